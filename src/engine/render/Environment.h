@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Color.h"
+#include "engine/render/Material.h"
+
+namespace lumora::engine {
+
+/// Light from all around, by the direction a surface faces.
+struct AmbientLight {
+    Color sky{0.5f, 0.5f, 0.5f, 1};
+    Color equator{0.4f, 0.4f, 0.4f, 1};
+    Color ground{0.25f, 0.25f, 0.25f, 1};
+    float intensity = 1;
+};
+
+/// Exponential squared: at distance d, exp(-(density d)^2) of a surface is left.
+struct Fog {
+    bool enabled = false;
+    Color color{0.5f, 0.5f, 0.5f, 1};
+    float density = 0;  ///< Per metre.
+};
+
+/// The grading of the finished picture, for cameras with `postProcessing`.
+struct PostSettings {
+    bool toneMapping = false;  ///< A neutral curve that rolls highlights off instead of clipping them.
+    float exposure = 0;        ///< Stops.
+    float contrast = 0;        ///< -100 to 100.
+    float saturation = 0;      ///< -100 to 100.
+    float temperature = 0;     ///< -100 (cool) to 100 (warm).
+    float bloomThreshold = 1;  ///< Brightness from which a pixel glows.
+    float bloomIntensity = 0;
+    float bloomScatter = 0.5f;  ///< 0 to 1: how far the glow spreads.
+    float vignetteIntensity = 0;
+    float vignetteSmoothness = 0.2f;
+};
+
+/// What surrounds everything in a scene: `scene.System<Environment>()`. Edited by plain assignment.
+struct Environment {
+    AmbientLight ambient;
+    Fog fog;
+    MaterialPtr sky;         ///< A `Shader::Sky` material, shown by cameras that clear to the sky.
+    MaterialPtr reflection;  ///< The `Shader::Sky` material whose gradient glossy surfaces mirror; none: `sky`.
+    float reflectionIntensity = 1;
+    std::optional<PostSettings> post;
+
+    bool shadows = true;            ///< Off: no light casts any.
+    bool ambientOcclusion = false;  ///< Darkens creases and corners.
+};
+
+}  // namespace lumora::engine
