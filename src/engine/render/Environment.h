@@ -4,8 +4,11 @@
 
 #include "core/Color.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Handle.h"
 
 namespace lumora::engine {
+
+class Light;
 
 /// Light from all around, by the direction a surface faces.
 struct AmbientLight {
@@ -38,6 +41,7 @@ struct PostSettings {
 
 /// What surrounds everything in a scene: `scene.System<Environment>()`. Edited by plain assignment.
 struct Environment {
+    Handle<Light> sun;  ///< The directional light that shines, while it runs.
     AmbientLight ambient;
     Fog fog;
     MaterialPtr sky;         ///< A `Shader::Sky` material, shown by cameras that clear to the sky.
