@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/Json.h"
+
+namespace lumora::engine {
+
+/// The player's settings: integers, floats and texts by key. A value of another kind reads as the fallback.
+class Preferences {
+public:
+    /// A damaged file gives one warning and no settings.
+    explicit Preferences(std::filesystem::path file);
+
+    bool Has(std::string_view key) const { return values_.Find(key) != nullptr; }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+    void Remove(std::string_view key);
+
+    /// Writes the file durably if anything changed. False, with a warning, when that failed.
+    bool Save();
+
+private:
+    void Set(std::string_view key, Json value);
+
+    std::filesystem::path file_;
+    Json values_ = Json::Object{};
+    bool changed_ = false;
+};
+
+}  // namespace lumora::engine
