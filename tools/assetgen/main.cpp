@@ -1,8 +1,12 @@
 #include <exception>
+#include <future>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "Pack.h"
+#include "pictures/Pictures.h"
+#include "sounds/Sounds.h"
 
 int main(int argc, char** argv) {
     using namespace lumora::assetgen;
@@ -13,7 +17,15 @@ int main(int argc, char** argv) {
     }
     try {
         Pack pack(argv[1]);
+        // Pictures and sounds share nothing, so they are made side by side while the models fill the palette in order.
+        std::vector<std::future<void>> jobs;
+        for (const auto write :
+             {pictures::WriteGround, pictures::WriteSurfaces, pictures::WriteLogo, pictures::WriteMeals,
+              pictures::WritePictograms, sounds::WriteEffects, sounds::WriteAmbience, sounds::WriteMusic}) {
+            jobs.push_back(std::async(std::launch::async, write, std::cref(pack)));
+        }
         pack.WritePalette();
+        for (std::future<void>& job : jobs) job.get();
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "lumora-assetgen: {}\n", error.what());
