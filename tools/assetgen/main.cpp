@@ -7,6 +7,7 @@
 #include "Pack.h"
 #include "pictures/Pictures.h"
 #include "sounds/Sounds.h"
+#include "people/Residents.h"
 
 int main(int argc, char** argv) {
     using namespace lumora::assetgen;
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
               pictures::WritePictograms, sounds::WriteEffects, sounds::WriteAmbience, sounds::WriteMusic}) {
             jobs.push_back(std::async(std::launch::async, write, std::cref(pack)));
         }
+        WriteResidents(pack);
         pack.WritePalette();
         for (std::future<void>& job : jobs) job.get();
         return 0;
