@@ -171,7 +171,7 @@ Body& Body::Apron(const Paint& paint) {
     const auto hem = [](float y, float z) {
         return Points{{.165f, y, z - .055f}, {.09f, y, z}, {-.09f, y, z}, {-.165f, y, z - .055f}};
     };
-    const Points rows[] = {hem(.6f, front + .03f), hem(.87f, front + .018f), hem(Waist + .02f, front)};
+    const Points rows[] = {hem(.65f, front + .03f), hem(.87f, front + .018f), hem(Waist + .02f, front)};
     Shape flap;
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 3; ++i)

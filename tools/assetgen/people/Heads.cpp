@@ -179,7 +179,9 @@ Shape ChefHat() {
 
 Shape BaseballCap(const Paint& crown, const Paint& front, const Paint& visor) {
     const Shape dome = Hat({{.146f, 1.63f}, {.136f, 1.69f}, {.085f, 1.732f}, {0, 1.74f}}, crown);
-    const auto frontPanel = [](Point center, Vec3 normal) { return normal.z > .6f && center.y < 1.72f; };
+    const auto frontPanel = [](Point center, Vec3 normal) {
+        return center.z > 1.05f * std::abs(center.x) && normal.y < .9f;
+    };
     return TippedBack(
         dome.PaintedWhere(front, frontPanel) + Badge(dome, {0, 1.675f}, Paints::Yellow) + Visor(1.642f, .235f, visor),
         9);
