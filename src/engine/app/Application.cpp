@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/app/Window.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -69,7 +70,11 @@ void Application::Frame(float seconds) {
     scene_->BeginFrame(seconds);
     PollWindow();
     input_.BeginFrame();
+    CanvasSystem& canvases = scene_->System<CanvasSystem>();
+    canvases.HandleInput(input_, scene_->Time().delta);
     scene_->Update();
+    canvases.Update(scene_->Time().delta);
+    if (window_) window_->SetTextEntry(canvases.Navigation().Typing());
     Draw();
     scene_->EndFrame();
     FinishFrame();
@@ -89,15 +94,20 @@ void Application::PollWindow() {
     screen_.size = window_->PixelSize();
 }
 
+RenderRequest Application::PrepareRequest() {
+    overlay_ = &scene_->System<CanvasSystem>().Draw();
+    return {.width = screen_.size.x, .height = screen_.size.y, .overlays = {&overlay_, 1}};
+}
+
 void Application::Draw() {
     if (!window_ || paused_ || !drawing_) return;
-    renderer_->Draw(*scene_, {.width = screen_.size.x, .height = screen_.size.y});
+    renderer_->Draw(*scene_, PrepareRequest());
     window_->Present();
 }
 
 Bitmap Application::Capture() {
     if (!renderer_) return {};
-    return renderer_->Capture(*scene_, {.width = screen_.size.x, .height = screen_.size.y});
+    return renderer_->Capture(*scene_, PrepareRequest());
 }
 
 void Application::FinishFrame() {

@@ -19,9 +19,11 @@
 
 namespace lumora::engine {
 
+class DrawList;
 class Renderer;
 class Scene;
 class Window;
+struct RenderRequest;
 
 struct ApplicationSettings {
     std::string title;
@@ -115,6 +117,7 @@ public:
 private:
     void LoadScene();
     void PollWindow();
+    RenderRequest PrepareRequest();
     void Draw();
     void FinishFrame();
     std::chrono::nanoseconds FramePeriod() const;
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Scene> scene_;  // Last, as it uses all of the above until it is gone.
 
+    const DrawList* overlay_ = nullptr;  // the canvases, for the picture being drawn
     std::optional<int> exitCode_;
     int targetFrameRate_ = 60;
     ScreenSleep sleepTimeout_ = ScreenSleep::SystemSetting;
