@@ -8,6 +8,7 @@
 #include "pictures/Pictures.h"
 #include "sounds/Sounds.h"
 #include "people/Residents.h"
+#include "village/Village.h"
 
 int main(int argc, char** argv) {
     using namespace lumora::assetgen;
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
               pictures::WritePictograms, sounds::WriteEffects, sounds::WriteAmbience, sounds::WriteMusic}) {
             jobs.push_back(std::async(std::launch::async, write, std::cref(pack)));
         }
-        WriteResidents(pack);
+        WriteVillage(pack, WriteResidents(pack));
         pack.WritePalette();
         for (std::future<void>& job : jobs) job.get();
         return 0;

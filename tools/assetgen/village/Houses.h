@@ -1,0 +1,31 @@
+#pragma once
+
+#include "village/Joinery.h"
+#include "village/Roofs.h"
+
+/// The homes of the village. Each kind stretches to the width of its style.
+namespace lumora::assetgen {
+
+struct HouseStyle {
+    float width;  ///< Of the footprint, 6 to 9 m.
+    Paint wall;
+    Paint accent;  ///< Doors, shutters and skirting.
+    Roofing roofing;
+};
+
+/// A hip roof over the rooms and a railed veranda.
+Building VerandaHouse(const HouseStyle& style);
+/// A gable to the street with a smaller one over the porch.
+Building GabledHouse(const HouseStyle& style);
+/// The Javanese timber house under a steep crown on a wide skirt of roof.
+Building JogloHouse(const HouseStyle& style);
+/// A boarded house on stilts with crossed barge boards.
+Building StiltHouse(const HouseStyle& style);
+/// A home with a small shop counter under a striped awning.
+Building WarungHouse(const HouseStyle& style);
+/// Two storeys with a balcony.
+Building BalconyHouse(const HouseStyle& style);
+/// A neighbourhood prayer house with a tiered roof and a small dome.
+Building PrayerHouse(const HouseStyle& style);
+
+}  // namespace lumora::assetgen

@@ -1,0 +1,165 @@
+#include "village/Plants.h"
+
+#include <cmath>
+
+#include "core/Random.h"
+
+namespace lumora::assetgen {
+namespace {
+
+using namespace Paints;
+
+/// Successive leaves a golden angle apart never line up.
+constexpr float GoldenAngle = 137.5f;
+
+/// Shows thin leaves from both sides and leans their normals to the sky, as if the light shone through them.
+Shape Translucent(const Shape& leaves) {
+    const Shape both = leaves.TwoSided();
+    Shape shape;
+    for (Triangle triangle : both.Triangles()) {
+        for (Corner& corner : triangle) corner.normal = glm::normalize(corner.normal + glm::vec3(0, 1.3f, 0));
+        shape.AddTriangle(triangle);
+    }
+    return shape;
+}
+
+/// A leaf that arches out along +z, folded down along its rib.
+Shape Frond(float length, float width, const Paint& paint) {
+    const Point root(0);
+    const Point crest(0, 0.2f * length, 0.52f * length);
+    const Point tip(0, -0.1f * length, length);
+    const Point edge(width / 2, crest.y - width * 0.42f, 0.48f * length);
+    const Shape half = Face({root, crest, edge}, paint) + Face({crest, tip, edge}, paint);
+    return half.BothSides().Shaded([&](Point p) { return 0.7f * p.z / length - (p.x == 0 ? 0.2f : 0.55f); });
+}
+
+/// A long blunt leaf that rises along +z and hangs over.
+Shape Paddle(float length, const Paint& paint) {
+    const Point rib[] = {{0, 0, 0}, {0, 0.24f, 0.36f}, {0, 0.27f, 0.72f}, {0, 0.08f, 1}};
+    const Point inner(0.14f, 0.17f, 0.34f);
+    const Point outer(0.15f, 0.18f, 0.78f);
+    const Shape half = Face({rib[0], rib[1], inner}, paint) + Face({rib[1], rib[2], outer, inner}, paint) +
+                       Face({rib[2], rib[3], outer}, paint);
+    return half.BothSides().Shaded([](Point p) { return p.x == 0 ? 0.3f : -0.3f; }).Scaled(length);
+}
+
+/// `count` copies of a leaf around the y axis, from upright to hanging (degrees of tilt, positive downward).
+Shape Rosette(const Shape& leaf, int count, float firstTilt, float lastTilt) {
+    Shape shape;
+    for (int i = 0; i < count; ++i) {
+        const float age = static_cast<float>(i) / (count - 1);
+        shape += leaf.Rotated({glm::mix(firstTilt, lastTilt, age), GoldenAngle * i, 0}).Shaded([&](Point) {
+            return 0.2f - 0.45f * age;
+        });
+    }
+    return Translucent(shape);
+}
+
+Shape Trunk(const Point& top, float radius) {
+    const Point flare(0, 0.55f, 0);
+    return Tube({{{0, -0.3f, 0}, radius * 1.9f}, {flare, radius}, {top, radius * 0.75f}}, 4, Bark, Ends::Open)
+        .Smoothed()
+        .Shaded(0.15f, -0.35f);
+}
+
+Shape Bough(const Point& from, const Point& to, float radius) {
+    return Limb({from, radius}, {to, 0}, 3, Bark.Shaded(-0.35f), Ends::Open);
+}
+
+Shape Blade(float height, float width, float lean, const Paint& paint) {
+    return Face({{-width / 2, 0, 0}, {0, height, lean}, {width / 2, 0, 0}}, paint).Shaded(-0.45f, 0.5f);
+}
+
+Shape Blossom(float radius, const Paint& paint) {
+    return Lathe({{radius, 0}, {0, -radius * 0.4f}}, 5, paint, Ends::Open).Shaded(0.9f, 0);
+}
+
+Shape BananaPlant(float height) {
+    const Point top(0.1f, height, 0);
+    return Limb({{0, -0.1f, 0}, 0.17f}, {top, 0.07f}, 5, Lime, Ends::Open).Smoothed().Shaded(-0.8f, -0.1f) +
+           Rosette(Paddle(0.45f + height * 0.55f, Leaf.Shaded(0.25f)), height > 1.5f ? 7 : 4, -58, 5).At(top);
+}
+
+}  // namespace
+
+Shape Foliage(const glm::vec3& radii, int seed, const Paint& paint) {
+    return Lump(radii, seed, paint).Turned(GoldenAngle * seed).Shaded(-0.5f, 0.45f);
+}
+
+Shape CoconutPalm(float lean) {
+    const Point top(lean, 4.7f, 0);
+    const Shape trunk =
+        Tube({{{0, -0.3f, 0}, 0.21f}, {{lean * 0.55f, 1.7f, 0}, 0.12f}, {top, 0.08f}}, 4, Pine, Ends::Open);
+    const Shape nuts = Ball({0.26f, 0.24f, 0.26f}, 4, 2, Thatch).At(top - Point(0, 0.16f, 0));
+    return trunk.Smoothed().Shaded(-0.7f, -0.25f) + nuts + Rosette(Frond(2, 0.62f, Leaf), 11, -48, 30).At(top);
+}
+
+Shape MangoTree() {
+    return Trunk({0.1f, 2.8f, 0}, 0.2f) + Foliage({1.6f, 1.4f, 1.6f}, 1, DeepLeaf.Shaded(0.2f)).At(0, 4.1f, 0) +
+           Foliage({1.25f, 1, 1.25f}, 2, DeepLeaf).At(1.05f, 3, 0.35f) +
+           Foliage({1.2f, 1.05f, 1.2f}, 3, Leaf.Shaded(-0.2f)).At(-0.85f, 3.15f, 0.75f) +
+           Foliage({1.25f, 0.95f, 1.25f}, 4, DeepLeaf).At(-0.3f, 2.95f, -1);
+}
+
+Shape RainTree(const Paint& crown) {
+    const Point fork(0, 2.1f, 0);
+    const Shape limb = Bough(fork - Point(0, 0.35f, 0), {1.6f, 4.1f, 0}, 0.19f);
+    Shape shape = Trunk(fork, 0.23f) + limb.Around(3) + Foliage({1.85f, 0.9f, 1.85f}, 5, crown).At(0, 4.6f, 0);
+    for (int i = 0; i < 3; ++i) {
+        const Paint paint = i == 1 ? Leaf : crown.Shaded(-0.15f);
+        shape += Foliage({1.45f, 0.75f, 1.45f}, 6 + i, paint).At(1.4f, 3.7f + 0.17f * i, 0).Turned(120.0f * i);
+    }
+    return shape;
+}
+
+Shape KapokTree() {
+    return Trunk({0, 4.6f, 0}, 0.15f) + Bough({0, 2, 0}, {1, 3, 0.2f}, 0.1f) +
+           Bough({0, 2.6f, 0}, {-0.9f, 3.7f, -0.3f}, 0.1f) +
+           Foliage({1.15f, 0.8f, 1.15f}, 9, YoungLeaf).At(0, 4.75f, 0) +
+           Foliage({1.1f, 0.65f, 1.1f}, 10, Leaf).At(0.85f, 3.2f, 0.3f) +
+           Foliage({1.15f, 0.7f, 1.15f}, 11, Leaf.Shaded(0.2f)).At(-0.7f, 3.85f, -0.3f);
+}
+
+Shape BananaClump() {
+    const Shape fruit = Ball({0.17f, 0.3f, 0.17f}, 4, 3, Yellow.Shaded(-0.15f)).At(0.3f, 1.6f, -0.18f);
+    return BananaPlant(2) + fruit + BananaPlant(1.05f).Turned(70).At(-0.55f, 0, 0.3f);
+}
+
+Shape Shrub() {
+    Shape shape = Foliage({0.42f, 0.45f, 0.42f}, 12, Leaf).At(-0.06f, 0.38f, 0) +
+                  Foliage({0.3f, 0.28f, 0.3f}, 13, YoungLeaf.Shaded(-0.2f)).At(0.2f, 0.22f, 0.14f);
+    for (int i = 0; i < 4; ++i) {
+        const Shape hibiscus = Face(Ring(glm::vec2(0.075f), 0.45f, 5), Magenta).Flipped();
+        shape += hibiscus.Rotated({28.0f + 12 * i, GoldenAngle * i, 0}).At(-0.06f, 0.36f, 0);
+    }
+    return shape;
+}
+
+Shape GrassClump() {
+    Random random(7);
+    Shape shape;
+    for (int i = 0; i < 10; ++i) {
+        const float height = random.Range(0.3f, 0.58f);
+        const Shape blade = Blade(height, 0.13f, 0.42f - height * 0.55f, i % 3 ? YoungLeaf : Leaf);
+        shape += blade.At(0, 0, 0.01f * i).Turned(GoldenAngle * i);
+    }
+    return Translucent(shape);
+}
+
+Shape Flowers() {
+    const Paint petals[] = {Yellow, Magenta, Orange};
+    Shape shape;
+    for (int i = 0; i < 3; ++i) {
+        const float height = 0.5f - 0.09f * i;
+        const Shape head = Blossom(0.1f, petals[i]).Rotated({30, 0, 0}).At(0, height, 0.09f);
+        shape += (Blade(height, 0.07f, 0.09f, Leaf) + head).Turned(120.0f * i);
+    }
+    return Translucent(shape);
+}
+
+Shape LeafyPlant(float height, const Paint& paint) {
+    const Shape leaf = Face({{0, 0, 0}, {-0.15f, 0.1f, 0.55f}, {0, 0, 1}, {0.15f, 0.1f, 0.55f}}, paint);
+    return Rosette(leaf.Shaded([](Point p) { return p.z * 0.6f - 0.3f; }).Scaled(height), 7, -80, -42);
+}
+
+}  // namespace lumora::assetgen

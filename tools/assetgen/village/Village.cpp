@@ -1,0 +1,202 @@
+#include "village/Village.h"
+
+#include <nlohmann/json.hpp>
+
+#include "modelling/Glb.h"
+#include "village/Blocks.h"
+#include "village/Houses.h"
+#include "village/Modules.h"
+#include "village/Plants.h"
+#include "village/Props.h"
+#include "village/Workplaces.h"
+
+namespace lumora::assetgen {
+namespace {
+
+using namespace Paints;
+using Json = nlohmann::ordered_json;
+
+template <class T>
+using Named = std::vector<std::pair<std::string, T>>;
+
+constexpr Roofing RedTiles{};
+constexpr Roofing OrangeTiles{.paint = Clay};
+constexpr Roofing OldTiles{.paint = OldTile.Shaded(0.15f), .trim = DarkWood};
+constexpr Roofing GreenTiles{.paint = Green};
+constexpr Roofing ZincSheets{Roofing::Kind::Sheets, Zinc};
+constexpr Roofing RustySheets{Roofing::Kind::Sheets, Rust, Cream};
+constexpr Roofing PalmThatch{Roofing::Kind::Thatch, Thatch, DarkWood};
+
+/// Each of these writes a model and answers its path.
+std::string WriteModel(Pack& pack, const std::string& folder, Model model) {
+    std::string path = folder + model.root.name;
+    pack.Write(path + ".glb", EncodeGlb(model, path, pack.Colors()));
+    return path;
+}
+
+std::string WriteProp(Pack& pack, const std::string& folder, const std::string& name, const Shape& shape) {
+    return WriteModel(pack, folder, {{.name = name, .shape = shape}});
+}
+
+std::string WriteBuilding(Pack& pack, const std::string& folder, const std::string& name, const Building& building) {
+    const float height = building.shape.Bounds().max.y;
+    const BoxCollider solid{{0, height / 2, 0}, {building.footprint.x, height, building.footprint.y}};
+    return WriteModel(pack, folder,
+                      {{.name = name, .shape = building.shape, .colliders = {solid}}, Palette::BuildingMaterial});
+}
+
+/// These stand between the beds of their gardens, which leave 6.5 m.
+Json WriteGardenHouses(Pack& pack) {
+    const Named<Building> houses{
+        {"VerandaMint", VerandaHouse({6.4f, Mint, Green, RedTiles})},
+        {"GabledButter", GabledHouse({6.4f, Butter, Brick, RedTiles})},
+        {"JogloTeak", JogloHouse({6.4f, Teak.Shaded(0.2f), Green, OrangeTiles})},
+        {"WarungSky", WarungHouse({6.4f, Sky, Blue, RedTiles})},
+        {"VerandaPeach", VerandaHouse({6.4f, Peach, Teak, OldTiles})},
+        {"StiltBamboo", StiltHouse({6.4f, Bamboo, Teak, PalmThatch})},
+        {"GabledWhite", GabledHouse({6.4f, White, Teal, OrangeTiles})},
+    };
+    Json paths;
+    for (const auto& [name, house] : houses) paths.push_back(WriteBuilding(pack, "CityArt/Houses/", name, house));
+    return paths;
+}
+
+Json WriteTrees(Pack& pack) {
+    const Named<Shape> trees{
+        {"CoconutPalm", CoconutPalm(0.35f)},    {"Mango", MangoTree()}, {"RainTree", RainTree(Leaf)},
+        {"LeaningPalm", CoconutPalm(0.9f)},     {"Kapok", KapokTree()}, {"FlameTree", RainTree(Orange.Shaded(-0.1f))},
+        {"YoungRainTree", RainTree(YoungLeaf)},
+    };
+    Json paths;
+    for (const auto& [name, tree] : trees) paths.push_back(WriteProp(pack, "CityArt/Trees/", name, tree));
+    return paths;
+}
+
+Json WriteDressing(Pack& pack) {
+    const Named<Shape> props{
+        {"tree_small", BananaClump()},
+        {"tree_wide", RainTree(Leaf).Scaled(1.1f)},
+        {"bench", Bench()},
+        {"bin", Bin()},
+        {"planter", Planter(1.2f)},
+        {"planter_long", Planter(2)},
+        {"pot", Pot()},
+        {"pot_large", LargePot()},
+        {"fence", BambooFence()},
+        {"table", ParasolTable()},
+        {"pallet", Pallet()},
+        {"box_stack", BoxStack()},
+        {"washing_line", WashingLine()},
+        {"rock", Rocks()},
+        {"bus_stop", BusStop()},
+        {"road_sign", RoadSign()},
+        {"grass_clump", GrassClump()},
+        {"shrub", Shrub()},
+        {"flower", Flowers()},
+    };
+    Json rows;
+    for (const auto& [id, prop] : props) {
+        const glm::vec3 size = prop.Bounds().Size();
+        rows.push_back({{"id", id},
+                        {"model", WriteProp(pack, "CityArt/Dressing/", id, prop)},
+                        {"size", {{"x", size.x}, {"y", size.y}, {"z", size.z}}}});
+    }
+    return rows;
+}
+
+void WriteWorldArt(Pack& pack, const Residents& residents) {
+    Json characters = Json::array();
+    for (const auto& [id, title, model, height] : residents.characters) {
+        characters.push_back(
+            {{"id", id}, {"title", title}, {"source", "Lumora"}, {"model", model}, {"height", height}});
+    }
+    pack.WriteJson("CityArt/WorldArt",
+                   {{"houses", WriteGardenHouses(pack)},
+                    {"trees", WriteTrees(pack)},
+                    {"shop", WriteBuilding(pack, "CityArt/Public/", "Shop", Shop())},
+                    {"warehouse", WriteBuilding(pack, "CityArt/Public/", "Warehouse", Warehouse())},
+                    {"securityPost", WriteBuilding(pack, "CityArt/Public/", "SecurityPost", SecurityPost())},
+                    {"bench", WriteProp(pack, "CityArt/Props/", "Bench", Bench())},
+                    {"streetlight", WriteProp(pack, "CityArt/Props/", "StreetLight", StreetLight())},
+                    {"van", residents.van},
+                    {"crate", WriteProp(pack, "CityArt/Props/", "Crate", Crate())},
+                    {"characters", characters},
+                    {"dressing", WriteDressing(pack)}});
+}
+
+void WriteBuildingDensity(Pack& pack) {
+    const Named<Building> houses{
+        {"VerandaCream", VerandaHouse({8, Cream, Teal, RedTiles})},
+        {"GabledRose", GabledHouse({6.6f, Rose, Brick, OldTiles})},
+        {"JogloCream", JogloHouse({8.4f, Cream, Teal, RedTiles})},
+        {"WarungLime", WarungHouse({6.6f, Lime, Green, ZincSheets})},
+        {"VerandaSky", VerandaHouse({7, Sky, Blue, OrangeTiles})},
+        {"StiltTeak", StiltHouse({6.6f, Teak.Shaded(0.25f), Teal, RustySheets})},
+        {"BalconyPeach", BalconyHouse({6.8f, Peach, Brick, RedTiles})},
+        {"GabledMint", GabledHouse({7.2f, Mint, Teal, OrangeTiles})},
+        {"PrayerHouse", PrayerHouse({7, White, Green, GreenTiles})},
+        {"VerandaButter", VerandaHouse({6.6f, Butter, Green, OldTiles})},
+        {"JogloPine", JogloHouse({7.2f, Pine, Brick, OldTiles})},
+        {"GabledSky", GabledHouse({6.2f, Sky, Navy, RedTiles})},
+        {"VerandaRose", VerandaHouse({7.4f, Rose, Teak, RedTiles})},
+        {"StiltSky", StiltHouse({6.4f, Sky, Blue, RedTiles})},
+        {"BalconyWhite", BalconyHouse({6.4f, White, Teal, OrangeTiles})},
+        {"VerandaLime", VerandaHouse({6.4f, Lime, Brick, OrangeTiles})},
+    };
+    const Named<Building> farms{{"RiceBarns", RiceBarns()}, {"BuffaloShed", BuffaloShed()}, {"RiceMill", RiceMill()}};
+    Json rows;
+    for (const bool farm : {false, true}) {
+        for (const auto& [id, building] : farm ? farms : houses) {
+            rows.push_back({{"id", id},
+                            {"model", WriteBuilding(pack, "BuildingDensity/", id, building)},
+                            {"footprint", {{"x", building.footprint.x}, {"y", building.footprint.y}}},
+                            {"height", building.shape.Bounds().max.y},
+                            {"farm", farm}});
+        }
+    }
+    pack.WriteJson("BuildingDensity/BuildingDensity", {{"buildings", rows}});
+}
+
+void WriteUrbanArt(Pack& pack, const Residents& residents) {
+    const Named<Shape> blocks{
+        {"ApartmentsPeach", ApartmentBlock(5, Peach, Brick)},
+        {"OfficesTeal", OfficeTower(8, Teal)},
+        {"ShopHouses", ShopHouses()},
+        {"ApartmentsMint", ApartmentBlock(7, Mint, Teal)},
+        {"OfficesOrange", OfficeTower(5, Orange)},
+        {"Hotel", Hotel()},
+    };
+    Json paths;
+    for (const auto& [name, block] : blocks) {
+        paths.push_back(
+            WriteModel(pack, "CityArt/Blocks/", {{.name = name, .shape = block}, Palette::BuildingMaterial}));
+    }
+    pack.WriteJson("CityArt/UrbanArt", {{"buildings", paths},
+                                        {"trafficVehicles", residents.trafficVehicles},
+                                        {"source", "Lumora"},
+                                        {"sourceUrl", ""}});
+}
+
+void WriteModules(Pack& pack) {
+    const Named<Shape> modules{
+        {"SM_Wall_Straight_4m", StraightWallModule()},
+        {"SM_Wall_Window_4m", WindowWallModule()},
+        {"SM_Wall_Doorway_4m", DoorwayWallModule()},
+        {"SM_Floor_4m", FloorModule()},
+        {"SM_Roof_Flat_4m", FlatRoofModule()},
+        {"SM_Roof_Pitched_4m", PitchedRoofModule()},
+        {"SM_Door_Panel", DoorModule()},
+    };
+    for (const auto& [name, module] : modules) WriteProp(pack, "Architecture/", name, module);
+}
+
+}  // namespace
+
+void WriteVillage(Pack& pack, const Residents& residents) {
+    WriteWorldArt(pack, residents);
+    WriteBuildingDensity(pack);
+    WriteUrbanArt(pack, residents);
+    WriteModules(pack);
+}
+
+}  // namespace lumora::assetgen
