@@ -41,6 +41,7 @@ void Application::LoadScene() {
     scene_->Provide(*this);
     scene_->Provide(screen_);
     scene_->Provide(input_);
+    scene_->Provide(mixer_);
     scene_->Provide(preferences_);
     build_(*scene_);
 }

@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/CredentialStore.h"
 #include "engine/scene/Screen.h"
+#include "engine/sound/AudioMixer.h"
 
 namespace lumora::engine {
 
@@ -34,6 +35,7 @@ struct ApplicationSettings {
 
     bool windowed = true;  ///< Without a window everything runs but the drawing.
     Screen screen;         ///< The size to open with, the notch and the kind of device.
+    AudioOutput audioOutput = AudioOutput::None;
     bool developmentBuild = false;
 
     std::shared_ptr<CredentialStore> credentials = std::make_shared<MemoryCredentialStore>();
@@ -103,6 +105,7 @@ public:
     Scene& CurrentScene() const { return *scene_; }
     Input& GetInput() { return input_; }
     Screen& GetScreen() { return screen_; }
+    AudioMixer& GetMixer() { return mixer_; }
     Preferences& GetPreferences() { return preferences_; }
     CredentialStore& Credentials() const { return *settings_.credentials; }
     /// Null without a window.
@@ -128,6 +131,7 @@ private:
     Preferences preferences_;
     Screen screen_;
     Input input_;
+    AudioMixer mixer_{settings_.audioOutput};
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Scene> scene_;  // Last, as it uses all of the above until it is gone.
