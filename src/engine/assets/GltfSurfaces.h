@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/assets/GltfFile.h"
+#include "engine/render/MaterialFile.h"
+#include "engine/render/Mesh.h"
+
+namespace lumora::engine {
+
+/// One sub-mesh for each primitive. `skin` is null for a rigid mesh.
+MeshPtr ReadGltfMesh(const GltfFile& file, const tinygltf::Mesh& mesh, const tinygltf::Skin* skin);
+
+/// `folder` is where the file lies in the pack, which its pictures are named from.
+MaterialPtr ReadGltfMaterial(const GltfFile& file, const tinygltf::Material& source,
+                             const std::filesystem::path& folder, const TextureSource& textures);
+
+}  // namespace lumora::engine

@@ -1,0 +1,86 @@
+#include "engine/assets/Resources.h"
+
+#include <SDL_filesystem.h>
+
+#include "core/Files.h"
+#include "core/Log.h"
+#include "engine/assets/GltfModel.h"
+#include "engine/render/MaterialFile.h"
+
+namespace lumora::engine {
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
+    return folder ? folder.get() : ".";
+}
+
+/// Catalogues and models name other assets, and none of them may point outside the pack.
+bool StaysInside(const std::filesystem::path& path) {
+    return path.is_relative() && *path.lexically_normal().begin() != "..";
+}
+
+/// Remembers failures too, so that nothing is looked for twice.
+auto Cached(auto& cache, std::string_view path, auto&& load) {
+    if (const auto known = cache.find(path); known != cache.end()) return known->second;
+    return cache.emplace(path, load()).first->second;
+}
+
+}  // namespace
+
+Resources::Resources() : Resources(ExecutableFolder() / "assets") {}
+
+Resources::Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+TexturePtr Resources::LoadTexture(std::string_view path) {
+    const auto decode = [&](const std::string& bytes) {
+        return DecodeTexture(std::filesystem::path(path).filename(), bytes);
+    };
+    return Cached(textures_, path, [&] { return Decode(path, ".png", decode); });
+}
+
+MaterialPtr Resources::LoadMaterial(std::string_view path) {
+    const auto decode = [&](const std::string& text) {
+        return Share(ParseMaterial(text, [&](const std::string& picture) { return LoadTexture(picture); }));
+    };
+    return Cached(materials_, path, [&] { return Decode(path, ".json", decode); });
+}
+
+ModelPtr Resources::LoadModel(std::string_view path) {
+    const auto decode = [&](const std::string& bytes) {
+        Model model = ReadGltfModel(bytes, path, [&](const std::string& picture) { return LoadTexture(picture); });
+        for (ModelNode& node : model.nodes) {
+            for (MaterialPtr& material : node.materials) material = Share(material);
+        }
+        return std::make_shared<const Model>(std::move(model));
+    };
+    return Cached(models_, path, [&] { return Decode(path, ".glb", decode); });
+}
+
+std::optional<Json> Resources::LoadJson(std::string_view path) {
+    return Decode(path, ".json", [](const std::string& text) { return std::optional(Json::Parse(text)); });
+}
+
+std::optional<std::string> Resources::LoadBytes(std::string_view path, std::string_view extension) {
+    if (path.empty() || !StaysInside(path)) return {};
+    const std::filesystem::path file = WithSuffix(folder_ / path, extension);
+    if (!FileExists(file)) return {};
+    try {
+        return ReadFile(file);
+    } catch (const std::system_error& error) {
+        ReportDamage(path, extension, error.what());
+        return {};
+    }
+}
+
+MaterialPtr Resources::Share(MaterialPtr material) {
+    if (material->name.empty()) return material;
+    return materialsByName_.try_emplace(material->name, material).first->second;
+}
+
+void Resources::ReportDamage(std::string_view path, std::string_view extension, std::string_view reason) {
+    const auto [file, first] = damaged_.insert(std::string(path).append(extension));
+    if (first) Log::Warning("Asset {} cannot be used: {}", *file, reason);
+}
+
+}  // namespace lumora::engine

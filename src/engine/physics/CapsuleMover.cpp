@@ -1,0 +1,121 @@
+#include "engine/physics/CapsuleMover.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora::engine {
+namespace {
+
+/// Kept between the capsule and what stopped it, so that it glides over the seams of floors and walls (metres).
+constexpr double Clearance = 0.001;
+constexpr double Negligible = 1e-6;  // metres
+/// How far behind a ledge's rim its top is probed (metres).
+constexpr double LedgeProbe = 0.01;
+constexpr int MaxSlides = 4;
+constexpr int MaxEscapes = 8;
+constexpr glm::dvec3 Upward{0, 1, 0};
+
+glm::dvec3 Level(const glm::dvec3& v) {
+    return {v.x, 0, v.z};
+}
+
+}  // namespace
+
+CapsuleMover::CapsuleMover(const Convex& capsule, double stepOffset, double slopeLimit,
+                           std::span<const Convex> obstacles)
+    : capsule_(capsule),
+      stepOffset_(stepOffset),
+      walkableNormalY_(std::cos(glm::radians(slopeLimit))),
+      obstacles_(obstacles) {}
+
+glm::dvec3 CapsuleMover::Escape() const {
+    glm::dvec3 offset{0.0};
+    for (int round = 0; round < MaxEscapes; ++round) {
+        const Convex body = capsule_.Moved(offset);
+        Contact deepest;
+        for (const Convex& obstacle : obstacles_) {
+            if (!body.Bounds().Meets(obstacle.Bounds())) continue;
+            const Contact contact = Separation(body, obstacle);
+            if (contact.distance < deepest.distance) deepest = contact;
+        }
+        if (deepest.distance > -Negligible) break;
+
+        // Ground pushes straight up, or standing on a slope would creep downhill.
+        const double depth = Clearance - deepest.distance;
+        offset += Walkable(deepest.normal) ? Upward * (depth / deepest.normal.y) : deepest.normal * depth;
+    }
+    return offset;
+}
+
+CapsuleMover::Result CapsuleMover::Move(const glm::dvec3& motion) const {
+    const Attempt plain = Walk(motion, 0);
+    const bool mayStep = motion.y <= 0 || plain.metSlope;
+    if (!plain.flags.sides || !mayStep) return plain;
+
+    // Ramps, kerbs and stairs are all taken the same way: up, across and down again.
+    const Attempt stepped = Walk(motion, stepOffset_);
+    const double gain = glm::dot(stepped.offset - plain.offset, glm::normalize(Level(motion)));
+    return gain > Negligible && MayLand(stepped, std::max(motion.y, 0.0)) ? stepped : plain;
+}
+
+/// Moves `offset` along `move` until something is in the way, and tells what.
+std::optional<Contact> CapsuleMover::Advance(glm::dvec3& offset, const glm::dvec3& move) const {
+    const double length = glm::length(move);
+    if (length < Negligible) return {};
+    const glm::dvec3 direction = move / length;
+    const std::optional<Contact> contact =
+        Sweep(capsule_.Moved(offset), direction, length + 2 * Clearance, obstacles_);
+    if (!contact) {
+        offset += move;
+        return {};
+    }
+    const double approach = -glm::dot(direction, contact->normal);
+    offset += direction * std::clamp(contact->distance - Clearance / approach, 0.0, length);
+    return contact;
+}
+
+/// Moves on the level, treating whatever is in the way as an upright wall to slide along.
+void CapsuleMover::Slide(Attempt& attempt, const glm::dvec3& across) const {
+    glm::dvec3 remaining = across;
+    for (int slide = 0; slide < MaxSlides; ++slide) {
+        const glm::dvec3 goal = attempt.offset + remaining;
+        const std::optional<Contact> contact = Advance(attempt.offset, remaining);
+        if (!contact) return;
+        attempt.flags.sides = true;
+        attempt.metSlope |= Walkable(contact->normal);
+
+        const glm::dvec3 wall = glm::normalize(Level(contact->normal));
+        remaining = goal - attempt.offset;
+        remaining -= wall * glm::dot(remaining, wall);
+        if (glm::dot(remaining, across) <= 0) return;
+    }
+}
+
+/// Tries the whole motion with its level part raised by `lift`.
+CapsuleMover::Attempt CapsuleMover::Walk(const glm::dvec3& motion, double lift) const {
+    Attempt attempt;
+    const double rise = std::max(motion.y, 0.0);
+    const bool metCeiling = Advance(attempt.offset, Upward * (rise + lift)).has_value();
+    attempt.flags.above = metCeiling && rise > 0 && attempt.offset.y <= rise;
+    const double lifted = std::max(attempt.offset.y - rise, 0.0);
+
+    Slide(attempt, Level(motion));
+
+    attempt.landing = Advance(attempt.offset, Upward * (std::min(motion.y, 0.0) - lifted));
+    attempt.flags.below = attempt.landing.has_value();
+    return attempt;
+}
+
+/// Whether a step ends no higher than it would anyway, on a gentle slope, or on the rim of a low, walkable ledge.
+bool CapsuleMover::MayLand(const Attempt& attempt, double rise) const {
+    if (!attempt.landing || attempt.offset.y <= rise + Negligible || Walkable(attempt.landing->normal)) return true;
+
+    const Contact& rim = *attempt.landing;
+    if (rim.point.y - capsule_.Bounds().min.y > stepOffset_ + Clearance) return false;
+    const glm::dvec3 behindRim = rim.point - glm::normalize(Level(rim.normal)) * LedgeProbe;
+    const std::optional<Contact> top =
+        Sweep(Convex::Sphere(behindRim + Upward * stepOffset_, 0), -Upward, 2 * stepOffset_, obstacles_);
+    return top && Walkable(top->normal);
+}
+
+}  // namespace lumora::engine

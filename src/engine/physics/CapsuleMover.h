@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <span>
+
+#include "engine/physics/Convex.h"
+
+namespace lumora::engine {
+
+/// What a move ran into.
+struct CollisionFlags {
+    bool sides = false;
+    bool above = false;
+    bool below = false;
+
+    CollisionFlags& operator|=(const CollisionFlags& other) {
+        sides |= other.sides;
+        above |= other.above;
+        below |= other.below;
+        return *this;
+    }
+    bool operator==(const CollisionFlags&) const = default;
+};
+
+/// Works out one move of an upright capsule among solids that stand still.
+class CapsuleMover {
+public:
+    struct Result {
+        glm::dvec3 offset{0.0};
+        CollisionFlags flags;
+    };
+
+    /// `slopeLimit` is in degrees; `obstacles` must hold everything within the move's reach.
+    CapsuleMover(const Convex& capsule, double stepOffset, double slopeLimit, std::span<const Convex> obstacles);
+
+    /// The shortest offset that takes the capsule out of everything it stands in; zero when it stands free.
+    glm::dvec3 Escape() const;
+
+    Result Move(const glm::dvec3& motion) const;
+
+private:
+    /// A move in the making.
+    struct Attempt : Result {
+        bool metSlope = false;          // Something walkable was in the way of the level part.
+        std::optional<Contact> landing;  // What ended the downward part.
+    };
+
+    std::optional<Contact> Advance(glm::dvec3& offset, const glm::dvec3& move) const;
+    void Slide(Attempt& attempt, const glm::dvec3& across) const;
+    Attempt Walk(const glm::dvec3& motion, double lift) const;
+    bool Walkable(const glm::dvec3& normal) const { return normal.y >= walkableNormalY_; }
+    bool MayLand(const Attempt& attempt, double rise) const;
+
+    Convex capsule_;
+    double stepOffset_;
+    double walkableNormalY_;
+    std::span<const Convex> obstacles_;
+};
+
+}  // namespace lumora::engine

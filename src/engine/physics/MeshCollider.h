@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+
+namespace lumora::engine {
+
+class TriangleTree;
+
+/// The triangles of a mesh, solid from both sides. Meant for what stands still: the first query after a move sorts
+/// them anew.
+class MeshCollider final : public Collider {
+public:
+    explicit MeshCollider(MeshPtr mesh);
+    ~MeshCollider() override;
+
+    const MeshPtr& GetMesh() const { return mesh_; }
+
+private:
+    void OnMoved() override;
+    Aabb Extent() const override;
+    void CollectSolids(const Aabb& region, std::vector<Convex>& solids) const override;
+    std::optional<Contact> Trace(const glm::dvec3& origin, const glm::dvec3& direction, double length) const override;
+
+    /// Null for a mesh without triangles.
+    const TriangleTree* Tree() const;
+
+    MeshPtr mesh_;
+    mutable std::unique_ptr<TriangleTree> tree_;
+};
+
+}  // namespace lumora::engine

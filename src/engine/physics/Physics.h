@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace lumora::engine {
+
+class Broadphase;
+
+/// Questions about a scene's colliders: `scene.System<Physics>()`.
+///
+/// A query fills the caller's buffer with one entry per collider, in no order, and returns how many it wrote; when
+/// that is the whole buffer there may be more. Directions need not be of unit length.
+class Physics {
+public:
+    explicit Physics(Scene& scene);
+
+    /// A ray passes out of the box, sphere or capsule that it starts in without a hit.
+    std::size_t Raycast(const Ray& ray, float maxDistance, std::span<Hit> hits, QueryFilter filter = {}) const;
+    std::optional<Hit> RaycastNearest(const Ray& ray, float maxDistance, QueryFilter filter = {}) const;
+
+    // What a shape overlaps at its start is hit at distance 0, at its centre, with a normal against the direction.
+
+    std::size_t SphereCast(Vec3 center, float radius, Vec3 direction, float maxDistance, std::span<Hit> hits,
+                           QueryFilter filter = {}) const;
+    /// `capA` and `capB` are the centres of the two caps.
+    std::size_t CapsuleCast(Vec3 capA, Vec3 capB, float radius, Vec3 direction, float maxDistance, std::span<Hit> hits,
+                            QueryFilter filter = {}) const;
+    std::size_t BoxCast(Vec3 center, Vec3 halfExtents, Quat rotation, Vec3 direction, float maxDistance,
+                        std::span<Hit> hits, QueryFilter filter = {}) const;
+
+    std::size_t OverlapSphere(Vec3 center, float radius, std::span<Collider*> found, QueryFilter filter = {}) const;
+    std::size_t OverlapCapsule(Vec3 capA, Vec3 capB, float radius, std::span<Collider*> found,
+                               QueryFilter filter = {}) const;
+    std::size_t OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::span<Collider*> found,
+                           QueryFilter filter = {}) const;
+
+    /// How `body` gets out of `obstacle` (of a mesh: out of its deepest triangle); nothing when they lie apart.
+    std::optional<Penetration> ComputePenetration(const ConvexCollider& body, const Collider& obstacle) const;
+
+private:
+    friend class CharacterController;
+
+    std::size_t Cast(const Convex& body, Vec3 direction, float maxDistance, std::span<Hit> hits,
+                     const QueryFilter& filter) const;
+    std::optional<Contact> FirstContact(const Convex& body, const glm::dvec3& direction, double length,
+                                        const Collider& collider) const;
+    std::size_t Overlap(const Convex& body, std::span<Collider*> found, const QueryFilter& filter) const;
+
+    // Both answers are valid until the next query.
+
+    std::span<const Convex> SolidsOf(const Collider& collider, const Aabb& region) const;
+    /// Everything solid in the region but `mover` and what it carries.
+    std::span<const Convex> ObstaclesOf(const Node& mover, const Aabb& region) const;
+
+    Broadphase& broadphase_;
+    mutable std::vector<Convex> solids_;
+};
+
+}  // namespace lumora::engine
