@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace lumora::engine {
@@ -90,6 +91,15 @@ void Animator::Advance(float seconds) {
         const auto& [position, rotation, scale] = pose_[index];
         if (Node* joint = joints_[index].Get()) joint->SetLocalPose(position, rotation, scale);
     }
+}
+
+void Animator::OnCreate() {
+    Owner().ForEachBelow<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) { skins_.emplace_back(skin); });
+}
+
+void Animator::Animate() {
+    const auto inView = [](const Handle<SkinnedMeshRenderer>& skin) { return skin && skin->inView; };
+    if (alwaysAnimate || skins_.empty() || std::ranges::any_of(skins_, inView)) Advance(Time().delta);
 }
 
 void Animator::Play(const AnimatorController::Layer& layer, LayerState& state, float seconds) {

@@ -8,6 +8,8 @@
 
 namespace lumora::engine {
 
+class SkinnedMeshRenderer;
+
 /// The joints of a figure that code poses without knowing the model.
 enum class HumanBone { Head, LeftEye, RightEye, RightUpperArm, RightLowerArm, RightHand };
 
@@ -37,7 +39,8 @@ public:
     /// Moves the clips on and poses the joints, as each frame does.
     void Advance(float seconds);
 
-    float speed = 1;  ///< Of playback; 0 holds the pose.
+    float speed = 1;             ///< Of playback; 0 holds the pose.
+    bool alwaysAnimate = false;  ///< Otherwise it rests while none of its skins is in view.
 
 private:
     struct LayerState {
@@ -45,7 +48,8 @@ private:
         float phase = 0;  // 0..1 through the loop
     };
 
-    void Animate() override { Advance(Time().delta); }
+    void OnCreate() override;
+    void Animate() override;
     void Play(const AnimatorController::Layer& layer, LayerState& state, float seconds);
     void Overlay(const AnimationClip& clip, float phase, float weight);
 
@@ -53,6 +57,7 @@ private:
     std::vector<JointPose> rest_;
     std::vector<JointPose> pose_;
     std::vector<int> animated_;  // the joints that any clip moves
+    std::vector<Handle<SkinnedMeshRenderer>> skins_;
     ControllerPtr controller_;
     std::vector<float> parameters_;
     std::vector<LayerState> layers_;

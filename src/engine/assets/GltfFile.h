@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <vector>

@@ -23,9 +23,8 @@ void AddRenderer(Node& node, const ModelNode& source, const std::vector<NodeRef>
         node.Add<MeshRenderer>(source.mesh, source.materials);
         return;
     }
-    std::vector<NodeRef> bones;
-    for (const int bone : source.bones) bones.push_back(copies[bone]);
-    node.Add<SkinnedMeshRenderer>(source.mesh, source.materials, std::move(bones));
+    auto& skin = node.Add<SkinnedMeshRenderer>(source.mesh, source.materials);
+    for (const int bone : source.bones) skin.bones.push_back(copies[bone]);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/physics/Broadphase.h"
 
+#include <utility>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/BulletMath.h"

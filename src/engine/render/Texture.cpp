@@ -97,4 +97,10 @@ void Texture::NoteChange(const PixelRect& area) {
     changes_ = {left, bottom, right - left, top - bottom};
 }
 
+TexturePtr DecodeTexture(std::string name, std::string_view png) {
+    const std::optional<Bitmap> picture = DecodePng(png);
+    if (!picture) throw std::runtime_error("not a whole PNG picture");
+    return std::make_shared<Texture>(std::move(name), *picture);
+}
+
 }  // namespace lumora::engine

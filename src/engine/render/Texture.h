@@ -88,4 +88,7 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+/// From the bytes of a PNG file. Throws `std::runtime_error` when they are damaged.
+TexturePtr DecodeTexture(std::string name, std::string_view png);
+
 }  // namespace lumora::engine

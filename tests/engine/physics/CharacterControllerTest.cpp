@@ -1,0 +1,125 @@
+#include "engine/physics/CharacterController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+
+namespace lumora::engine {
+namespace {
+
+constexpr float Step = 1 / 60.f;
+constexpr float Skin = 0.08f;
+constexpr float WalkerRadius = 0.35f;
+constexpr float VanRadius = 1.05f;
+
+/// Everything stands near the rim of the map, where floats are coarsest; positions are measured from there.
+class CharacterControllerTest : public testing::Test {
+protected:
+    CharacterControllerTest() {
+        Box({0, -0.5f, 0}, {200, 1, 200});
+        body.stepOffset = 0.35f;
+        Place({0, Skin, 0});
+    }
+
+    void Box(Vec3 center, Vec3 size) { site.CreateChild("Box", center, NoRotation, size).Add<BoxCollider>(); }
+
+    /// A strip of 1 m quads that starts at z = 2 and rises along z.
+    void Ramp(float degrees) {
+        std::vector<Vec3> corners;
+        Triangles triangles;
+        for (std::uint32_t row = 0; row <= 40; ++row) {
+            const float along = static_cast<float>(row);
+            for (const float x : {-20.f, 20.f}) corners.emplace_back(x, along * std::tan(Radians(degrees)), 2 + along);
+            const std::uint32_t i = row * 2;
+            if (row > 0) triangles.insert(triangles.end(), {i - 2, i, i + 1, i - 2, i + 1, i - 1});
+        }
+        site.CreateChild("Ramp").Add<MeshCollider>(MakeMesh("Ramp", corners, triangles));
+    }
+
+    void Place(Vec3 position) { body.Owner().SetPosition(site.ToWorldPoint(position)); }
+    Vec3 Position() const { return site.ToLocalPoint(body.Owner().Position()); }
+
+    CollisionFlags Walk(Vec3 velocity, int steps) {
+        CollisionFlags flags;
+        for (int i = 0; i < steps; ++i) flags |= body.Move((velocity + Axis::Down * 2.f) * Step);
+        return flags;
+    }
+
+    Scene scene;
+    Node& site = scene.CreateNode("Site", {1800, 0, -1800});
+    CharacterController& body = scene.CreateNode("Body").Add<CharacterController>(Vec3(0, 0.9f, 0), WalkerRadius, 1.8f);
+};
+
+TEST_F(CharacterControllerTest, ClimbsALowStepAtFullSpeedButNotAHighOne) {
+    Box({0, 0.15f, 12}, {10, 0.3f, 20});
+    Box({0, 0.3f + 0.225f, 12}, {10, 0.45f, 4});
+
+    EXPECT_EQ(Walk({0, 0, 5.5f}, 60), (CollisionFlags{.below = true}));
+    EXPECT_NEAR(Position().z, 5.5, 0.01);
+    EXPECT_NEAR(Position().y, 0.3 + Skin, 0.005);
+
+    EXPECT_TRUE(Walk({0, 0, 5.5f}, 120).sides);
+    EXPECT_NEAR(Position().z, 10 - WalkerRadius - Skin, 0.02);
+    EXPECT_NEAR(Position().y, 0.3 + Skin, 0.005);
+}
+
+TEST_F(CharacterControllerTest, KeepsItsWholeSpeedUpARampAndStandsStillOnIt) {
+    Ramp(20);
+    for (const auto& [radius, speed] : {std::pair{WalkerRadius, 5.5f}, {VanRadius, 20.f}}) {
+        body.SetRadius(radius);
+        Place({0, 0.12f, 0});
+        EXPECT_FALSE(Walk({speed / 4, 0, speed}, 60).sides);
+        EXPECT_NEAR(Position().x, speed / 4, 0.01);
+        EXPECT_NEAR(Position().z, speed, 0.01);
+
+        const Vec3 stop = Position();
+        Walk(Vec3(0), 120);
+        EXPECT_TRUE(body.IsGrounded());
+        EXPECT_LT(Distance(Position(), stop), 0.002);
+    }
+}
+
+TEST_F(CharacterControllerTest, DoesNotClimbASlopeBeyondItsLimit) {
+    Ramp(60);
+    EXPECT_TRUE(Walk({0, 0, 5.5f}, 120).sides);
+    EXPECT_LT(Position().y, 0.2);
+}
+
+TEST_F(CharacterControllerTest, SlidesAlongAWallOfManyPiecesAndStopsInACorner) {
+    for (float z = 0; z < 10; ++z) Box({1, 1.5f, z}, {0.2f, 3, 1});
+    Box({0, 1.5f, 8}, {10, 3, 0.2f});
+
+    EXPECT_TRUE(Walk({4, 0, 4}, 60).sides);
+    EXPECT_NEAR(Position().x, 0.9 - WalkerRadius - Skin, 0.005);
+    EXPECT_NEAR(Position().z, 4, 0.01);
+
+    Walk({4, 0, 4}, 120);
+    EXPECT_NEAR(Position().z, 7.9 - WalkerRadius - Skin, 0.005);
+}
+
+TEST_F(CharacterControllerTest, DoesNotPassAThinWallAtSpeedEvenInLongFrames) {
+    Box({0, 1.5f, 5}, {10, 3, 0.01f});
+    for (const float seconds : {Step, 0.1f, 1 / 3.f}) {
+        Place({0, Skin, 0});
+        for (int i = 0; i < 60; ++i) body.Move(Vec3(0, -2, 20) * seconds);
+        EXPECT_NEAR(Position().z, 4.995 - WalkerRadius - Skin, 0.005);
+    }
+}
+
+TEST_F(CharacterControllerTest, StepsOutOfWhatItStandsInAndStopsAtACeiling) {
+    Box({0.7f, 1.5f, 0}, {1, 3, 10});
+    Box({0, 3, 0}, {10, 1, 10});
+    Walk(Vec3(0), 1);
+    EXPECT_NEAR(Position().x, 0.2 - WalkerRadius - Skin, 0.005);
+
+    EXPECT_EQ(body.Move({0, 2, 0}), (CollisionFlags{.above = true}));
+    EXPECT_NEAR(Position().y, 2.5 - 1.8 - Skin, 0.005);
+    EXPECT_FALSE(body.IsGrounded());
+    EXPECT_EQ(scene.System<Physics>().RaycastNearest({body.WorldCenter() + Axis::Left, Axis::Right}, 2)->collider,
+              &body);
+}
+
+}  // namespace
+}  // namespace lumora::engine
