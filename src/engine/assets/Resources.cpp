@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 
+#include <future>
+
 #include <SDL_filesystem.h>
 
 #include "core/Files.h"
@@ -28,6 +30,10 @@ auto Cached(auto& cache, std::string_view path, auto&& load) {
 
 }  // namespace
 
+struct Resources::ClipLoad {
+    std::shared_future<AudioClipPtr> clip;
+};
+
 Resources::Resources() : Resources(ExecutableFolder() / "assets") {}
 
 Resources::Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -55,6 +61,29 @@ ModelPtr Resources::LoadModel(std::string_view path) {
         return std::make_shared<const Model>(std::move(model));
     };
     return Cached(models_, path, [&] { return Decode(path, ".glb", decode); });
+}
+
+AudioClipPtr Resources::LoadClip(std::string_view path) {
+    const auto load = StartClip(path);
+    if (!load) return nullptr;
+    if (!load->clip.get()) ReportDamage(path, ".wav", "Not a whole WAV file.");
+    return load->clip.get();
+}
+
+std::optional<AudioClipPtr> Resources::PollClip(std::string_view path) {
+    const auto load = StartClip(path);
+    if (load && load->clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    return LoadClip(path);
+}
+
+std::shared_ptr<Resources::ClipLoad> Resources::StartClip(std::string_view path) {
+    return Cached(clips_, path, [&]() -> std::shared_ptr<ClipLoad> {
+        std::optional<std::string> bytes = LoadBytes(path, ".wav");
+        if (!bytes) return nullptr;
+        const auto decode = [](std::string name, std::string file) { return DecodeWav(std::move(name), file); };
+        const std::string name = std::filesystem::path(path).filename();
+        return std::make_shared<ClipLoad>(ClipLoad{std::async(std::launch::async, decode, name, std::move(*bytes))});
+    });
 }
 
 std::optional<Json> Resources::LoadJson(std::string_view path) {

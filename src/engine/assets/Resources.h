@@ -10,13 +10,15 @@
 
 #include "core/JsonRecord.h"
 #include "engine/assets/Model.h"
+#include "engine/sound/AudioClip.h"
 
 namespace lumora::engine {
 
 /// The asset pack, by path without extension ("CityArt/WorldArt"): `scene.System<Resources>()`.
 ///
 /// Every load answers null or nothing for an asset that is missing, silently, or damaged, with one warning however
-/// often it is asked for. Pictures, materials and models are loaded once and shared: copy a material to change it.
+/// often it is asked for. Pictures, materials, models and clips are loaded once and shared: copy a material to change
+/// it.
 class Resources {
 public:
     /// The folder "assets" beside the executable.
@@ -26,6 +28,9 @@ public:
     TexturePtr LoadTexture(std::string_view path);
     MaterialPtr LoadMaterial(std::string_view path);
     ModelPtr LoadModel(std::string_view path);
+    AudioClipPtr LoadClip(std::string_view path);
+    /// As `LoadClip`, but decodes in the background: nothing until that is done, so ask again next frame.
+    std::optional<AudioClipPtr> PollClip(std::string_view path);
 
     std::optional<Json> LoadJson(std::string_view path);
 
@@ -56,6 +61,9 @@ private:
     template <class T>
     using Cache = std::map<std::string, T, std::less<>>;
 
+    struct ClipLoad;
+
+    std::shared_ptr<ClipLoad> StartClip(std::string_view path);
     /// The first material that was loaded under this one's name.
     MaterialPtr Share(MaterialPtr material);
     void ReportDamage(std::string_view path, std::string_view extension, std::string_view reason);
@@ -65,6 +73,7 @@ private:
     Cache<MaterialPtr> materials_;
     Cache<MaterialPtr> materialsByName_;
     Cache<ModelPtr> models_;
+    Cache<std::shared_ptr<ClipLoad>> clips_;  // null for a missing file
     std::set<std::string> damaged_;
 };
 

@@ -1,6 +1,13 @@
 #include "engine/sound/AudioClip.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
+
+#include "core/Files.h"
+#include "engine/assets/Resources.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace lumora::engine {
 namespace {
@@ -31,6 +38,38 @@ TEST(AudioClip, RefusesATruncatedFileAndSurvivesAnyDamagedByte) {
             }
         }
     }
+}
+
+TEST(AudioClip, LoadsOnceByPathAndWarnsOnceOfDamage) {
+    const test::TempFolder folder;
+    WriteFile(folder / "Good.wav", Wav);
+    WriteFile(folder / "Cut.wav", Wav.substr(0, Wav.size() - 2));
+    Resources resources(folder.Path());
+    const test::LogCapture log;
+    const auto polled = [&](std::string_view path) {
+        while (!resources.PollClip(path)) std::this_thread::yield();
+        return *resources.PollClip(path);
+    };
+
+    ASSERT_TRUE(polled("Good"));
+    EXPECT_EQ(polled("Good"), resources.LoadClip("Good"));
+    EXPECT_FALSE(polled("Missing"));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    EXPECT_FALSE(polled("Cut"));
+    EXPECT_FALSE(resources.LoadClip("Cut"));
+    EXPECT_THAT(log.warnings, testing::SizeIs(1));
+}
+
+TEST(PackedSounds, LoopsHaveNoSeamAndTheMusicIsWholePhrases) {
+    constexpr int PhraseSamples = 313'600;
+    Resources pack;
+    for (const char* path : {"Audio/Sfx/EngineLoop", "Audio/Sfx/AmbientLoop", "Audio/MainMenuMusic"}) {
+        const AudioClipPtr clip = pack.LoadClip(path);
+        ASSERT_TRUE(clip) << path;
+        const int lastOfFirstChannel = *(clip->samples.end() - clip->channels);
+        EXPECT_NEAR(clip->samples.front(), lastOfFirstChannel, 500) << path;
+    }
+    EXPECT_EQ(pack.LoadClip("Audio/MainMenuMusic")->SampleCount() % PhraseSamples, 0);
 }
 
 }  // namespace
