@@ -13,7 +13,8 @@ struct Gait {
     std::string_view clip;
     float speed;  // metres per second
 };
-constexpr Gait Gaits[] = {{"idle", 0}, {"walk", 1.6f}, {"run", 5.5f}};
+// The walk takes over at a shuffle: from there "Cadence" slows it, where blending in the idle would make it slide.
+constexpr Gait Gaits[] = {{"idle", 0}, {"walk", 0.25f}, {"walk", 1.6f}, {"run", 5.5f}};
 
 template <class T>
 int IndexWhere(const std::vector<T>& items, auto&& matches) {
