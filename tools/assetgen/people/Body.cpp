@@ -11,7 +11,7 @@ namespace {
 constexpr float Waist = .97f;
 constexpr float Collarbone = 1.435f;
 constexpr float Chin = 1.44f;
-constexpr float PrintLift = .003f;
+constexpr float PrintLift = .005f;
 constexpr int LimbSides = 7;
 
 /// The half width and half depth of a part of the body at a place along it.
@@ -154,7 +154,7 @@ Body& Body::Vest(const Paint& paint) {
 Body& Body::Skirt(const Paint& paint, float hem, const Paint& border) {
     const auto ring = [&](float y) {
         const float flare = std::sqrt(InverseLerp(1, .45f, y));
-        return TrunkRing(Lerp(Vec2(.168f, .118f) * girth_, Vec2(.215f, .155f), flare), y);
+        return TrunkRing(Lerp(Vec2(.168f, .118f) * girth_, Vec2(.22f, .17f), flare), y);
     };
     const float borderTop = hem + .045f;
     std::vector<Points> rings{ring(borderTop)};
@@ -191,7 +191,7 @@ Body& Body::Shawl(const Paint& paint) {
     Points edge = Ring({.215f, .162f}, 1.385f, 10);
     for (Point& p : edge) p.y -= .15f * Square(p.z / .162f);
     const Shape shawl =
-        Loft({edge, Ring({.195f, .135f}, 1.425f, 10), Ring({.095f, .09f}, 1.47f, 10)}, paint, Ends::Open);
+        Loft({edge, Ring({.195f, .135f}, 1.425f, 10), Ring({.12f, .11f}, 1.48f, 10)}, paint, Ends::Open);
     return Wear(shawl.Smoothed().Shaded(.05f, -.15f));
 }
 

@@ -68,7 +68,8 @@ Shape Hair(const Hairline& hairline, float thickness, const Paint& paint, Ends t
         for (int i = 0; i < HeadSides; ++i) ring.push_back(HeadRing(std::max(hairline[i], lowest), margin)[i]);
         return ring;
     };
-    std::vector<Points> rings{row(0, -.004f), row(0, thickness), row(1.635f, thickness + .005f)};
+    std::vector<Points> rings{row(0, -.004f), row(0, thickness), row(1.525f, thickness + .001f),
+                              row(1.635f, thickness + .005f)};
     if (top == Ends::Closed) {
         rings.push_back(Ring(Vec2(.118f), 1.69f, HeadSides));
         rings.push_back(Ring(Vec2(.06f), 1.717f, HeadSides));
@@ -173,7 +174,8 @@ Shape Caping() {
 }
 
 Shape ChefHat() {
-    const Shape puff = Hat({{.14f, 1.635f}, {.135f, 1.72f}, {.185f, 1.77f}, {.17f, 1.835f}, {0, 1.86f}}, Paints::White);
+    const Shape puff = Hat(
+        {{.142f, 1.635f}, {.138f, 1.715f}, {.18f, 1.745f}, {.188f, 1.795f}, {.13f, 1.845f}, {0, 1.86f}}, Paints::White);
     return TippedBack(puff.Shaded(-.2f, .3f), 8);
 }
 

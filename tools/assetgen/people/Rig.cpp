@@ -89,7 +89,7 @@ Influence FollowLeg(Point point) {
 }
 
 Influence FollowSkirt(Point point) {
-    if (point.y > .85f) return FollowTorso(point);
+    if (point.y > .85f) return FollowLeg(point);
     const float left = InverseLerp(-.08f, .08f, point.x);
     return point.y > .4f ? Influence{"ThighR", "ThighL", left} : Influence{"ShinR", "ShinL", left};
 }

@@ -125,10 +125,11 @@ Body Chef() {
 
 Body Cook() {
     return Body({.skin = FairSkin, .shirt = White, .sleeves = Sleeves::Long, .trousers = Slate, .girth = .96f})
-        .Topped(Head({FairSkin, Mood::Laughing, true}) + Headscarf(Mint) + ChefHat().At(0, .035f, -.01f))
+        .Topped(Head({FairSkin, Mood::Laughing, true}) + Headscarf(Mint) +
+                ChefHat().Scaled({1.06f, 1, 1.08f}).At(0, .015f, -.012f))
         .Shawl(Mint)
         .Apron(KitchenGreen)
-        .Print(Side::Front, Emblem({0, 1.12f}, .042f));
+        .Print(Side::Front, Emblem({0, 1.17f}, .035f));
 }
 
 Body Farmer() {
