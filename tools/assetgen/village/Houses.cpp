@@ -139,7 +139,9 @@ Building StiltHouse(const HouseStyle& style) {
     const Shape body = rooms.Boarded(style.wall, DarkWood) + rooms.Front(SymmetricFront(style, Cream)) +
                        SideAndBackWindows(rooms, Cream);
     const Shape horns = Beam({0, Rise, 0}, {0.6f, Rise + 0.62f, 0}, {0.09f, 0.16f}, style.roofing.trim).BothSides();
-    const Shape roof = StreetGable(deck - 0.3f, Rise, style, Bamboo) + horns.At(0, 0, deck.y / 2 + 0.45f).Around(2);
+    const Shape tieBeam = Box({deck.x, 0.2f, 0.2f}, DarkWood).At(0, 0.1f, deck.y / 2 - 0.18f);
+    const Shape roof =
+        StreetGable(deck - 0.3f, Rise, style, Pine) + tieBeam.Around(2) + horns.At(0, 0, deck.y / 2 + 0.45f).Around(2);
     const Shape raised = Box({deck.x, 0.18f, deck.y}, Teak).At(0, -0.09f, 0) + body.At(0, 0, 0.65f) +
                          Colonnade(deck.x, Post(0.14f, 2.6f, DarkWood), Cream).At(0, 0, 0.2f - deck.y / 2) +
                          roof.At(0, 2.4f, 0);

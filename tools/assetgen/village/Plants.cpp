@@ -26,11 +26,11 @@ Shape Translucent(const Shape& leaves) {
 /// A leaf that arches out along +z, folded down along its rib.
 Shape Frond(float length, float width, const Paint& paint) {
     const Point root(0);
-    const Point crest(0, 0.2f * length, 0.52f * length);
-    const Point tip(0, -0.1f * length, length);
-    const Point edge(width / 2, crest.y - width * 0.42f, 0.48f * length);
+    const Point crest(0, 0.24f * length, 0.55f * length);
+    const Point tip(0, -0.16f * length, length);
+    const Point edge(width / 2, crest.y - width * 0.55f, 0.52f * length);
     const Shape half = Face({root, crest, edge}, paint) + Face({crest, tip, edge}, paint);
-    return half.BothSides().Shaded([&](Point p) { return 0.7f * p.z / length - (p.x == 0 ? 0.2f : 0.55f); });
+    return half.BothSides().Shaded([&](Point p) { return 0.7f * p.z / length - (p.x == 0 ? 0.2f : 0.6f); });
 }
 
 /// A long blunt leaf that rises along +z and hangs over.
@@ -41,6 +41,12 @@ Shape Paddle(float length, const Paint& paint) {
     const Shape half = Face({rib[0], rib[1], inner}, paint) + Face({rib[1], rib[2], outer, inner}, paint) +
                        Face({rib[2], rib[3], outer}, paint);
     return half.BothSides().Shaded([](Point p) { return p.x == 0 ? 0.3f : -0.3f; }).Scaled(length);
+}
+
+/// A flat leaf along +z.
+Shape PointedLeaf(float length, const Paint& paint) {
+    const Shape leaf = Face({{0, 0, 0}, {-0.17f, 0.1f, 0.6f}, {0, 0, 1}, {0.17f, 0.1f, 0.6f}}, paint);
+    return leaf.Shaded([](Point p) { return p.z * 0.7f - 0.3f; }).Scaled(length);
 }
 
 /// `count` copies of a leaf around the y axis, from upright to hanging (degrees of tilt, positive downward).
@@ -77,7 +83,7 @@ Shape Blossom(float radius, const Paint& paint) {
 Shape BananaPlant(float height) {
     const Point top(0.1f, height, 0);
     return Limb({{0, -0.1f, 0}, 0.17f}, {top, 0.07f}, 5, Lime, Ends::Open).Smoothed().Shaded(-0.8f, -0.1f) +
-           Rosette(Paddle(0.45f + height * 0.55f, Leaf.Shaded(0.25f)), height > 1.5f ? 7 : 4, -58, 5).At(top);
+           Rosette(Paddle(0.55f + height * 0.62f, Leaf.Shaded(0.2f)), height > 1.5f ? 7 : 4, -55, 0).At(top);
 }
 
 }  // namespace
@@ -87,11 +93,11 @@ Shape Foliage(const glm::vec3& radii, int seed, const Paint& paint) {
 }
 
 Shape CoconutPalm(float lean) {
-    const Point top(lean, 4.7f, 0);
+    const Point top(lean, 4.5f, 0);
     const Shape trunk =
         Tube({{{0, -0.3f, 0}, 0.21f}, {{lean * 0.55f, 1.7f, 0}, 0.12f}, {top, 0.08f}}, 4, Pine, Ends::Open);
     const Shape nuts = Ball({0.26f, 0.24f, 0.26f}, 4, 2, Thatch).At(top - Point(0, 0.16f, 0));
-    return trunk.Smoothed().Shaded(-0.7f, -0.25f) + nuts + Rosette(Frond(2, 0.62f, Leaf), 11, -48, 30).At(top);
+    return trunk.Smoothed().Shaded(-0.7f, -0.25f) + nuts + Rosette(Frond(2.25f, 0.62f, Leaf), 12, -36, 34).At(top);
 }
 
 Shape MangoTree() {
@@ -126,11 +132,17 @@ Shape BananaClump() {
 }
 
 Shape Shrub() {
-    Shape shape = Foliage({0.42f, 0.45f, 0.42f}, 12, Leaf).At(-0.06f, 0.38f, 0) +
-                  Foliage({0.3f, 0.28f, 0.3f}, 13, YoungLeaf.Shaded(-0.2f)).At(0.2f, 0.22f, 0.14f);
-    for (int i = 0; i < 4; ++i) {
-        const Shape hibiscus = Face(Ring(glm::vec2(0.075f), 0.45f, 5), Magenta).Flipped();
-        shape += hibiscus.Rotated({28.0f + 12 * i, GoldenAngle * i, 0}).At(-0.06f, 0.36f, 0);
+    const Shape mounds = Foliage({0.34f, 0.42f, 0.34f}, 12, Leaf).At(-0.04f, 0.36f, 0.06f) +
+                         Foliage({0.28f, 0.3f, 0.28f}, 13, YoungLeaf.Shaded(-0.2f)).At(0.22f, 0.17f, -0.1f) +
+                         Foliage({0.28f, 0.26f, 0.3f}, 14, DeepLeaf.Shaded(0.3f)).At(-0.22f, 0.14f, -0.12f);
+    // A hibiscus flower in the middle of every third face that sees the sky.
+    Shape shape = mounds.Without([](Point center, glm::vec3) { return center.y < 0; });
+    for (std::size_t i = 0; i < mounds.Triangles().size(); i += 3) {
+        const auto& [a, b, c] = mounds.Triangles()[i];
+        if (a.normal.y < 0.1f) continue;
+        const Point middle = (a.position + b.position + c.position) / 3.0f;
+        const Shape face = Face({a.position, b.position, c.position}, i % 2 ? Rose : Magenta);
+        shape += face.At(-middle).Scaled(0.3f).At(middle + a.normal * 0.015f);
     }
     return shape;
 }
@@ -139,8 +151,8 @@ Shape GrassClump() {
     Random random(7);
     Shape shape;
     for (int i = 0; i < 10; ++i) {
-        const float height = random.Range(0.3f, 0.58f);
-        const Shape blade = Blade(height, 0.13f, 0.42f - height * 0.55f, i % 3 ? YoungLeaf : Leaf);
+        const float height = random.Range(0.28f, 0.52f);
+        const Shape blade = Blade(height, 0.12f, 0.52f - height * 0.65f, i % 3 ? YoungLeaf : Leaf);
         shape += blade.At(0, 0, 0.01f * i).Turned(GoldenAngle * i);
     }
     return Translucent(shape);
@@ -150,16 +162,16 @@ Shape Flowers() {
     const Paint petals[] = {Yellow, Magenta, Orange};
     Shape shape;
     for (int i = 0; i < 3; ++i) {
-        const float height = 0.5f - 0.09f * i;
-        const Shape head = Blossom(0.1f, petals[i]).Rotated({30, 0, 0}).At(0, height, 0.09f);
-        shape += (Blade(height, 0.07f, 0.09f, Leaf) + head).Turned(120.0f * i);
+        const float height = 0.4f - 0.06f * i;
+        const Shape head = Blossom(0.085f, petals[i]).Rotated({35, 0, 0}).At(0, height, 0.12f);
+        shape +=
+            (Blade(height, 0.05f, 0.12f, Leaf) + head + Blade(0.2f, 0.09f, 0.17f, Leaf).Turned(60)).Turned(120.0f * i);
     }
     return Translucent(shape);
 }
 
 Shape LeafyPlant(float height, const Paint& paint) {
-    const Shape leaf = Face({{0, 0, 0}, {-0.15f, 0.1f, 0.55f}, {0, 0, 1}, {0.15f, 0.1f, 0.55f}}, paint);
-    return Rosette(leaf.Shaded([](Point p) { return p.z * 0.6f - 0.3f; }).Scaled(height), 7, -80, -42);
+    return Rosette(PointedLeaf(height, paint), 7, -80, -42);
 }
 
 }  // namespace lumora::assetgen
