@@ -20,6 +20,8 @@ public:
     void SetTrigger(bool trigger) { trigger_ = trigger; }
 
     Bounds WorldBounds() const;
+    /// Whether it sits on that node or below it; false for no node.
+    bool IsUnder(const NodeRef& node) const { return node && Owner().IsUnder(*node); }
 
     /// Casts a ray at this collider alone; nothing while it does not run.
     std::optional<Hit> Raycast(const Ray& ray, float maxDistance);

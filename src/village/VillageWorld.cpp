@@ -1,0 +1,53 @@
+#include "village/VillageWorld.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "village/WorldAnimation.h"
+
+namespace lumora {
+
+VillageWorld::VillageWorld(engine::Node& parent, bool deferBuild, bool suppressCameraDuringBuild)
+    : site_(parent.CreateChild("Desa Sukarasa • lingkungan fiktif")),
+      root_(site_.kit.Root()),
+      suppressCameraDuringBuild_(suppressCameraDuringBuild) {
+    if (!deferBuild) BuildIncrementally().RunToEnd();
+}
+
+VillageWorld::~VillageWorld() {
+    if (!root_) return;
+    // Behaviours below the root may refer to this world, so none may run until the frame's end removes them.
+    root_->SetActive(false);
+    root_->Destroy();
+}
+
+void VillageWorld::Animate(float time, bool cooking, int courierSchool, float courierProgress, bool running) {
+    const float playedSeconds = running ? Root().GetScene().Time().delta : 0;
+    pedestrianTime_ += playedSeconds;
+
+    site_.kit.Sectors().UpdateLandscapeVisibility(Camera());
+    site_.points.UpdateBeacons(Camera(), Player().Position(), regionLevel_);
+    AnimateSteam(site_.steam, time, cooking);
+    AnimateWalkers(site_, pedestrianTime_, playedSeconds);
+    AnimateCourier(site_, courierSchool, courierProgress);
+}
+
+void VillageWorld::SetKitchenInterior(bool visible) {
+    constexpr float BuildingNamesZoom = 150;  // the orthographic size from which only districts are named
+    for (const engine::NodeRef& roof : site_.interior) roof->SetActive(visible);
+
+    const float zoom = Camera().orthographicSize;
+    for (const engine::NodeRef& label : site_.kit.MapLabels()) {
+        const bool district = label->Name().starts_with("Papan DISTRIK");
+        label->SetActive(!visible && (district || zoom < BuildingNamesZoom));
+        if (!district || visible) continue;
+        label->SetLocalScale(Vec3(std::max(1.f, zoom / 70)));
+        label->SetRotation(Camera().Owner().Rotation());
+    }
+}
+
+void VillageWorld::HideMenuLabels() {
+    for (const engine::NodeRef& label : site_.kit.MapLabels()) label->SetActive(false);
+    site_.points.HideBeacons();
+}
+
+}  // namespace lumora

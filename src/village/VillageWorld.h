@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "core/Sequence.h"
+#include "world/PositionResolver.h"
+#include "world/StreetBuilder.h"
+#include "world/WorldSite.h"
+
+namespace lumora {
+
+namespace engine {
+class Light;
+}
+
+/// The one world of the game: it builds the village stage by stage and owns everything that lives in it.
+/// What it builds hangs below one root node, which goes with it.
+class VillageWorld {
+public:
+    /// Told the share of start-up that is done, 0 to 1, and what happens next.
+    using Reporter = std::function<void(float progress, std::string_view text)>;
+
+    /// Builds everything at once unless `deferBuild` leaves that to `BuildIncrementally`.
+    explicit VillageWorld(engine::Node& parent, bool deferBuild = false, bool suppressCameraDuringBuild = false);
+    ~VillageWorld();
+    VillageWorld(const VillageWorld&) = delete;
+    VillageWorld& operator=(const VillageWorld&) = delete;
+
+    /// To be run once. It pauses after every report, and passes on whatever a stage throws.
+    Sequence BuildIncrementally(Reporter report = {});
+
+    // Concerns
+
+    WorldSite& Site() { return site_; }
+    const WorldSite& Site() const { return site_; }
+    const PositionResolver& Positions() const { return positions_; }
+
+    // What stands in the world once it is built
+
+    engine::Node& Root() const { return site_.kit.Root(); }
+    engine::Node& Player() const { return *site_.actors.player; }
+    engine::Node& PlayerVisual() const { return *site_.actors.playerVisual; }
+    engine::CharacterController& Controller() const { return *site_.actors.controller; }
+    engine::Node& Van() const { return *site_.actors.van; }
+    engine::Node& Courier() const { return *site_.actors.courier; }
+    engine::Camera& Camera() const { return *site_.actors.camera; }
+    std::span<const InteractionPoint> Points() const { return site_.points.All(); }
+
+    float GroundHeight(float x, float z) const { return site_.ground.GroundHeight(x, z); }
+    bool OnDriveableRoad(Vec3 position, float margin) const { return site_.streets.OnDriveableRoad(position, margin); }
+
+    // Every frame
+
+    /// Actions that need a higher kitchen level show as locked.
+    void SetRegionLevel(int level) { regionLevel_ = std::max(level, 1); }
+    /// `time` is in seconds since the start. `courierSchool` is -1 while no courier is out, and `courierProgress` runs
+    /// from 0 to 1 over the way there and back.
+    void Animate(float time, bool cooking, int courierSchool, float courierProgress, bool running);
+    /// True for the view from the ground, with roofs and without map labels; false for the overview.
+    void SetKitchenInterior(bool visible);
+    /// Hides the map labels and beacons while the main menu shows the village.
+    void HideMenuLabels();
+
+private:
+    struct Stage {
+        float progress;
+        const char* text;
+        Sequence (VillageWorld::*build)();
+    };
+
+    static std::span<const Stage> Stages();
+    Sequence LoadAssetsAndLight();
+    Sequence BuildLandscape();
+    Sequence BuildSettlements();
+    Sequence PlaceActors();
+
+    void CreatePlayer();
+    void CreateCamera();
+
+    WorldSite site_;
+    PositionResolver positions_{site_};
+    StreetBuilder streetBuilder_{site_};
+    engine::Handle<engine::Light> sun_;
+    engine::NodeRef root_;
+    bool suppressCameraDuringBuild_;
+    int regionLevel_ = 1;
+    float pedestrianTime_ = 0;  // seconds of running play
+};
+
+}  // namespace lumora

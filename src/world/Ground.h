@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Handle.h"
+#include "world/LandGrid.h"
+#include "world/RoadSurfaceUnion.h"
+
+namespace lumora {
+
+namespace engine {
+class Collider;
+}
+
+/// What everything stands on: the land and the asphalt laid over it. Heights come from the data that their meshes are
+/// made of, so asking casts no ray.
+class Ground {
+public:
+    /// The top of the land or the asphalt, whichever is higher. The layout's own height where there is no land mesh.
+    float GroundHeight(float x, float z) const;
+    float GroundHeight(Vec3 point) const { return GroundHeight(point.x, point.z); }
+    /// The point moved up or down to `lift` above the ground.
+    Vec3 OnGround(Vec3 point, float lift = 0) const { return WithY(point, GroundHeight(point) + lift); }
+
+    bool IsLand(const engine::Collider& collider) const;
+    bool IsRoad(const engine::Collider& collider) const;
+    bool IsGround(const engine::Collider& collider) const { return IsLand(collider) || IsRoad(collider); }
+
+    void SetLand(LandGrid heights, engine::Collider& collider);
+    void AddRoadCollider(engine::Collider& collider);
+    /// Where streets lay their asphalt.
+    RoadSurfaceUnion& Asphalt() { return asphaltUnion_; }
+
+private:
+    LandGrid land_;
+    RoadSurfaceUnion asphaltUnion_;
+    engine::Handle<engine::Collider> landCollider_;
+    std::vector<engine::Handle<engine::Collider>> roadColliders_;
+};
+
+}  // namespace lumora

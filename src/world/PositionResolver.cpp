@@ -1,0 +1,144 @@
+#include "world/PositionResolver.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "region/FacilityLayout.h"
+#include "world/WorldSite.h"
+
+namespace lumora {
+namespace {
+
+using engine::Collider;
+
+constexpr float GroundClearance = 0.22f;  ///< Under the van's body.
+constexpr float HighestKerb = 0.3f;
+constexpr float StoppingGap = 0.04f;  ///< What the van keeps to whatever stops it.
+constexpr float DropHeight = 0.3f;    ///< A resolved position lies this far above the ground.
+constexpr float PlayerHeight = 2.1f;
+
+/// Rings of evenly spaced spots around a point.
+struct RingSearch {
+    int rings;
+    float spacing;
+    int spots;
+    float firstYaw;
+    float turn;  ///< 1 goes round clockwise as seen from above, -1 the other way.
+};
+
+constexpr RingSearch VanSearch{12, 1, 24, 90, -1};
+constexpr RingSearch PlayerSearch{5, 0.8f, 16, 0, 1};
+
+std::optional<Vec3> FirstFreeSpot(const Ground& ground, Vec3 center, const RingSearch& search, const auto& isFree) {
+    for (int ring = 0; ring <= search.rings; ++ring) {
+        for (int spot = 0; spot < (ring == 0 ? 1 : search.spots); ++spot) {
+            const Quat direction = Yaw(search.firstYaw + search.turn * 360 * spot / search.spots);
+            const Vec3 candidate = ground.OnGround(center + direction * Vec3(0, 0, ring * search.spacing), DropHeight);
+            if (isFree(candidate)) return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PositionResolver::PositionResolver(const WorldSite& site)
+    : site_(site), physics_(site.kit.Root().GetScene().System<engine::Physics>()) {}
+
+Bounds PositionResolver::VehicleBounds(const engine::NodeRef& vehicle) const {
+    const auto [entry, isNew] = vehicleBounds_.try_emplace(vehicle);
+    Bounds& bounds = entry->second;
+    if (isNew && vehicle) {
+        const Mat4 toVehicle = glm::inverse(vehicle->WorldMatrix());
+        vehicle->ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+            if (part.GetMesh()) bounds.Include(part.LocalBounds().Transformed(toVehicle * part.Owner().WorldMatrix()));
+        });
+    }
+    return bounds.Empty() ? Bounds::Around({0, 1, 0}, {2, 2, 4}) : bounds;
+}
+
+VehicleBody PositionResolver::VehicleBodyBox(Vec3 position, float heading) const {
+    const engine::NodeRef& van = site_.actors.van;
+    const Bounds bounds = VehicleBounds(van);
+    const Vec3 scale = van ? van->WorldScale() : Vec3(1);
+    const Vec3 size = bounds.Size() * scale;
+
+    VehicleBody body{.rotation = Yaw(heading), .ground = site_.ground.GroundHeight(position)};
+    body.half = glm::max(WithY(size * 0.47f, (size.y - GroundClearance) / 2), Vec3(0.5f, 0.45f, 1));
+    body.center =
+        WithY(position + body.rotation * (bounds.Center() * scale), body.ground + GroundClearance + body.half.y);
+    return body;
+}
+
+bool PositionResolver::BlocksDriving(const Collider& collider, float ground) const {
+    const WorldActors& actors = site_.actors;
+    if (site_.ground.IsGround(collider) || collider.IsUnder(actors.player) || collider.IsUnder(actors.van))
+        return false;
+    return collider.WorldBounds().max.y > ground + HighestKerb;
+}
+
+bool PositionResolver::VehicleHeadingClear(Vec3 position, float heading) const {
+    const VehicleBody body = VehicleBodyBox(position, heading);
+    std::array<Collider*, 48> found;
+    const std::size_t count = physics_.OverlapBox(body.center, body.half, body.rotation, found);
+    return count < found.size() && std::ranges::none_of(std::span(found).first(count), [&](const Collider* collider) {
+               return BlocksDriving(*collider, body.ground);
+           });
+}
+
+float PositionResolver::VehicleTravelFraction(Vec3 position, Vec3 displacement, float heading) const {
+    const float length = Length(displacement);
+    if (length < 0.00001f) return 1;
+
+    const VehicleBody body = VehicleBodyBox(position, heading);
+    std::array<engine::Hit, 32> hits;
+    const std::size_t count =
+        physics_.BoxCast(body.center, body.half, body.rotation, displacement / length, length + StoppingGap, hits);
+    if (count == hits.size()) return 0;
+
+    float travel = length;
+    for (const engine::Hit& hit : std::span(hits).first(count)) {
+        if (BlocksDriving(*hit.collider, body.ground)) travel = Clamp(hit.distance - StoppingGap, 0, travel);
+    }
+    const float fraction = travel / length;
+    const Vec3 end = position + displacement * fraction;
+    return OnFirmGround(end) && VehicleHeadingClear(end, heading) ? fraction : 0;
+}
+
+bool PositionResolver::OnFirmGround(Vec3 position) const {
+    return !WorldMapLayout::IsWater(position) || site_.streets.OnDriveableRoad(position, 0);
+}
+
+bool PositionResolver::PlayerPositionClear(Vec3 feet, bool driving) const {
+    const float radius = driving ? DrivingRadius : WalkingRadius;
+    std::array<Collider*, 64> found;
+    const std::size_t count =
+        physics_.OverlapCapsule(feet + Axis::Up * radius, feet + Axis::Up * (PlayerHeight - radius), radius, found);
+    return count < found.size() && std::ranges::all_of(std::span(found).first(count), [&](const Collider* collider) {
+               return collider->IsUnder(site_.actors.player) || (driving && collider->IsUnder(site_.actors.van));
+           });
+}
+
+Vec3 PositionResolver::ResolveVehiclePosition(Vec3 requested, float heading) const {
+    const auto fits = [&](Vec3 spot) {
+        const bool inRegion = std::max(std::abs(spot.x), std::abs(spot.z)) <= DeliveryRegions::WorldLimit;
+        return inRegion && OnFirmGround(spot) && PlayerPositionClear(spot, true) && VehicleHeadingClear(spot, heading);
+    };
+    if (const auto spot = FirstFreeSpot(site_.ground, requested, VanSearch, fits)) return *spot;
+
+    for (const Polyline& route : WorldMapLayout::Routes()) {
+        for (int distance = 0; distance <= 176; distance += 8) {
+            const Vec3 spot = site_.ground.OnGround(WorldMapLayout::Along(route, distance), DropHeight);
+            if (fits(spot)) return spot;
+        }
+    }
+    return site_.ground.OnGround(FacilityLayout::VanHomeBay, DropHeight);
+}
+
+Vec3 PositionResolver::ResolvePlayerPosition(Vec3 requested, bool driving) const {
+    const auto fits = [&](Vec3 feet) { return PlayerPositionClear(feet, driving); };
+    const Vec3 lastResort = driving ? WithY(FacilityLayout::VanHomeBay, DropHeight) : FacilityLayout::PlayerSpawn;
+    return FirstFreeSpot(site_.ground, requested, PlayerSearch, fits).value_or(lastResort);
+}
+
+}  // namespace lumora

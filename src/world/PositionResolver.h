@@ -1,0 +1,61 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "core/Math.h"
+#include "engine/scene/Handle.h"
+
+namespace lumora {
+
+struct WorldSite;
+
+namespace engine {
+class Collider;
+class Physics;
+}  // namespace engine
+
+/// The van's solid body: a little smaller than the van, and floating above what it can drive over.
+struct VehicleBody {
+    Vec3 center{0};
+    Vec3 half{0};
+    Quat rotation = NoRotation;
+    float ground = 0;  ///< The ground height under the van's position.
+};
+
+/// Keeps the van and the player out of solid things and off the water. Headings are degrees of yaw. The tests
+/// allocate nothing, and count a place too crowded for their buffers as blocked.
+class PositionResolver {
+public:
+    static constexpr float WalkingRadius = 0.35f;
+    static constexpr float DrivingRadius = 1.05f;
+
+    explicit PositionResolver(const WorldSite& site);
+
+    /// Around a vehicle's meshes as they were when first asked, in its own unscaled space; 2 x 2 x 4 m without any.
+    Bounds VehicleBounds(const engine::NodeRef& vehicle) const;
+    VehicleBody VehicleBodyBox(Vec3 position, float heading) const;
+
+    /// Everything stops the van but the ground, the van and its driver, and what ends within 0.3 m of `ground`.
+    bool BlocksDriving(const engine::Collider& collider, float ground) const;
+    bool VehicleHeadingClear(Vec3 position, float heading) const;
+    /// How much of a move, 0 to 1, the van can make. 0 when it would end in water or wedged.
+    float VehicleTravelFraction(Vec3 position, Vec3 displacement, float heading) const;
+    /// Dry land or a street over water.
+    bool OnFirmGround(Vec3 position) const;
+
+    bool PlayerPositionClear(Vec3 feet, bool driving) const;
+
+    // Both answer the requested spot, 0.3 m above the ground, or the nearest free one around it.
+
+    /// As a last resort a spot along the service routes, or the van's home bay.
+    Vec3 ResolveVehiclePosition(Vec3 requested, float heading) const;
+    /// As a last resort the van's home bay when driving, else the player's spawn point.
+    Vec3 ResolvePlayerPosition(Vec3 requested, bool driving) const;
+
+private:
+    const WorldSite& site_;
+    const engine::Physics& physics_;
+    mutable std::unordered_map<engine::NodeRef, Bounds> vehicleBounds_;
+};
+
+}  // namespace lumora

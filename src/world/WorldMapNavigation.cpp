@@ -1,0 +1,148 @@
+#include "world/WorldMapNavigation.h"
+
+#include <fmt/format.h>
+
+#include "region/DeliveryRegions.h"
+#include "region/FacilityLayout.h"
+#include "text/PlayerTextWorld.h"
+#include "world/RoadGraph.h"
+#include "world/WorldSite.h"
+
+namespace lumora::WorldMapNavigation {
+namespace {
+
+using FacilityLayout::ReceivingEntry;
+using FacilityLayout::RuloEntry;
+namespace WorldCopy = PlayerText::WorldCopy;
+
+constexpr float DirectWalkDistance = 35;
+constexpr float CorridorX = RuloEntry.x;  ///< The corridor runs north from the kitchen's front door.
+constexpr float HallZ = 22.4f;            ///< The hall runs east from the corridor, behind the office.
+
+Polyline OnKitchenFloor(std::initializer_list<Vec2> points) {
+    Polyline line;
+    for (const Vec2 point : points) line.push_back(FromXZ(point, FacilityLayout::RuloFloorY));
+    return line;
+}
+
+/// The way from any room of the kitchen to its corridor.
+Polyline RoomExit(float x, float z) {
+    const bool middleRow = z >= 12 && z < 21.2f;
+    if (x > -4.3f && middleRow) {
+        Polyline way = OnKitchenFloor({{-1.4f, 18.4f}, {-1.4f, HallZ}, {CorridorX, HallZ}});
+        const Polyline aroundDesk = OnKitchenFloor({{1.05f, std::max(z, 14.3f)}, {1.05f, 18.4f}});
+        if (z < 18.4f) way.insert(way.begin(), aroundDesk.begin(), aroundDesk.end());
+        return way;
+    }
+    if (x > -10.8f) {
+        if (z >= 24) return OnKitchenFloor({{-5.6f, std::min(z, 26.f)}, {-5.6f, HallZ}, {CorridorX, HallZ}});
+        if (z < 12) return OnKitchenFloor({{-9.8f, z}, {-9.8f, 7.8f}, {CorridorX, 7.8f}});
+        if (middleRow) return OnKitchenFloor({{-9.9f, z}, {-9.9f, 14}, {CorridorX, 14}});
+    }
+    if (x < -10.8f && z >= 27.3f) return OnKitchenFloor({{CorridorX, std::min(z, 29.f)}, {CorridorX, 26}});
+    if (x < -15) {
+        if (z < 11.8f) return OnKitchenFloor({{x, 8}, {-15.6f, 8}, {-15.6f, 8.6f}, {CorridorX, 8.6f}});
+        if (z < 24) return OnKitchenFloor({{-21, z}, {-21, 14.5f}, {CorridorX, 14.5f}});
+        return OnKitchenFloor({{x, ReceivingEntry.z}, {CorridorX, ReceivingEntry.z}});
+    }
+    return OnKitchenFloor({{CorridorX, z}});
+}
+
+const SettlementPlot* LotOf(const BuildingPlots& plots, const MapLocation& place) {
+    if (place.id == "shop") return plots.FindFacility(WorldCopy::KopdesSign);
+    if (place.id == "security") return plots.FindFacility(WorldCopy::SecuritySign);
+    if (DeliveryRegions::IsSchool(place.schoolIndex)) {
+        return plots.FindFacility(WorldCopy::SchoolNames[place.schoolIndex]);
+    }
+    return nullptr;
+}
+
+/// The waypoints between the road, or the kitchen's front door, and the destination itself.
+Polyline Approach(const BuildingPlots& plots, const MapLocation& destination, bool fromInside) {
+    if (destination.id == "warehouse") {
+        if (fromInside) return OnKitchenFloor({{CorridorX, ReceivingEntry.z}});
+        return {ReceivingEntry + Vec3(-2, 0, 0), ReceivingEntry};
+    }
+    if (destination.id == "office") {
+        return OnKitchenFloor({XZ(RuloEntry),
+                               {CorridorX, HallZ},
+                               {-1.4f, HallZ},
+                               {-1.4f, 21.2f},
+                               {-1.4f, 18.4f},
+                               {1.05f, 18.4f},
+                               {1.05f, 14.3f}});
+    }
+    const SettlementPlot* lot = LotOf(plots, destination);
+    if (!lot) return {};
+    if (FlatDistance(destination.position, lot->roadEntry) <= 3) return {lot->roadEntry};
+    return {lot->roadEntry, lot->entrance};
+}
+
+const RoadGraph& Roads() {
+    static const RoadGraph graph(WorldMapLayout::AllRoadPaths());
+    return graph;
+}
+
+}  // namespace
+
+std::vector<MapLocation> Locations(const WorldSite& world) {
+    std::vector<MapLocation> places{{"rulo", "RULO Sukarasa", "RULO",
+                                     "Dapur utama, penerimaan bahan, pengemasan, dan kantor pengelola.", RuloEntry}};
+    const auto add = [&](const std::string& id, const char* title, const char* label, int school = -1) {
+        const InteractionPoint* point = world.points.Find(id);
+        if (!point) return;
+        places.push_back({id, title, label, point->subtitle, point->position, point->requiredLevel, school,
+                          TownLevel(point->position)});
+    };
+    add("shop", "Kopdes Merah Putih", "Kopdes");
+    add("warehouse", "Gudang RULO", "Gudang");
+    add("office", "Kantor RULO", "Kantor");
+    add("security", "Pos Keamanan", "Keamanan");
+    for (int school = 0; school < DeliveryRegions::SchoolCount; ++school) {
+        add(fmt::format("school{}", school), WorldCopy::SchoolNames[school], WorldCopy::SchoolNames[school], school);
+    }
+    return places;
+}
+
+std::optional<MapLocation> Find(const WorldSite& world, std::string_view id) {
+    for (MapLocation& place : Locations(world)) {
+        if (place.id == id) return std::move(place);
+    }
+    return std::nullopt;
+}
+
+PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination) {
+    const bool inside = DressingOverlap({.center = origin}, KitchenFootprint(), 0);
+    const bool kitchenBound = destination.id == "rulo" || destination.id == "office" || destination.id == "warehouse";
+    const auto straight = [&] { return PlannedRoute{{origin, destination.position}}; };
+    if (!inside && !kitchenBound && FlatDistance(origin, destination.position) <= DirectWalkDistance) return straight();
+
+    PlannedRoute route{{origin}};
+    const auto follow = [&route](const Polyline& leg) {
+        for (const Vec3 point : leg) AppendWaypoint(route.points, point);
+    };
+    if (inside) {
+        follow(RoomExit(origin.x, origin.z));
+        follow({RuloEntry});
+    }
+    Polyline approach = Approach(world.plots, destination, inside);
+    approach.push_back(destination.position);
+    if (!inside || !kitchenBound) {
+        const Polyline roads = Roads().Path(route.points.back(), approach.front());
+        if (roads.empty()) return straight();
+        follow(roads);
+        route.usesRoads = true;
+    }
+    follow(approach);
+    return route;
+}
+
+Vec3 TownCenter(int level) {
+    return level < 2 ? Vec3(0) : WorldMapLayout::RegionalSchool(std::min(level, DeliveryRegions::MaxLevel));
+}
+
+int TownLevel(Vec3 position) {
+    return std::ranges::min({1, 2, 3, 4}, {}, [&](int level) { return FlatDistance(position, TownCenter(level)); });
+}
+
+}  // namespace lumora::WorldMapNavigation

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "region/WorldMapLayout.h"
+
+namespace lumora {
+
+struct WorldSite;
+
+/// A named place on the maps, and a target of route guidance.
+struct MapLocation {
+    std::string id;
+    std::string title;
+    std::string label;  ///< The short name on its map marker.
+    std::string description;
+    Vec3 position{0};
+    int requiredLevel = 1;
+    int schoolIndex = -1;  ///< -1 for a place that is no school.
+    int townLevel = 1;     ///< Of the town whose centre is nearest.
+};
+
+struct PlannedRoute {
+    Polyline points;  ///< From the origin to the destination.
+    bool usesRoads = false;
+};
+
+namespace WorldMapNavigation {
+
+/// The kitchen, then those of cooperative, warehouse, office, security post and schools that have their interaction
+/// point. Built anew on every call.
+std::vector<MapLocation> Locations(const WorldSite& world);
+std::optional<MapLocation> Find(const WorldSite& world, std::string_view id);
+
+/// Out of the kitchen by its doors, along the roads, and in through the destination's entrance. A straight line when
+/// the destination is close or the roads are of no use.
+PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination);
+
+/// The village centre for level 1, else the school of that level's district.
+Vec3 TownCenter(int level);
+/// The level, 1 to 4, whose town centre is nearest; the lower one wins a tie.
+int TownLevel(Vec3 position);
+
+inline float HorizontalDistance(Vec3 a, Vec3 b) {
+    return FlatDistance(a, b);
+}
+
+}  // namespace WorldMapNavigation
+}  // namespace lumora
