@@ -24,11 +24,12 @@ void VillageWorld::Animate(float time, bool cooking, int courierSchool, float co
     const float playedSeconds = running ? Root().GetScene().Time().delta : 0;
     pedestrianTime_ += playedSeconds;
 
+    site_.people.SetSuspended(!running);
     site_.kit.Sectors().UpdateLandscapeVisibility(Camera());
     site_.points.UpdateBeacons(Camera(), Player().Position(), regionLevel_);
     AnimateSteam(site_.steam, time, cooking);
     AnimateWalkers(site_, pedestrianTime_, playedSeconds);
-    AnimateCourier(site_, courierSchool, courierProgress);
+    AnimateCourier(site_, drivenVan_, courierSchool, courierProgress);
 }
 
 void VillageWorld::SetKitchenInterior(bool visible) {

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/Sequence.h"
+#include "facilities/DrivenVan.h"
+#include "world/CharacterProportionUtility.h"
 #include "world/PositionResolver.h"
 #include "world/StreetBuilder.h"
 #include "world/WorldSite.h"
@@ -36,12 +38,17 @@ public:
     WorldSite& Site() { return site_; }
     const WorldSite& Site() const { return site_; }
     const PositionResolver& Positions() const { return positions_; }
+    DrivenVan& Driving() { return drivenVan_; }
+    const DrivenVan& Driving() const { return drivenVan_; }
 
     // What stands in the world once it is built
 
     engine::Node& Root() const { return site_.kit.Root(); }
     engine::Node& Player() const { return *site_.actors.player; }
     engine::Node& PlayerVisual() const { return *site_.actors.playerVisual; }
+    /// The owner's figure as measured in the space of `Player`.
+    const CharacterProportionUtility::Measurement& PlayerProportions() const { return playerProportions_; }
+    float PlayerEyeHeight() const { return playerProportions_.valid ? playerProportions_.eyeY : 1.59f; }
     engine::CharacterController& Controller() const { return *site_.actors.controller; }
     engine::Node& Van() const { return *site_.actors.van; }
     engine::Node& Courier() const { return *site_.actors.courier; }
@@ -74,13 +81,18 @@ private:
     Sequence LoadAssetsAndLight();
     Sequence BuildLandscape();
     Sequence BuildSettlements();
+    Sequence PlaceStaff();
     Sequence PlaceActors();
 
     void CreatePlayer();
+    void CreateVans();
+    void CreateWalkers();
     void CreateCamera();
 
     WorldSite site_;
     PositionResolver positions_{site_};
+    DrivenVan drivenVan_{site_, positions_};
+    CharacterProportionUtility::Measurement playerProportions_;
     StreetBuilder streetBuilder_{site_};
     engine::Handle<engine::Light> sun_;
     engine::NodeRef root_;

@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/sound/AudioListener.h"
+#include "facilities/Vans.h"
 #include "region/FacilityLayout.h"
 #include "village/VillageWorld.h"
 #include "world/Landscape.h"
@@ -21,6 +22,7 @@ std::span<const VillageWorld::Stage> VillageWorld::Stages() {
         {0.05f, "Memuat aset dapur dan kota", &VillageWorld::LoadAssetsAndLight},
         {0.10f, "Membentuk tanah dan jalan", &VillageWorld::BuildLandscape},
         {0.38f, "Menyiapkan permukiman dan sekolah", &VillageWorld::BuildSettlements},
+        {0.70f, "Menyiapkan dapur dan petugas", &VillageWorld::PlaceStaff},
         {0.83f, "Menyiapkan pemain dan kendaraan", &VillageWorld::PlaceActors},
         {0.92f, "Kota siap", nullptr},
     };
@@ -57,8 +59,15 @@ Sequence VillageWorld::BuildSettlements() {
     co_await BuildSettlementsIncrementally(site_, streetBuilder_, builders);
 }
 
+Sequence VillageWorld::PlaceStaff() {
+    site_.people.CityStaff(site_.plots);
+    co_return;
+}
+
 Sequence VillageWorld::PlaceActors() {
     CreatePlayer();
+    CreateVans();
+    CreateWalkers();
     CreateCamera();
     co_return;
 }
@@ -67,8 +76,13 @@ void VillageWorld::CreatePlayer() {
     engine::Node& player = Root().CreateChild("Pemain • pengelola RULO", FacilityLayout::PlayerSpawn);
     site_.actors.player = player;
 
-    const float footHeight = 0;
-    const float figureHeight = 1.72f;
+    engine::Node& figure = site_.people.MakeOwner();
+    figure.SetParent(player);
+    site_.actors.playerVisual = figure;
+    playerProportions_ = CharacterProportionUtility::Measure(&figure, &player);
+
+    const float footHeight = playerProportions_.footY;
+    const float figureHeight = playerProportions_.valid ? playerProportions_.visualHeight : 1.72f;
     auto& controller = player.Add<engine::CharacterController>();
     controller.SetRadius(PositionResolver::WalkingRadius);
     controller.SetHeight(std::max(2 * controller.Radius() + 0.02f, figureHeight - 2 * controller.skinWidth));
@@ -76,6 +90,21 @@ void VillageWorld::CreatePlayer() {
     controller.slopeLimit = 50;
     controller.stepOffset = 0.35f;
     site_.actors.controller = controller;
+}
+
+void VillageWorld::CreateVans() {
+    site_.actors.van = MakeVan(site_.kit, WithY(FacilityLayout::VanHomeBay, 0.12f), "3B8A73", "Mobil distribusi");
+    site_.actors.courier = MakeVan(site_.kit, {-5, 0.12f, 3}, "D5A452", "Mobil kurir");
+    Courier().SetActive(false);
+    drivenVan_.GroundVehicle(Van(), Van().Position(), Axis::Forward);
+}
+
+void VillageWorld::CreateWalkers() {
+    std::vector<engine::NodeRef>& walkers = site_.actors.walkers;
+    for (const float x : {-22.f, -9.f, 4.f, 17.f}) {
+        const char* shirt = walkers.size() % 2 == 0 ? "C17A54" : "709795";
+        walkers.emplace_back(site_.people.MakePerson("Warga desa", {x, 0, 3.7f}, shirt));
+    }
 }
 
 void VillageWorld::CreateCamera() {

@@ -1,5 +1,6 @@
 #include "village/WorldAnimation.h"
 
+#include "facilities/DrivenVan.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -44,7 +45,7 @@ void AnimateWalkers(const WorldSite& site, float time, float delta) {
     }
 }
 
-void AnimateCourier(const WorldSite& site, int school, float progress) {
+void AnimateCourier(const WorldSite& site, const DrivenVan& driving, int school, float progress) {
     const engine::NodeRef& courier = site.actors.courier;
     if (!courier) return;
     courier->SetActive(DeliveryRegions::IsSchool(school));
@@ -54,7 +55,7 @@ void AnimateCourier(const WorldSite& site, int school, float progress) {
     const float length = WorldMapLayout::Length(route);
     // Stopping a hair short keeps the van facing home as it arrives.
     const RoutePose pose = Shuttle(route, length, 2 * length * Clamp(progress, 0, 0.999999f));
-    courier->SetPose(site.ground.OnGround(pose.position), LookRotation(pose.heading));
+    driving.GroundVehicle(*courier, pose.position, pose.heading);
 }
 
 }  // namespace lumora

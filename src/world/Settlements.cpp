@@ -81,14 +81,14 @@ private:
 
         if (school >= WorldMapLayout::FirstDistrict) {
             DistrictSign(DeliveryRegions::Names[school - 1], school, gate + Vec3(-15, 9, 80));
-        } else if (builders_.makePerson) {
+        } else {
             for (const float side : {-4.5f, -3.7f, -2.9f}) WaitingStudent(lot, side);
         }
     }
 
     void WaitingStudent(const SettlementPlot& school, float side) {
         const Vec3 spot = site_.plots.FacilityFront(school.name, side, school.entrance);
-        engine::Node& student = builders_.makePerson("Siswa", spot, "F2EDDC");
+        engine::Node& student = site_.people.MakePerson("Siswa", spot, "F2EDDC");
         student.SetRotation(school.rotation);
         if (!site_.kit.Art()) student.SetLocalScale(Vec3(0.65f));
     }

@@ -12,8 +12,6 @@ class StreetBuilder;
 /// What the settlements need of the builders above them. Any of these may be empty.
 struct SettlementBuilders {
     FacilityBuilders facilities;
-    /// Makes a figure at a world position.
-    std::function<engine::Node&(std::string_view name, Vec3 position, std::string_view shirt)> makePerson;
     /// Gives a new house its look at night.
     std::function<void(const SettlementPlot& house)> houseLighting;
 };

@@ -98,6 +98,14 @@ Node* WorldKit::PlaceArt(const engine::ModelPtr& model, std::string_view name, V
     return &copy;
 }
 
+Node* WorldKit::CopyModel(std::string_view path, std::string_view name, Vec3 position) {
+    const engine::ModelPtr model = resources_.LoadModel(path);
+    if (!model) return nullptr;
+    Node& copy = model->Instantiate(*root_, position);
+    copy.SetName(std::string(name));
+    return &copy;
+}
+
 void WorldKit::WarmImportedArt(Node& artRoot) const {
     if (artWarmer_) artWarmer_(artRoot);
 }

@@ -60,6 +60,8 @@ public:
     const WorldArtCatalog* Art() const { return art_ ? &*art_ : nullptr; }
     /// A copy of the model at a world position; null for no model.
     engine::Node* PlaceArt(const engine::ModelPtr& model, std::string_view name, Vec3 position, Parent parent = {});
+    /// A copy of the pack's model of that path under the root, as it is; null when there is none.
+    engine::Node* CopyModel(std::string_view path, std::string_view name, Vec3 position);
     /// Gives art the village's visual style, once that has been set up.
     void WarmImportedArt(engine::Node& artRoot) const;
     void SetArtWarmer(std::function<void(engine::Node&)> warmer) { artWarmer_ = std::move(warmer); }

@@ -6,6 +6,7 @@
 #include "world/FacilitySurfaces.h"
 #include "world/Ground.h"
 #include "world/InteractionPoints.h"
+#include "world/People.h"
 #include "world/StreetBatches.h"
 #include "world/StreetNetwork.h"
 #include "world/WorldActors.h"
@@ -27,6 +28,7 @@ struct WorldSite {
     StreetNetwork streets{plots};
     StreetBatches batches{kit};
     Ground ground;
+    People people{kit};
     WorldActors actors;
 
     std::vector<Vec3> housePlots;           ///< The centre of every house, in the order of building.
