@@ -9,6 +9,8 @@
 #include <stb_image_write.h>
 #include <nlohmann/json.hpp>
 
+#include "modelling/Glb.h"
+
 namespace lumora::assetgen {
 namespace {
 
@@ -50,6 +52,12 @@ void Pack::WritePng(std::string_view path, int width, int height, std::span<cons
 
 void Pack::WriteJson(std::string_view path, const nlohmann::ordered_json& json) const {
     Write(fmt::format("{}.json", path), json.dump(2) + "\n");
+}
+
+std::string Pack::WriteModel(std::string_view folder, const Model& model) {
+    std::string path = std::string(folder) + model.root.name;
+    Write(path + ".glb", EncodeGlb(model, path, palette_));
+    return path;
 }
 
 void Pack::WritePalette() const {

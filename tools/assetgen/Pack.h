@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -10,6 +11,8 @@
 #include "modelling/Palette.h"
 
 namespace lumora::assetgen {
+
+struct Model;
 
 /// The folder that the assets are written to. Files that already hold the right bytes are left untouched.
 /// Every method throws when it cannot write.
@@ -27,8 +30,9 @@ public:
     /// `path` has no extension.
     void WriteJson(std::string_view path, const nlohmann::ordered_json& json) const;
 
-    /// The palette that all models of the pack share.
-    Palette& Colors() { return palette_; }
+    /// Writes the model under its root's name into `folder`, which ends in a slash, and returns its asset path.
+    /// All models share one palette, so only one thread may write them.
+    std::string WriteModel(std::string_view folder, const Model& model);
 
     /// Writes the palette's picture; comes after the last model.
     void WritePalette() const;

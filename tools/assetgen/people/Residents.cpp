@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "modelling/Glb.h"
 #include "people/Clips.h"
 #include "people/Rig.h"
 #include "people/Roles.h"
@@ -13,13 +12,6 @@ namespace {
 
 constexpr float ChildScale = .74f;
 constexpr float ChildHeadScale = 1.25f;
-
-/// Stores the model in `folder` under its root's name and returns its path.
-std::string Store(Pack& pack, const std::string& folder, const Model& model) {
-    const std::string path = folder + "/" + model.root.name;
-    pack.Write(path + ".glb", EncodeGlb(model, path, pack.Colors()));
-    return path;
-}
 
 Model Figure(const std::string& name, const std::vector<SkinPart>& skin, float scale) {
     return {.root = {.name = name, .children = {Skeleton(scale), {.name = "Skin", .skin = skin}}},
@@ -38,7 +30,7 @@ std::vector<CharacterRow> WriteCharacters(Pack& pack) {
 
         Shape whole;
         for (const SkinPart& part : skin) whole += part.shape;
-        const CharacterRow row{role.id, role.title, Store(pack, "Characters", model), whole.Bounds().Size().y};
+        const CharacterRow row{role.id, role.title, pack.WriteModel("Characters/", model), whole.Bounds().Size().y};
         rows.push_back(row);
         catalogue["characters"].push_back({{"id", row.id},
                                            {"title", row.title},
@@ -57,12 +49,12 @@ std::vector<CharacterRow> WriteCharacters(Pack& pack) {
 }  // namespace
 
 Residents WriteResidents(Pack& pack) {
-    Store(pack, "Characters", Figure("MenuDancer", Dancer().Skin(1, 1), 1));
-    Store(pack, "Vehicles", BoxTruck());
+    pack.WriteModel("Characters/", Figure("MenuDancer", Dancer().Skin(1, 1), 1));
+    pack.WriteModel("Vehicles/", BoxTruck());
 
-    Residents residents{.characters = WriteCharacters(pack), .van = Store(pack, "Vehicles", DeliveryVan())};
+    Residents residents{.characters = WriteCharacters(pack), .van = pack.WriteModel("Vehicles/", DeliveryVan())};
     for (const Model& vehicle : {Minibus(), PickUp(), Hatchback(), Lorry()}) {
-        residents.trafficVehicles.push_back(Store(pack, "Vehicles", vehicle));
+        residents.trafficVehicles.push_back(pack.WriteModel("Vehicles/", vehicle));
     }
     return residents;
 }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "modelling/Glb.h"
+#include "modelling/Model.h"
 #include "village/Blocks.h"
 #include "village/Houses.h"
 #include "village/Modules.h"
@@ -28,21 +28,15 @@ constexpr Roofing RustySheets{Roofing::Kind::Sheets, Rust, Cream};
 constexpr Roofing PalmThatch{Roofing::Kind::Thatch, Thatch, DarkWood};
 
 /// Each of these writes a model and answers its path.
-std::string WriteModel(Pack& pack, const std::string& folder, Model model) {
-    std::string path = folder + model.root.name;
-    pack.Write(path + ".glb", EncodeGlb(model, path, pack.Colors()));
-    return path;
-}
-
 std::string WriteProp(Pack& pack, const std::string& folder, const std::string& name, const Shape& shape) {
-    return WriteModel(pack, folder, {{.name = name, .shape = shape}});
+    return pack.WriteModel(folder, {{.name = name, .shape = shape}});
 }
 
 std::string WriteBuilding(Pack& pack, const std::string& folder, const std::string& name, const Building& building) {
     const float height = building.shape.Bounds().max.y;
     const BoxCollider solid{{0, height / 2, 0}, {building.footprint.x, height, building.footprint.y}};
-    return WriteModel(pack, folder,
-                      {{.name = name, .shape = building.shape, .colliders = {solid}}, Palette::BuildingMaterial});
+    return pack.WriteModel(folder,
+                           {{.name = name, .shape = building.shape, .colliders = {solid}}, Palette::BuildingMaterial});
 }
 
 /// These stand between the beds of their gardens, which leave 6.5 m.
@@ -169,7 +163,7 @@ void WriteUrbanArt(Pack& pack, const Residents& residents) {
     Json paths;
     for (const auto& [name, block] : blocks) {
         paths.push_back(
-            WriteModel(pack, "CityArt/Blocks/", {{.name = name, .shape = block}, Palette::BuildingMaterial}));
+            pack.WriteModel("CityArt/Blocks/", {{.name = name, .shape = block}, Palette::BuildingMaterial}));
     }
     pack.WriteJson("CityArt/UrbanArt", {{"buildings", paths},
                                         {"trafficVehicles", residents.trafficVehicles},
