@@ -4,16 +4,16 @@
 
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 
 namespace lumora::engine {
 
 Rect Camera::ScreenRect() const {
-    return Rect::Between(Vec2(0), GetScene().System<RenderWorld>().screenSize);
+    return Rect::Between(Vec2(0), GetScene().System<Screen>().size);
 }
 
 float Camera::Aspect() const {
-    const Rect screen = ScreenRect();
-    return std::max(screen.width, 1.f) / std::max(screen.height, 1.f);
+    return GetScene().System<Screen>().Aspect();
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {

@@ -55,8 +55,10 @@ void AddSpun(MeshData& data, std::span<const OutlinePoint> outline) {
         const float v = InverseLerp(outline.front().position.y, outline.back().position.y, point.position.y);
         for (int segment = 0; segment <= RoundSegments; ++segment) {
             const Vec3 out = AroundAxis(segment);
+            // A pole with one u for each segment would be a knot of seams, which no far mesh could untie.
+            const float u = point.position.x > 0 ? static_cast<float>(segment) / RoundSegments : 0.5f;
             AddVertex(data, WithY(out * point.position.x, point.position.y),
-                      WithY(out * point.normal.x, point.normal.y), {static_cast<float>(segment) / RoundSegments, v});
+                      WithY(out * point.normal.x, point.normal.y), {u, v});
         }
     }
     for (std::uint32_t ring = 0; ring + 1 < outline.size(); ++ring) {

@@ -4,8 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "core/Math.h"
-
 namespace lumora::engine {
 
 class Camera;
@@ -25,8 +23,6 @@ public:
     /// Replaces `slots` by those whose tenant came, went, moved or changed since the last call.
     void TakeChanges(std::vector<int>& slots);
 
-    /// Pixels of the window, which give cameras their aspect.
-    Vec2 screenSize{1280, 720};
     /// Names the cache that has followed every change so far; any other has to start afresh.
     std::uint64_t follower = 0;
 

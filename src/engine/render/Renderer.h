@@ -17,6 +17,11 @@ struct RenderStats {
     int triangles = 0;
     double cpuMs = 0;  ///< Time spent deciding what to draw.
     double glMs = 0;   ///< Time spent issuing graphics calls, waits included.
+
+    void CountDraw(int triangleCount) {
+        ++draws;
+        triangles += triangleCount;
+    }
 };
 
 /// One picture to draw.

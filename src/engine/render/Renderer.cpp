@@ -1,0 +1,166 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "core/Clock.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/batching/SceneGeometry.h"
+#include "engine/render/passes/FrameUniforms.h"
+#include "engine/render/passes/OverlayPass.h"
+#include "engine/render/passes/PostPass.h"
+#include "engine/render/passes/SkyPass.h"
+#include "engine/render/passes/SurfacePass.h"
+#include "engine/scene/Scene.h"
+
+namespace lumora::engine {
+namespace {
+
+const Light* FindSun(const Environment& environment, const RenderWorld& world) {
+    if (environment.sun && environment.sun->Running()) return environment.sun.Get();
+    const Light* brightest = nullptr;
+    for (const Light* light : world.Lights()) {
+        if (light->type != LightType::Directional) continue;
+        if (!brightest || light->intensity > brightest->intensity) brightest = light;
+    }
+    return brightest;
+}
+
+Sight SightOf(const Frame& frame, const std::optional<ShadowView>& shadow) {
+    Sight sight{frame.eye, Frustum(frame.eyeToClip * Compose(-frame.eye))};
+    if (shadow) sight.shadow.emplace(shadow->worldToClip);
+    if (frame.camera.orthographic) sight.uniformDistance = frame.camera.orthographicSize / std::tan(Radians(70) / 2);
+    return sight;
+}
+
+void Clear(Color color, GLbitfield buffers) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(buffers);
+}
+
+}  // namespace
+
+/// The order of a picture: shadow map, opaque surfaces, sky, transparent surfaces, post-processing, overlays.
+class Renderer::Passes {
+public:
+    void Draw(Scene& scene, const RenderRequest& request, RenderTarget& destination);
+    SceneGeometry& GeometryOf(RenderWorld& world);
+
+    RenderTarget window{RenderTarget::Kind::Window};
+    RenderStats stats;
+
+private:
+    Frame Describe(Scene& scene, const Camera& camera, Vec2i size);
+    void DrawScene(const Frame& frame, RenderWorld& world);
+
+    GpuTextures textures_;
+    std::optional<SceneGeometry> geometry_;
+    DrawItems items_;
+    LocalLights lights_;
+    FrameUniforms uniforms_;
+    RenderTarget sceneTarget_{RenderTarget::Kind::ColorAndDepth};
+    ShadowPass shadows_;
+    SurfacePass surfaces_;
+    SkyPass sky_;
+    PostPass post_;
+    OverlayPass overlays_;
+};
+
+void Renderer::Passes::Draw(Scene& scene, const RenderRequest& request, RenderTarget& destination) {
+    const Stopwatch watch;
+    stats = {};
+    textures_.Sweep();
+
+    RenderWorld& world = scene.System<RenderWorld>();
+    const Vec2i size = glm::max(Vec2i(request.width, request.height), 1);
+    const Camera* camera = request.camera ? request.camera : world.MainCamera();
+    if (camera && camera->drawsScene) {
+        const Frame frame = Describe(scene, *camera, size);
+        DrawScene(frame, world);
+        post_.Draw(frame, sceneTarget_, destination);
+    } else {
+        destination.Bind(size);
+        Clear(camera ? camera->background.WithAlpha(1) : Colors::Black, GL_COLOR_BUFFER_BIT);
+    }
+    for (const DrawList* overlay : request.overlays) overlays_.Draw(*overlay, size, textures_, stats);
+    stats.glMs = watch.Milliseconds() - stats.cpuMs;
+}
+
+SceneGeometry& Renderer::Passes::GeometryOf(RenderWorld& world) {
+    if (!geometry_ || !geometry_->Follows(world)) geometry_.emplace(world);
+    return *geometry_;
+}
+
+Frame Renderer::Passes::Describe(Scene& scene, const Camera& camera, Vec2i size) {
+    const Environment& environment = scene.System<Environment>();
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    return {.camera = camera,
+            .environment = environment,
+            .textures = textures_,
+            .stats = stats,
+            .size = size,
+            .aspect = aspect,
+            .eye = camera.Owner().Position(),
+            .eyeToClip = camera.ProjectionMatrix(aspect) * Compose(Vec3(0), Inverse(camera.Owner().Rotation())),
+            .sun = FindSun(environment, scene.System<RenderWorld>()),
+            .post = camera.postProcessing && environment.post ? &*environment.post : nullptr};
+}
+
+void Renderer::Passes::DrawScene(const Frame& frame, RenderWorld& world) {
+    const Stopwatch watch;
+    const std::optional<ShadowView> shadow = shadows_.Aim(frame);
+    const Sight sight = SightOf(frame, shadow);
+    items_.seen.clear();
+    items_.casters.clear();
+    GeometryOf(world).Collect(world, sight, items_);
+    lights_.Gather(world.Lights(), sight);
+    const std::span<DrawItem> seen = items_.seen;
+    const std::size_t opaqueCount = SurfacePass::Sort(seen);
+    stats.cpuMs = watch.Milliseconds();
+
+    uniforms_.Upload(frame, shadow);
+    glDepthFunc(GL_LEQUAL);
+    if (shadow) shadows_.Draw(frame, *shadow, items_.casters);
+
+    sceneTarget_.Bind(frame.size);
+    Clear(frame.camera.background.WithAlpha(0), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    surfaces_.Draw(frame, seen.first(opaqueCount), lights_, shadows_.Map());
+    if (frame.camera.clearToSky && frame.Sky()) sky_.Draw(frame, frame.Sky()->sky);
+    surfaces_.Draw(frame, seen.subspan(opaqueCount), lights_, shadows_.Map());
+}
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(Scene& scene, const RenderRequest& request) {
+    passes_->Draw(scene, request, passes_->window);
+}
+
+Bitmap Renderer::Capture(Scene& scene, const RenderRequest& request) {
+    RenderTarget target(RenderTarget::Kind::Color);
+    passes_->Draw(scene, request, target);
+
+    Bitmap picture(target.Size().x, target.Size().y);
+    target.Bind(target.Size());
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+bool Renderer::Prepare(Scene& scene, double budgetMs) {
+    RenderWorld& world = scene.System<RenderWorld>();
+    return passes_->GeometryOf(world).Prepare(world, budgetMs);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+const RenderStats& Renderer::Stats() const {
+    return passes_->stats;
+}
+
+}  // namespace lumora::engine

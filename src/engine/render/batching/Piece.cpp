@@ -1,0 +1,40 @@
+#include "engine/render/batching/Piece.h"
+
+#include "engine/render/batching/Culling.h"
+
+namespace lumora::engine {
+namespace {
+
+/// The thickness, in pixels, below which a pole or a wire is not worth drawing.
+constexpr float ThinnestVisiblePole = 0.25f;
+
+}  // namespace
+
+Piece::Piece(Cluster& cluster, MaterialPtr material, const Mat4& matrix)
+    : cluster(&cluster),
+      material(std::move(material)),
+      matrix(matrix),
+      bounds(cluster.LocalBounds().Transformed(matrix)) {
+    const Vec3 scale{Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))};
+    const Vec3 size = cluster.LocalBounds().Size() * scale;
+    const float middleSide = Clamp(size.x, std::min(size.y, size.z), std::max(size.y, size.z));
+    largestScale = std::max({scale.x, scale.y, scale.z});
+    vanishesAt = std::min(Length(size) / SmallestVisibleSpan, middleSide / ThinnestVisiblePole);
+}
+
+Patch* Piece::PatchAt(int detail) const {
+    // A lamp at night is noticed long after a stone of its size is not.
+    const float pixelSize = DetailPixelSize(material->emissive ? std::max(detail - 1, 0) : detail);
+    if (!(vanishesAt > pixelSize)) return nullptr;
+    // A sign keeps all of its letters or none.
+    Patch& patch = cluster->At(material->IsTransparent() ? 0 : pixelSize / largestScale);
+    return patch.triangles.empty() ? nullptr : &patch;
+}
+
+bool Piece::CastsShadows() const {
+    // The ground and what is painted on it would fill the whole shadow map, and shade nothing but themselves.
+    const bool liesFlat = material->shader == Shader::Ground || material->depthLayer > 0;
+    return castsShadows && material->castsShadows && !material->IsTransparent() && !liesFlat;
+}
+
+}  // namespace lumora::engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/batching/MeshClusters.h"
+
+namespace lumora::engine {
+
+/// One cluster of a renderer's mesh, where it stands.
+struct Piece {
+    Piece(Cluster& cluster, MaterialPtr material, const Mat4& matrix);
+
+    /// Its triangles at a level of detail; null when nothing of it shows there.
+    Patch* PatchAt(int detail) const;
+    bool CastsShadows() const;
+
+    Cluster* cluster;
+    MaterialPtr material;
+    Mat4 matrix;
+    Bounds bounds;
+    float largestScale = 1;
+    float vanishesAt = 0;  ///< The pixel size from which it is too small or too thin to see.
+    bool castsShadows = true;
+    bool receivesShadows = true;
+    bool merged = false;  ///< It is in a `BatchTree`.
+};
+
+}  // namespace lumora::engine

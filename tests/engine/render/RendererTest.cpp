@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Primitives.h"
+#include "support/engine/Studio.h"
+
+namespace lumora::engine {
+namespace {
+
+using test::Studio;
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+MATCHER_P(Shows, color, "") {
+    const Pixel wanted = ToPixel(color);
+    *result_listener << fmt::format("{} {} {} for {} {} {}", arg.r, arg.g, arg.b, wanted.r, wanted.g, wanted.b);
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 4;
+}
+
+MaterialPtr Unlit(Color color) {
+    return MakeMaterial("Unlit", color, Shader::Unlit);
+}
+
+MaterialPtr Matt(Color color) {
+    MaterialPtr material = MakeMaterial("Matt", color);
+    material->smoothness = 0;
+    return material;
+}
+
+Color Grey(float linear) {
+    return Color::FromLinear({linear, linear, linear, 1});
+}
+
+/// A white floor at y = 0, seen from above and behind, with no ambient light.
+void LayFloor(Studio& studio) {
+    studio.environment.ambient.intensity = 0;
+    studio.camera.Owner().SetPose({0, 8, -8}, Euler(45, 0, 0));
+    studio.AddBox({0, -0.5f, 0}, {40, 1, 40}, Matt(Colors::White));
+}
+
+/// Enough boxes, in as many colours, to be merged as soon as they appear.
+std::vector<MeshRenderer*> AddRow(Studio& studio) {
+    std::vector<MeshRenderer*> row;
+    for (int i = 0; i < 40; ++i) row.push_back(&studio.AddBox({i * 0.3f, 0, 14}, Vec3(0.29f), Unlit({1, i / 39.f, 0})));
+    return row;
+}
+
+TEST(Renderer, SpaceIsLeftHandedAndColoursComeOutAsWritten) {
+    Studio studio;
+    const Color brown = Color::Hex("86634D");
+    auto picture = std::make_shared<Texture>("Stripes", 1, 2);
+    picture->SetPixels(std::array{ToPixel(brown), ToPixel(Blue)});
+    picture->filter = TextureFilter::Point;
+    const MaterialPtr striped = Unlit(Colors::White);
+    striped->baseMap = picture;
+    studio.AddBox({3, 0, 6}, Vec3(1), Unlit(brown));
+    studio.AddBox({0, 2, 6}, Vec3(1), striped);
+    studio.Shoot();
+
+    EXPECT_THAT(studio.picture.At(240, 90), Shows(brown)) << "+x is to the right";
+    EXPECT_THAT(studio.picture.At(160, 154), Shows(Blue)) << "+y and a picture's last row are up";
+    EXPECT_THAT(studio.picture.At(160, 139), Shows(brown));
+    EXPECT_THAT(studio.picture.At(80, 90), Shows(Colors::Black));
+
+    picture->SetPixel(0, 1, ToPixel(Green));
+    studio.Shoot();
+    EXPECT_THAT(studio.picture.At(160, 154), Shows(Green));
+}
+
+TEST(Renderer, OnlyFrontsShowWhetherMirroredLooseOrMerged) {
+    Studio studio;
+    const MeshPtr facingCamera = MakeMesh("Triangle", {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}, {0, 1, 2});
+    const MaterialPtr twoSided = Unlit(Red);
+    twoSided->twoSided = true;
+    studio.scene.CreateNode("Front", {-6, 0, 9}).Add<MeshRenderer>(facingCamera, Unlit(Red));
+    studio.scene.CreateNode("Back", {-2, 0, 9}, Yaw(180)).Add<MeshRenderer>(facingCamera, Unlit(Red));
+    studio.scene.CreateNode("Mirrored", {2, 0, 9}, NoRotation, {-1, 1, 1}).Add<MeshRenderer>(facingCamera, Unlit(Red));
+    studio.scene.CreateNode("Two-sided", {6, 0, 9}, Yaw(180)).Add<MeshRenderer>(facingCamera, twoSided);
+
+    for (const auto& [frames, draws] : {std::pair(1, 4), std::pair(40, 3)}) {
+        for (int frame = 0; frame < frames; ++frame) studio.Shoot();
+        EXPECT_EQ(studio.renderer.Stats().draws, draws);
+        EXPECT_THAT(studio.At({-6, 0, 9}), Shows(Red));
+        EXPECT_THAT(studio.At({-2, 0, 9}), Shows(Colors::Black));
+        EXPECT_THAT(studio.At({2, 0, 9}), Shows(Red));
+        EXPECT_THAT(studio.At({6, 0, 9}), Shows(Red));
+    }
+}
+
+TEST(Renderer, ShadowFallsAwayFromTheSunUntilSwitchedOff) {
+    Studio studio;
+    LayFloor(studio);
+    MeshRenderer& slab = studio.AddBox({0, 3, 0}, {2, 0.2f, 2}, Matt(Red));
+    Light& sun = studio.AddSun(Euler(45, 90, 0));
+    sun.shadows = true;
+    sun.shadowStrength = 0.8f;
+    const float sunlit = std::sqrt(0.5f);
+
+    studio.Shoot();
+    EXPECT_THAT(studio.At({3, 0, 0}), Shows(Grey(sunlit * 0.2f)));
+    EXPECT_THAT(studio.At({-3, 0, 0}), Shows(Grey(sunlit)));
+
+    studio.environment.shadows = false;
+    studio.Shoot();
+    EXPECT_THAT(studio.At({3, 0, 0}), Shows(Grey(sunlit)));
+
+    studio.environment.shadows = true;
+    slab.SetCastsShadows(false);
+    studio.Shoot();
+    EXPECT_THAT(studio.At({3, 0, 0}), Shows(Grey(sunlit)));
+}
+
+TEST(Renderer, LampsFadeWithDistanceAndSpotsKeepToTheirCone) {
+    Studio studio;
+    LayFloor(studio);
+    for (int i = 0; i < 20; ++i) {
+        studio.scene.CreateNode("Lamp", {-5, 2, 0}).Add<Light>(LightType::Point, Colors::White, 0.1f, 6);
+    }
+    Light& spot = studio.scene.CreateNode("Spot", {5, 2, 0}, Euler(90, 0, 0)).Add<Light>(LightType::Spot);
+    spot.spotAngle = 60;
+    spot.innerSpotAngle = 40;
+    studio.Shoot();
+
+    EXPECT_THAT(studio.At({-5, 0, 0}), Shows(Grey(20 * 0.1f / 4 * Square(1 - Square(1 / 9.f)))));
+    EXPECT_THAT(studio.At({5, 0, 0}), Shows(Grey(1 / 4.f)));
+    EXPECT_THAT(studio.At({3, 0, 0}), Shows(Colors::Black));
+}
+
+TEST(Renderer, FogThickensWithTheSquareOfDistanceAndGlassBlends) {
+    Studio studio;
+    studio.environment.fog = {true, Colors::White, 0.01f};
+    studio.AddBox({0, 0, 51}, {4, 4, 2}, Unlit(Colors::Black));
+    const MaterialPtr glass = Unlit(Red.WithAlpha(0.5f));
+    glass->queue = RenderQueue::Transparent;
+    studio.AddBox({1, 0, 2}, {0.5f, 0.5f, 0.01f}, glass);
+    studio.AddBox({1.5f, 0, 3}, {0.5f, 0.5f, 0.01f}, Unlit(Blue));
+    studio.Shoot();
+
+    EXPECT_THAT(studio.At({0, 0, 50}), Shows(Grey(1 - std::exp(-0.25f))));
+    EXPECT_THAT(studio.At({1, 0, 2}), Shows(Color{0.5f, 0, 0.5f}));
+}
+
+TEST(Renderer, MergedThingsStillFollowEveryChange) {
+    Studio studio;
+    const std::vector<MeshRenderer*> row = AddRow(studio);
+    const auto place = [](int index) { return Vec3(index * 0.3f, 0, 13.86f); };
+    studio.Shoot();
+    ASSERT_EQ(studio.renderer.Stats().draws, 1);
+    EXPECT_THAT(studio.At(place(13)), Shows(Color{1, 1 / 3.f, 0}));
+
+    row[0]->Owner().SetPosition({0, 3, 14});
+    row[3]->GetMaterial()->color = Blue;
+    row[6]->SetMaterial(Unlit(Green));
+    row[9]->Owner().SetActive(false);
+    row[12]->Owner().DestroyNow();
+    studio.AddBox({0, -3, 14}, Vec3(1), Unlit(Green));  // It takes the slot that has just been vacated.
+    studio.Shoot();
+
+    EXPECT_THAT(studio.At({0, 3, 14}), Shows(Red));
+    EXPECT_THAT(studio.At(place(3)), Shows(Blue));
+    EXPECT_THAT(studio.At(place(6)), Shows(Green));
+    EXPECT_THAT(studio.At({0, -3, 14}), Shows(Green));
+    for (const int gone : {0, 9, 12}) EXPECT_THAT(studio.At(place(gone)), Shows(Colors::Black)) << gone;
+
+    row[9]->Owner().SetActive(true);
+    studio.Shoot();
+    EXPECT_THAT(studio.At(place(9)), Shows(Color{1, 9 / 39.f, 0}));
+}
+
+TEST(Renderer, AFieldOfThousandsCostsFewDrawsAndTriangles) {
+    Studio studio;
+    studio.camera.Owner().SetPosition({0, 2, 0});
+    for (int i = 0; i < 6400; ++i) {
+        studio.scene.CreateNode("Ball", {i % 80 * 8.f - 320, 0, i / 80 * 8.f + 4}, NoRotation, Vec3(2))
+            .Add<MeshRenderer>(PrimitiveMesh(Primitive::Sphere), Unlit({1, 0, i % 7 / 100.f}));
+    }
+    while (!studio.renderer.Prepare(studio.scene, 1)) {
+    }
+    studio.Shoot();
+
+    EXPECT_LT(studio.renderer.Stats().draws, 80);
+    EXPECT_LT(studio.renderer.Stats().triangles, 6400 * PrimitiveMesh(Primitive::Sphere)->TriangleCount() / 8);
+    EXPECT_EQ(studio.At({0, 0.7f, 100}).r, 255);
+}
+
+TEST(Renderer, SkinFollowsItsBonesAndKnowsWhenItIsOutOfView) {
+    Studio studio;
+    MeshData data = PrimitiveMesh(Primitive::Quad)->Data();
+    data.bindPoses = {Mat4(1), Compose({0, -0.5f, 0})};
+    for (const Vec3 position : data.positions) data.skin.push_back({.bones = {position.y > 0}});
+    Node& root = studio.scene.CreateNode("Root", {0, 0, 5});
+    Node& top = root.CreateChild("Top", {0, 2, 0});
+    auto& skin = root.Add<SkinnedMeshRenderer>(MakeMesh("Strip", data), Unlit(Red));
+    skin.bones = {root, top};
+
+    studio.Shoot();
+    EXPECT_THAT(studio.At({0, 1.8f, 5}), Shows(Red));
+    EXPECT_THAT(studio.At({0, -0.7f, 5}), Shows(Colors::Black));
+    EXPECT_TRUE(skin.inView);
+
+    root.SetPosition({0, 0, -5});
+    studio.Shoot();
+    EXPECT_FALSE(skin.inView);
+}
+
+TEST(Renderer, OcclusionDarkensCreasesButNotSlopesAndGlowBlooms) {
+    Studio studio;
+    LayFloor(studio);
+    studio.camera.Owner().SetPose({0, 2, -3}, Euler(30, 0, 0));
+    studio.environment.ambient = {Grey(0.3f), Grey(0.3f), Grey(0.3f)};
+    studio.AddBox({0, 2, 1}, {40, 4, 1}, Matt(Colors::White));
+    const MaterialPtr lamp = Matt(Colors::Black);
+    lamp->emissive = true;
+    lamp->emission = Color{2, 2, 2};
+    studio.AddBox({2, 1.5f, 0.5f}, {0.4f, 0.4f, 0.001f}, lamp);
+    studio.environment.ambientOcclusion = true;
+    studio.environment.post = PostSettings{.bloomIntensity = 0.5f};
+    studio.camera.postProcessing = studio.camera.antialiasing = true;
+    studio.Shoot();
+
+    const int plain = ToPixel(Grey(0.3f)).r;
+    EXPECT_LT(studio.At({0, 0.02f, 0.5f}).r, plain - 12);
+    EXPECT_THAT(studio.At({0, 0, -1}), Shows(Grey(0.3f)));
+    EXPECT_THAT(studio.At({0, 1.5f, 0.5f}), Shows(Grey(0.3f)));
+    EXPECT_GT(studio.At({1.74f, 1.5f, 0.5f}).r, plain + 12);
+}
+
+TEST(Renderer, OverlaysBlendInOrderWithinTheirScissor) {
+    Studio studio;
+    studio.camera.drawsScene = false;
+    studio.camera.background = Blue;
+    const auto quad = [](Color color) {
+        const Pixel tint = ToPixel(color);
+        return std::array<DrawVertex, 4>{
+            {{{0, 0}, {}, tint}, {{90, 0}, {}, tint}, {{90, 50}, {}, tint}, {{0, 50}, {}, tint}}};
+    };
+    DrawList list;
+    list.AddQuad(quad(Green), std::make_shared<Texture>("Clear", 1, 1));
+    list.AddQuad(quad(Red.WithAlpha(0.5f)), nullptr);
+    list.AddQuad(quad(Green), nullptr, PixelRect{0, 0, 20, 20});
+    studio.Shoot(std::array<const DrawList*, 1>{&list});
+
+    EXPECT_EQ(list.Batches().size(), 2u);
+    EXPECT_THAT(studio.picture.At(10, 10), Shows(Green));
+    EXPECT_THAT(studio.picture.At(40, 10), Shows(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(studio.picture.At(10, 100), Shows(Blue));
+}
+
+}  // namespace
+}  // namespace lumora::engine
