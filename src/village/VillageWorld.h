@@ -4,6 +4,9 @@
 #include <span>
 #include <string_view>
 
+#include "ambient/BuildingDensity.h"
+#include "ambient/UrbanDistrict.h"
+#include "ambient/VillageDressing.h"
 #include "core/Sequence.h"
 #include "facilities/DrivenVan.h"
 #include "world/CharacterProportionUtility.h"
@@ -40,6 +43,10 @@ public:
     const PositionResolver& Positions() const { return positions_; }
     DrivenVan& Driving() { return drivenVan_; }
     const DrivenVan& Driving() const { return drivenVan_; }
+    const LotSiteClearance& Clearance() const { return clearance_; }
+    UrbanDistrict& Urban() { return urban_; }
+    BuildingDensity& Density() { return density_; }
+    const VillageDressing& Dressing() const { return dressing_; }
 
     // What stands in the world once it is built
 
@@ -81,7 +88,10 @@ private:
     Sequence LoadAssetsAndLight();
     Sequence BuildLandscape();
     Sequence BuildSettlements();
+    Sequence BuildUrbanDistrict();
+    Sequence BuildBuildingDensity();
     Sequence PlaceStaff();
+    Sequence DressVillage();
     Sequence PlaceActors();
 
     void CreatePlayer();
@@ -94,6 +104,10 @@ private:
     DrivenVan drivenVan_{site_, positions_};
     CharacterProportionUtility::Measurement playerProportions_;
     StreetBuilder streetBuilder_{site_};
+    LotSiteClearance clearance_{site_};
+    UrbanDistrict urban_{site_, clearance_};
+    BuildingDensity density_{site_, clearance_};
+    VillageDressing dressing_{site_};
     engine::Handle<engine::Light> sun_;
     engine::NodeRef root_;
     bool suppressCameraDuringBuild_;

@@ -22,7 +22,10 @@ std::span<const VillageWorld::Stage> VillageWorld::Stages() {
         {0.05f, "Memuat aset dapur dan kota", &VillageWorld::LoadAssetsAndLight},
         {0.10f, "Membentuk tanah dan jalan", &VillageWorld::BuildLandscape},
         {0.38f, "Menyiapkan permukiman dan sekolah", &VillageWorld::BuildSettlements},
+        {0.50f, "Menyiapkan gedung kota", &VillageWorld::BuildUrbanDistrict},
+        {0.59f, "Menata rumah dan kebun", &VillageWorld::BuildBuildingDensity},
         {0.70f, "Menyiapkan dapur dan petugas", &VillageWorld::PlaceStaff},
+        {0.76f, "Menata lingkungan desa", &VillageWorld::DressVillage},
         {0.83f, "Menyiapkan pemain dan kendaraan", &VillageWorld::PlaceActors},
         {0.92f, "Kota siap", nullptr},
     };
@@ -57,6 +60,20 @@ Sequence VillageWorld::BuildLandscape() {
 Sequence VillageWorld::BuildSettlements() {
     SettlementBuilders builders;
     co_await BuildSettlementsIncrementally(site_, streetBuilder_, builders);
+    clearance_.CacheUrbanLandscapeFootprints();
+    clearance_.CacheDensityLandscape();
+}
+
+Sequence VillageWorld::BuildUrbanDistrict() {
+    return urban_.BuildUrbanDistrictIncrementally({});
+}
+
+Sequence VillageWorld::BuildBuildingDensity() {
+    co_await density_.BuildBuildingDensityIncrementally({});
+}
+
+Sequence VillageWorld::DressVillage() {
+    co_await dressing_.BuildVillageDressingIncrementally();
 }
 
 Sequence VillageWorld::PlaceStaff() {

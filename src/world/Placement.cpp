@@ -50,16 +50,20 @@ bool LotClear(const WorldSite& site, const DressingFootprint& footprint, float p
     });
 }
 
-bool DressingAccessClear(const WorldSite& site, const DressingFootprint& footprint) {
+bool WorkplacesClear(const WorldSite& site, const DressingFootprint& footprint) {
     for (const InteractionPoint& point : site.points.All()) {
         if (DressingDistance(footprint, point.position) < 3.4f) return false;
-    }
-    for (const int index : site.plots.BuildingAccessCandidates(footprint)) {
-        if (BlocksAccess(footprint, site.plots.All()[index])) return false;
     }
     return DressingDistance(footprint, FacilityLayout::PlayerSpawn) >= 3.2f &&
            DressingDistance(footprint, FacilityLayout::ReceivingEntry) >= 2.4f &&
            !DressingOverlap(footprint, KitchenYard, 0.5f) && !DressingOverlap(footprint, KitchenFootprint(), 0.4f);
+}
+
+bool DressingAccessClear(const WorldSite& site, const DressingFootprint& footprint) {
+    for (const int index : site.plots.BuildingAccessCandidates(footprint)) {
+        if (BlocksAccess(footprint, site.plots.All()[index])) return false;
+    }
+    return WorkplacesClear(site, footprint);
 }
 
 bool UrbanTransientCollider(const WorldSite& site, const engine::Collider& collider) {

@@ -15,8 +15,10 @@ class Collider;
 /// Whether a building fits with `padding` around it: dry, level, off the roads and apart from every other lot.
 bool LotClear(const WorldSite& site, const DressingFootprint& footprint, float padding);
 
-/// Whether the footprint leaves free the interaction points, the ways from lots to their roads, and the kitchen with
-/// its yard and doors.
+/// Whether the footprint leaves free the interaction points, and the kitchen with its yard and doors.
+bool WorkplacesClear(const WorldSite& site, const DressingFootprint& footprint);
+
+/// As `WorkplacesClear`, and the ways from lots to their roads too.
 bool DressingAccessClear(const WorldSite& site, const DressingFootprint& footprint);
 
 /// Whether the collider belongs to something that moves: the player, a van or a figure.

@@ -26,7 +26,6 @@ constexpr Vec3 WarehouseReference{-28, 0, 34};
 
 constexpr int HousesPerDistrictRoad = 7;
 constexpr int HousesPerLane = 5;
-constexpr Vec2 VillageTrees[] = {{55, 15}, {-68, 21}, {17, 48}, {-92, -93}, {112, -66}, {-17, 92}, {44, -75}};
 
 class SettlementBuilder {
 public:

@@ -9,6 +9,9 @@ namespace lumora {
 
 class StreetBuilder;
 
+/// Where the village plants trees of its own, in x and z.
+inline constexpr Vec2 VillageTrees[] = {{55, 15}, {-68, 21}, {17, 48}, {-92, -93}, {112, -66}, {-17, 92}, {44, -75}};
+
 /// What the settlements need of the builders above them. Any of these may be empty.
 struct SettlementBuilders {
     FacilityBuilders facilities;
