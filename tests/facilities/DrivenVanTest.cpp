@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/sound/AudioSource.h"
 #include "facilities/GroundFit.h"
 #include "facilities/Vans.h"
-#include "support/TempFolder.h"
+#include "support/village/TestVillage.h"
 #include "world/PositionResolver.h"
 #include "world/WorldSite.h"
 
@@ -84,11 +83,8 @@ TEST_F(DrivenVanTest, WheelsRollByTheDistanceAndOnlyTheFrontOnesSteer) {
 }
 
 TEST_F(DrivenVanTest, VanOfPartsSteersAndLightsUpToo) {
-    const TempFolder empty;
-    engine::Resources resources(empty.Path());
-    engine::Scene bare;
-    bare.Provide(resources);
-    WorldSite bareSite(bare.CreateNode("World"));
+    ArtlessSite artless;
+    WorldSite& bareSite = artless.site;
     const PositionResolver bareResolver(bareSite);
     DrivenVan bareDriven(bareSite, bareResolver);
     bareSite.actors.van = MakeVan(bareSite.kit, Vec3(0), "3B8A73", "Mobil");

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
-#include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
 #include "world/CharacterProportionUtility.h"
 #include "world/PersonAnimation.h"
@@ -65,14 +63,8 @@ TEST_F(PeopleTest, ClerkFacesTheCooperativesDoorAndTeachersNeedNoLot) {
 }
 
 TEST(PeopleWithoutArtTest, OwnerIsPutTogetherFromParts) {
-    const TempFolder empty;
-    engine::Resources resources(empty.Path());
-    engine::Scene scene;
-    scene.Provide(resources);
-    WorldSite site(scene.CreateNode("World"));
-    site.kit.LoadArt();
-
-    engine::Node& owner = site.people.MakeOwner();
+    ArtlessSite artless;
+    engine::Node& owner = artless.site.people.MakeOwner();
     EXPECT_EQ(owner.Name(), "Pengelola");
     EXPECT_TRUE(owner.FindChild("Topi koki"));
     EXPECT_NEAR(CharacterProportionUtility::Measure(&owner).eyeY, 1.66f, 1e-4f);

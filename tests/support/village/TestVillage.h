@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
+#include "support/TempFolder.h"
 #include "village/VillageWorld.h"
 
 namespace lumora::test {
@@ -11,6 +13,20 @@ struct BareSite {
 
     engine::Scene scene;
     WorldSite site{scene.CreateNode("World")};
+};
+
+/// As `BareSite`, with an empty asset pack.
+struct ArtlessSite {
+    TempFolder pack;
+    engine::Resources resources{pack.Path()};
+    engine::Scene scene;
+    WorldSite site{CreateRoot()};
+
+private:
+    engine::Node& CreateRoot() {
+        scene.Provide(resources);
+        return scene.CreateNode("World");
+    }
 };
 
 /// The whole village, built from the asset pack. Needs no window. Building takes a moment, so ask it much at once.
