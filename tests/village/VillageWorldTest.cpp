@@ -1,0 +1,185 @@
+#include "village/VillageWorld.h"
+
+#include <gmock/gmock.h>
+
+#include "core/Files.h"
+#include "core/Random.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "region/FacilityLayout.h"
+#include "support/TempFolder.h"
+#include "support/village/TestVillage.h"
+#include "world/WorldMapNavigation.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Node;
+
+void ExpectSoundLots(const WorldSite& site) {
+    const auto& plots = site.plots.All();
+    int publicLots = 0;
+    for (const SettlementPlot& plot : plots) {
+        if (plot.center == FacilityLayout::RuloCenter) continue;
+        SCOPED_TRACE(plot.name);
+        publicLots += plot.structure->Name() == "Kavling " + plot.name && plot.publicBuilding;
+        EXPECT_TRUE(DressingRoadClear(plot.Outline()));
+        EXPECT_TRUE(site.streets.OnDriveableRoad(plot.roadEntry, 0));
+        EXPECT_NE(plot.structure->GetBelow<engine::Collider>(), nullptr);
+        EXPECT_EQ(std::ranges::count_if(
+                      plots, [&](const auto& other) { return DressingOverlap(plot.Outline(), other.Outline(), 0); }),
+                  1);
+    }
+    EXPECT_EQ(publicLots, 8);
+    EXPECT_GT(site.housePlots.size(), 30u);
+}
+
+TEST(VillageWorld, IsTheSameWhetherBuiltAtOnceOrInSlices) {
+    test::TestVillage atOnce;
+    ExpectSoundLots(atOnce.site);
+
+    engine::Scene scene;
+    VillageWorld sliced(scene.Root(), true, true);
+    std::vector<float> progress;
+    Sequence build = sliced.BuildIncrementally([&](float share, std::string_view) { progress.push_back(share); });
+    for (std::size_t reports = 0; build.Step(); reports = progress.size()) {
+        ASSERT_LE(progress.size(), reports + 1) << "a stage's text would never be shown";
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 0.92f);
+    EXPECT_FALSE(sliced.Camera().Enabled());
+
+    const auto contents = [](const VillageWorld& world) {
+        std::vector<std::pair<std::string, Mat4>> nodes;
+        world.Root().Visit([&](const Node& node) { nodes.emplace_back(node.Name(), node.WorldMatrix()); });
+        return nodes;
+    };
+    EXPECT_TRUE(contents(sliced) == contents(atOnce.world));
+}
+
+TEST(VillageWorld, GroundHeightIsTheTopOfTheLandAndRoadColliders) {
+    test::TestVillage village;
+    const auto& physics = village.scene.System<engine::Physics>();
+    Random random(7);
+    for (int i = 0; i < 3000; ++i) {
+        const float reach = i % 2 ? 230 : 1999;
+        const float x = random.Range(-reach, reach);
+        const float z = random.Range(-reach, reach);
+        std::array<engine::Hit, 32> hits;
+        float top = -Infinity;
+        for (const auto& hit : std::span(hits).first(physics.Raycast({{x, 300, z}, Axis::Down}, 400, hits))) {
+            if (village.site.ground.IsGround(*hit.collider)) top = std::max(top, hit.point.y);
+        }
+        ASSERT_NEAR(village.world.GroundHeight(x, z), top, 0.002f) << x << ", " << z;
+    }
+
+    // There is one bridge, and the street on it carries the van.
+    Bounds bridge;
+    for (const auto& node : village.world.Root().Children()) {
+        if (node->Name() == "Jembatan beton") bridge.Include(node->Position());
+    }
+    ASSERT_FALSE(bridge.Empty());
+    EXPECT_LT(Length(bridge.Size()), 130);
+    const Vec3 middle = Flat(bridge.Center());
+    EXPECT_EQ(village.site.ground.GroundHeight(middle), StyledRoad::Height);
+    EXPECT_LT(village.site.ground.GroundHeight(middle + Vec3(0, 0, 9)), -2);
+    EXPECT_EQ(village.world.Positions().VehicleTravelFraction(middle, {3, 0, 0}, 90), 1);
+}
+
+TEST(VillageWorld, RoutesLeadFromTheKitchenToEveryDestination) {
+    using namespace WorldMapNavigation;
+    test::TestVillage village;
+    const WorldSite& site = village.site;
+    ASSERT_GE(Locations(site).size(), 8u);
+    EXPECT_FALSE(Find(site, "school5"));
+
+    for (const MapLocation& place : Locations(site)) {
+        SCOPED_TRACE(place.id);
+        const PlannedRoute route = Route(site, FacilityLayout::CookPoint, place);
+        EXPECT_EQ(route.points.front(), FacilityLayout::CookPoint);
+        EXPECT_LT(FlatDistance(route.points.back(), place.position), 0.03f);
+        EXPECT_THAT(route.points, testing::Contains(FacilityLayout::RuloEntry));
+        EXPECT_EQ(route.usesRoads, DressingDistance(KitchenFootprint(), place.position) > 0);
+        if (place.schoolIndex < 0) continue;
+
+        EXPECT_EQ(place.townLevel, place.requiredLevel);
+        const Polyline drive = Route(site, WorldMapLayout::Depot, place).points;
+        const float length = WorldMapLayout::Length(drive);
+        EXPECT_LE(length, DeliveryRegions::RoadDistance(place.schoolIndex) + 0.1f);
+        for (int metre = 0; metre < length; ++metre) {
+            ASSERT_TRUE(site.streets.OnDriveableRoad(WorldMapLayout::Along(drive, metre), -3)) << metre;
+        }
+    }
+
+    const MapLocation shop = *Find(site, "shop");
+    EXPECT_EQ(Route(site, shop.position + Vec3(34, 0, 0), shop).points.size(), 2u);
+    EXPECT_THAT(Route(site, shop.position + Vec3(36, 0, 0), shop).points,
+                testing::Contains(site.plots.FindFacility("KOPDES MERAH PUTIH")->entrance));
+    EXPECT_FALSE(Route(site, {0, 0, 1500}, shop).usesRoads) << "no road is near";
+    EXPECT_TRUE(Route(site, {-13, 0, -20}, *Find(site, "rulo")).usesRoads) << "the kitchen is entered by its door";
+}
+
+TEST(VillageWorld, TheOverviewTakesRoofsOffAndNamesWhatItsZoomCanShow) {
+    test::TestVillage village;
+    VillageWorld& world = village.world;
+    Node& roof = world.Root().CreateChild("Roof");
+    village.site.interior.emplace_back(roof);
+    const Node& district = *world.Root().FindChild("Papan DISTRIK SUKARASA • LEVEL 1");
+    const Node& building = *world.Root().FindDescendant("Papan GUDANG DESA");
+    const auto shown = [&] { return std::array{roof.ActiveSelf(), district.ActiveSelf(), building.ActiveSelf()}; };
+
+    world.SetKitchenInterior(false);
+    EXPECT_EQ(shown(), (std::array{false, true, true}));
+    world.Camera().orthographicSize = 210;
+    world.SetKitchenInterior(false);
+    EXPECT_EQ(shown(), (std::array{false, true, false}));
+    EXPECT_EQ(district.LocalScale(), Vec3(3));
+    world.SetKitchenInterior(true);
+    EXPECT_EQ(shown(), (std::array{true, false, false}));
+}
+
+/// The village built from a few files of the pack.
+struct ThinPack : testing::Test {
+    void Take(const fs::path& asset) {
+        fs::create_directories((folder.Path() / asset).parent_path());
+        fs::copy(engine::Resources().Folder() / asset, folder.Path() / asset, fs::copy_options::recursive);
+    }
+
+    VillageWorld& Build() {
+        scene.Provide(resources);
+        return world.emplace(scene.Root());
+    }
+
+    test::TempFolder folder;
+    engine::Resources resources{folder.Path()};
+    engine::Scene scene;
+    std::optional<VillageWorld> world;
+};
+
+TEST_F(ThinPack, TheGroundMaterialIsRequired) {
+    EXPECT_THAT([&] { Build(); }, testing::ThrowsMessage<std::runtime_error>("GroundSurface material is missing."));
+}
+
+TEST_F(ThinPack, WithoutAnyArtEverythingIsMadeOfParts) {
+    Take("Environment/Ground");
+    ExpectSoundLots(Build().Site());
+    EXPECT_NE(world->Root().FindDescendant("Kanopi teras"), nullptr);
+    EXPECT_NE(world->Root().FindDescendant("Kanopi utama"), nullptr);
+}
+
+TEST_F(ThinPack, ACatalogueWithoutHousesFallsBackToCentredModularOnes) {
+    Take("Environment/Ground");
+    Take("Architecture");
+    fs::create_directory(folder.Path() / "CityArt");
+    WriteFile(folder.Path() / "CityArt/WorldArt.json", R"({"houses": [], "trees": ["Missing/Tree"]})");
+    ExpectSoundLots(Build().Site());
+
+    const SettlementPlot& house = *world->Site().plots.FindFacility("RUMAH WARGA");
+    EXPECT_EQ(house.footprint, Vec2(12, 8));
+    EXPECT_LT(Distance(house.structure->FindChild("RUMAH WARGA • modular 4m")->Position(), house.center), 0.001f);
+}
+
+}  // namespace
+}  // namespace lumora
