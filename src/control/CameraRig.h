@@ -1,0 +1,61 @@
+#pragma once
+
+#include "control/OwnerProbe.h"
+
+namespace lumora {
+
+class GameController;
+
+/// Places the world's one camera: before the menu dancer, at the owner's eyes, behind the van or over the map.
+class CameraRig {
+public:
+    static constexpr float RestPitch = 12;
+
+    explicit CameraRig(GameController& game);
+
+    float yaw = 0;            ///< The view's heading: around the van 0..360, on foot never wrapped.
+    float pitch = RestPitch;  ///< On foot, -65..75.
+
+    /// Applies this frame's swipe, mouse and sticks.
+    void Look(float dt);
+    void UpdateCamera(float dt);
+    /// Returns the chase camera to its usual height.
+    void ResetChase();
+    void SetWalkingBodyVisible(bool visible);
+
+    // The map overview
+
+    /// Half the height of the overview, in metres.
+    float MapSize() const { return mapSize_; }
+    Vec3 MapFocus() const { return mapFocus_; }
+    /// The town nearest to the owner, 1..4.
+    int CurrentTownLevel() const;
+
+    void ToggleCamera();
+    void ShowOwnerDistrictMap();
+    void ShowRegionalMap();
+    void FocusMap(Vec3 center, float size);
+    /// A positive change shows more.
+    void ZoomMap(float change);
+    void ReturnToOwnerView();
+
+private:
+    void UpdateVehicleLook(Vec2 delta);
+    void UsePerspective(float fieldOfView);
+    void UpdateMainMenuCamera();
+    void UpdateWalkingCamera(float dt);
+    void UpdateVehicleCamera(float dt);
+    void UpdateOverviewCamera(float dt);
+
+    GameController& game_;
+    VillageWorld& world_;
+    OwnerProbe boom_;
+    float chasePitch_;
+    float lookIdle_ = 0;  // seconds since the driver last looked around
+    float mapSize_ = 53;
+    Vec3 mapFocus_{0};
+    engine::NodeRef body_;  // the figure that `bodyDrawn_` was applied to
+    bool bodyDrawn_ = true;
+};
+
+}  // namespace lumora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace lumora {
+
+class VillageWorld;
+
+/// Casts on the owner's behalf: they pass through the owner's own body, and reuse one buffer.
+class OwnerProbe {
+public:
+    OwnerProbe(const VillageWorld& world, std::size_t capacity) : world_(world), hits_(capacity) {}
+
+    /// A ray when `radius` is 0, else a sphere. The hits last until the next cast.
+    std::span<const engine::Hit> Cast(const Ray& ray, float length, float radius = 0, engine::QueryFilter filter = {});
+    /// The last cast filled the buffer, so it may have missed something.
+    bool Overflowed() const { return overflowed_; }
+
+    /// Whether all that lies between the two points is `harmless(node)`. A full buffer counts as blocked.
+    template <class Harmless>
+    bool WayClear(Vec3 from, Vec3 to, float radius, Harmless&& harmless) {
+        const auto hits = Cast({from, Normalized(to - from)}, Distance(from, to), radius);
+        return !overflowed_ &&
+               std::ranges::all_of(hits, [&](const auto& hit) { return harmless(hit.collider->Owner()); });
+    }
+
+private:
+    const VillageWorld& world_;
+    std::vector<engine::Hit> hits_;
+    bool overflowed_ = false;
+};
+
+}  // namespace lumora

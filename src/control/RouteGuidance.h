@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "world/WorldMapNavigation.h"
+
+namespace lumora {
+
+class GameController;
+
+/// Directions to one place at a time: plans the way, follows the owner along it and announces the arrival.
+class RouteGuidance {
+public:
+    explicit RouteGuidance(GameController& game) : game_(game) {}
+
+    /// Along the roads to a place of the map. False for an unknown id, and outside an open day.
+    bool StartNavigation(std::string_view id);
+    /// In a straight line to a place of the guide's own.
+    void DirectOnboardingTarget(std::string_view id, std::string title, Vec3 position);
+    void CancelNavigation();
+    void UpdateNavigation();
+
+    /// Null while idle.
+    const MapLocation* NavigationTarget() const { return target_ ? &*target_ : nullptr; }
+    std::span<const Vec3> NavigationRoute() const { return route_.points; }
+    bool NavigationUsesRoads() const { return route_.usesRoads; }
+    /// Metres left along the route.
+    float NavigationDistance() const { return distance_; }
+    /// Level and of unit length, from the owner to the next point of the route.
+    Vec3 NavigationDirection() const { return direction_; }
+    /// Rises with every plan and every cancel.
+    int NavigationRevision() const { return revision_; }
+    float NavigationArrivalRadius() const;
+
+private:
+    void Follow(MapLocation target);
+    void PlanNavigation();
+    bool Passed(std::size_t step, Vec3 owner) const;
+    void Measure(Vec3 owner);
+
+    GameController& game_;
+    std::optional<MapLocation> target_;
+    PlannedRoute route_;
+    std::size_t step_ = 0;  // the next point of the route
+    Vec3 plannedFrom_{0};
+    double replanAt_ = 0;  // frame clock
+    float distance_ = 0;
+    Vec3 direction_{0};
+    int revision_ = 0;
+};
+
+}  // namespace lumora
