@@ -140,7 +140,8 @@ public:
     int SupplyUnits(SupplyLocation location) const;
     int SupplyParcelCount(SupplyLocation location) const;
     const SupplyParcel* FindSupply(int id) const;
-    int IngredientShelfLifeDays() const;
+    static int IngredientShelfLifeDaysAt(int coolerLevel);
+    int IngredientShelfLifeDays() const { return IngredientShelfLifeDaysAt(state_.coolerLevel); }
 
     std::string SupplyPurchaseReason(Ingredient item, int quantity) const;
     bool CanBuySupply(Ingredient item, int quantity) const { return SupplyPurchaseReason(item, quantity).empty(); }
@@ -211,6 +212,7 @@ public:
     static constexpr int MinimumCourierDuration = 4;
 
     static int CourierDurationForLevel(int school, int driverLevel);
+    static int EmployeeCourierDuration(int tier, int school);
     static int EmployeeCourierDuration(const EmployeeState& employee, int school);
     /// The length of the running trip to `school`, else of the hired courier's.
     int CourierDuration(int school) const;
@@ -236,6 +238,7 @@ public:
     static constexpr int LateServiceViralPoints = 100;
     static constexpr int ServiceViralRecovery = 50;
     static constexpr int DaysPerWeek = 7;
+    static constexpr float MaximumFundingBonus = 0.35f;
 
     int UnservedPortions() const;
     int LatePortions() const;
@@ -277,6 +280,8 @@ public:
 
     // ---- Equipment (SimulationEquipment.cpp) ----
 
+    static constexpr float BaseCookingDuration = 8;
+    static constexpr float BasePackingDuration = 4;
     static constexpr int MaxEquipmentLevel = std::numeric_limits<int>::max() - 1;
     static constexpr int EquipmentBatchLimit = 100'000'000;
 
@@ -334,11 +339,13 @@ public:
     static constexpr int EmployeeMaximumLevel = 5;
     static constexpr int MaximumEmployeeDailyWage = 48000;
     static constexpr int EmployeeRecruitmentCost = 20000;
+    static constexpr int LastEmployeeId = std::numeric_limits<int>::max() - 1;
 
     /// In hiring order.
     const std::vector<EmployeeState>& Employees() const { return state_.employees; }
     const EmployeeState* Employee(int id) const;
-    int EmployeeCapacity() const { return state_.Level() + 2; }
+    static int EmployeeCapacityFor(const GameState& state) { return state.Level() + 2; }
+    int EmployeeCapacity() const { return EmployeeCapacityFor(state_); }
     /// On duty and not waiting for wages.
     static bool EmployeeCanWork(const EmployeeState& employee) { return employee.active && employee.wageDebt == 0; }
     bool HasEmployeeSecurity() const { return HasWorkingEmployee(EmployeeTask::Security); }
@@ -443,7 +450,8 @@ public:
     static constexpr int ProtestEscalationPoints = 40;
     static constexpr float FoodIllnessRatingPenalty = 35;
 
-    float MealShelfLife() const;
+    static float MealShelfLifeAt(int coolerLevel);
+    float MealShelfLife() const { return MealShelfLifeAt(state_.coolerLevel); }
     /// Risk points per second.
     float MealRiskGrowth() const;
     float BatchExpiry(const MealBatch& batch) const;
@@ -512,6 +520,7 @@ private:
 
     // Core
     void ReplaceState(GameState state);
+    void MigratePayroll(bool resumed);
     void ResetEmployeeAccess();
     bool RouteOnline(const OnlineSimulationCommand& command);
     /// Routes the command or refuses it for a kitchen closed for good; true when the command ends there.
@@ -528,7 +537,9 @@ private:
     void NormalizeAfterClosure();
 
     // Supplies
-    void InitializeSupplies();
+    /// Why there is no room for `quantity` more units of each of `items`, given that each fits by itself.
+    const char* SupplySpaceReason(int items, int quantity) const;
+    bool FitsWarehouse(Ingredient item, int quantity) const;
     void CommitPurchase(std::span<const Ingredient> items, int quantity, std::int64_t price);
     void DiscardSpoiledSupplies(int newDay);
 
@@ -545,8 +556,8 @@ private:
     // Delivery
     void InitializeDeliveryIncome();
     bool DeliverBatches(int school, std::vector<MealBatch>& batches, bool allowUnsafeFood);
-    int CountVictims(const MealBatch& batch, int portions, int school, int portionsBefore) const;
-    void ScorePortions(const MealBatch& batch, int portions, int minutesLate);
+    int CountVictims(const MealBatch& batch, int school, int portionsBefore) const;
+    void ScorePortions(const MealBatch& batch, int minutesLate);
     std::int64_t CreditDeliveryIncome();
 
     // Courier
@@ -562,6 +573,7 @@ private:
     float DayScore(float satisfaction, std::int64_t leftPortions) const;
     float ReviewWeek();
     void PayRunningCosts();
+    bool FlawlessService() const;
     const char* ExplainDay(std::int64_t leftPortions) const;
     DayReport ReportDay(std::int64_t leftPortions) const;
 
@@ -572,6 +584,7 @@ private:
 
     // Equipment and progression
     int StoredEquipmentLevel(Upgrade upgrade) const;
+    static int GameState::*EquipmentField(Upgrade upgrade);
     bool UpgradeOnOffer(Upgrade upgrade) const;
     void InitializeKitchenProgression(bool resumed);
     std::string RegionUpgradeReason() const;
@@ -601,6 +614,8 @@ private:
     bool ReturnEmployeeCourier();
     bool EndOutdatedJob(EmployeeState& employee);
     bool ProcessEmployee(EmployeeState& employee);
+    /// Domain seconds until a cook should stir; `NoEvent` once it is done or too late.
+    float SecondsUntilStir() const;
     bool CompleteEmployeeJob(const EmployeeState& employee);
     bool StartAvailableEmployeeJob(EmployeeState& employee);
     bool StartCookingJob(EmployeeState& employee);
@@ -609,7 +624,7 @@ private:
     bool StartLoadingJob(EmployeeState& employee);
     bool StartDeliveryJob();
     bool StartSecurityJob(EmployeeState& employee);
-    /// Somebody who can work holds `job`, on `target` if one is given.
+    /// Somebody holds `job`, on `target` if one is given.
     bool JobTaken(EmployeeJob job, std::optional<int> target = std::nullopt) const;
     bool NeedsSanitizing() const;
     bool StaffCanUnload(const SupplyParcel& parcel) const;
