@@ -33,6 +33,8 @@ struct Color {
     static constexpr Color Hex(std::string_view hex) { return Parse(hex).value_or(Color{1, 1, 1}); }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    /// How light it looks, 0..1.
+    constexpr float Luminance() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     /// Brighter or darker; alpha stays.
     constexpr Color operator*(float gain) const { return {r * gain, g * gain, b * gain, a}; }
     constexpr Color operator*(Color tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }

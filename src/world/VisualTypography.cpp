@@ -8,41 +8,42 @@ namespace lumora {
 namespace {
 
 using engine::Effect;
+using engine::FontPtr;
 
-constexpr int SmallestDisplaySize = 14;
-constexpr int HeadlineSize = 22;
-constexpr float DarkTextLuminance = 0.57f;
+constexpr int MinDisplaySize = 14;
+constexpr int MinLargeSize = 22;
+constexpr float MaxDarkLuminance = 0.57f;
 
 constexpr Effect SmallShadow{{0.22f, 0.14f, 0.065f, 0.85f}, {0.8f, -1}};
-constexpr Effect HeadlineShadow{{0.22f, 0.14f, 0.065f, 0.72f}, {1.6f, -2.1f}};
-constexpr Effect HeadlineOutline{{0.24f, 0.16f, 0.075f, 0.6f}, {0.8f, -0.8f}};
-constexpr Effect ButtonShadow{{0.015f, 0.025f, 0.045f, 0.48f}, {0, -3}};
+constexpr Effect LargeShadow{{0.22f, 0.14f, 0.065f, 0.72f}, {1.6f, -2.1f}};
+constexpr Effect LargeOutline{{0.24f, 0.16f, 0.075f, 0.6f}, {0.8f, -0.8f}};
+constexpr Effect DepthShadow{{0.015f, 0.025f, 0.045f, 0.48f}, {0, -3}};
+
+/// `fallback` supplies the characters that the font lacks, and stands in for it when it is missing.
+FontPtr LoadFont(engine::Scene& scene, std::string_view path, const FontPtr& fallback) {
+    const auto decode = [&](std::string bytes) { return engine::Font::Decode(std::move(bytes), fallback); };
+    const FontPtr font = scene.System<engine::Resources>().Decode(path, ".ttf", decode);
+    return font ? font : fallback;
+}
 
 }  // namespace
 
-VisualTypography::VisualTypography(engine::Scene& scene) {
-    const std::filesystem::path& assets = scene.System<engine::Resources>().Folder();
-    // Each font also lends the next one the characters that it lacks.
-    const auto load = [&](const char* file, const engine::FontPtr& fallback) {
-        const engine::FontPtr font = engine::Font::Load(assets / file, fallback);
-        return font ? font : fallback;
-    };
-    body_ = load("Typography/Nunito-SemiBold.ttf", load("LumoFont.ttf", engine::Font::BuiltIn()));
-    display_ = load("Typography/LilitaOne-Regular.ttf", body_);
-}
+VisualTypography::VisualTypography(engine::Scene& scene)
+    : body_(LoadFont(scene, "Typography/Nunito-SemiBold", LoadFont(scene, "LumoFont", engine::Font::BuiltIn()))),
+      display_(LoadFont(scene, "Typography/LilitaOne-Regular", body_)) {}
 
 void VisualTypography::Apply(engine::Label& text, bool emphasized, bool overlay) const {
-    text.font = emphasized && text.fontSize >= SmallestDisplaySize ? display_ : body_;
+    text.font = emphasized && text.fontSize >= MinDisplaySize ? display_ : body_;
+    text.shadow = text.outline = std::nullopt;
+    if (text.color.Luminance() <= MaxDarkLuminance && !overlay) return;
 
-    const float luminance = 0.299f * text.color.r + 0.587f * text.color.g + 0.114f * text.color.b;
-    if (luminance <= DarkTextLuminance && !overlay) return;
-    const bool headline = emphasized && text.fontSize >= HeadlineSize;
-    text.shadow = headline ? HeadlineShadow : SmallShadow;
-    if (headline) text.outline = HeadlineOutline;
+    const bool large = emphasized && text.fontSize >= MinLargeSize;
+    text.shadow = large ? LargeShadow : SmallShadow;
+    if (large) text.outline = LargeOutline;
 }
 
 void VisualTypography::ButtonDepth(engine::Graphic& face) {
-    face.shadow = ButtonShadow;
+    face.shadow = DepthShadow;
 }
 
 }  // namespace lumora

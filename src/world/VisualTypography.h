@@ -10,19 +10,18 @@ class Label;
 class Scene;
 }  // namespace engine
 
-/// The game's lettering, for the interface and the world's signs: `scene.System<VisualTypography>()`.
+/// The lettering of the interface and of the world's signs: `scene.System<VisualTypography>()`.
 class VisualTypography {
 public:
     explicit VisualTypography(engine::Scene& scene);
 
-    // Neither is ever null: a missing font gives way to the next plainer one.
+    /// Never null: a missing display font gives way to the body font, and that to the fallback or the system's.
     const engine::FontPtr& Body() const { return body_; }
     const engine::FontPtr& Display() const { return display_; }
 
-    /// Picks the font for the text's size, and gives a light text, or one laid over the scene, its warm shadow.
-    /// Set the size and colour first.
-    void Apply(engine::Label& text, bool emphasized, bool overlay = false) const;
-    /// Lifts a button's face off its panel.
+    /// Chooses the font by the text's size. Light text, and any `overlay` on the world, also gets a warm shadow.
+    void Apply(engine::Label& text, bool emphasized, bool overlay) const;
+    /// Raises a button's face by a shadow below it.
     static void ButtonDepth(engine::Graphic& face);
 
 private:

@@ -1,7 +1,7 @@
 #include "engine/canvas/Font.h"
 
 #include <algorithm>
-#include <system_error>
+#include <stdexcept>
 #include <unordered_map>
 
 #include <ft2build.h>
@@ -67,26 +67,21 @@ struct Font::Face {
     }
 };
 
-FontPtr Font::Load(const std::filesystem::path& file, FontPtr fallback) {
-    if (!FileExists(file)) return nullptr;
+FontPtr Font::Decode(std::string bytes, FontPtr fallback) {
     auto face = std::make_unique<Face>();
-    try {
-        face->bytes = ReadFile(file);
-    } catch (const std::system_error& error) {
-        Log::Warning("Cannot read the font {}: {}", file.string(), error.what());
-        return nullptr;
-    }
-    if (!face->Open()) {
-        Log::Warning("The font {} is damaged", file.string());
-        return nullptr;
-    }
+    face->bytes = std::move(bytes);
+    if (!face->Open()) throw std::runtime_error("not a readable font");
     return FontPtr(new Font(std::move(face), std::move(fallback)));
 }
 
 const FontPtr& Font::BuiltIn() {
     static const FontPtr builtIn = [] {
         for (const char* file : SystemFonts) {
-            if (FontPtr font = Load(file)) return font;
+            try {
+                if (FileExists(file)) return Decode(ReadFile(file));
+            } catch (const std::runtime_error& error) {
+                Log::Warning("Cannot use the font {}: {}", file, error.what());
+            }
         }
         return FontPtr(new Font(std::make_unique<Face>(), nullptr));
     }();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +32,8 @@ struct GlyphBitmap {
 /// A typeface at any size. Characters that it lacks come from its fallback, one by one. Measures are in ems.
 class Font {
 public:
-    /// Null when the file is missing, and with a warning when it is damaged.
-    static FontPtr Load(const std::filesystem::path& file, FontPtr fallback = nullptr);
+    /// From the bytes of a TrueType file. Throws `std::runtime_error` when they are damaged.
+    static FontPtr Decode(std::string bytes, FontPtr fallback = nullptr);
     /// The system's own sans-serif. Never null: where there is none, it draws nothing.
     static const FontPtr& BuiltIn();
 

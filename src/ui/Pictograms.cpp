@@ -1,0 +1,49 @@
+#include "ui/Pictograms.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/Resources.h"
+#include "ui/PictogramShapes.h"
+
+namespace lumora {
+namespace {
+
+/// Sharp on the largest round button of a dense phone screen.
+constexpr int Side = 128;
+constexpr Vec2 Samples[] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+
+template <class Kind>
+engine::TexturePtr Rasterize(std::string name, Kind kind, bool (*inked)(Kind, float, float)) {
+    std::vector<std::uint8_t> coverage;
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            const auto inside = std::ranges::count_if(Samples, [&](Vec2 sample) {
+                const Vec2 point = (Vec2(column, row) + sample) * (PictogramGrid / Side);
+                return inked(kind, point.x, point.y);
+            });
+            coverage.push_back(static_cast<std::uint8_t>(inside * 255 / std::ssize(Samples)));
+        }
+    }
+    auto texture = std::make_shared<engine::Texture>(std::move(name), Side, Side, engine::TextureFormat::Alpha);
+    texture->filter = engine::TextureFilter::Mipmapped;
+    texture->SetBytes({0, 0, Side, Side}, coverage);
+    return texture;
+}
+
+}  // namespace
+
+const engine::TexturePtr& Pictograms::HudIconSprite(HudActionIcon kind) {
+    engine::TexturePtr& icon = icons_.at(static_cast<std::size_t>(kind));
+    if (!icon) icon = resources_.LoadTexture(fmt::format("UI/GameIcons/{}", NameOf(kind)));
+    if (!icon) icon = Rasterize(fmt::format("Ikon aksi {}", NameOf(kind)), kind, HudIconPixel);
+    icon->wrap = engine::TextureWrap::Clamp;
+    return icon;
+}
+
+const engine::TexturePtr& Pictograms::MinimapGlyph(MinimapIconKind kind) {
+    engine::TexturePtr& glyph = mapGlyphs_.at(static_cast<std::size_t>(kind));
+    if (!glyph) glyph = Rasterize(fmt::format("Piktogram minimap {}", NameOf(kind)), kind, MinimapGlyphPixel);
+    return glyph;
+}
+
+}  // namespace lumora

@@ -1,0 +1,128 @@
+#include "ui/TouchControls.h"
+
+#include <utility>
+
+namespace lumora {
+namespace {
+
+using engine::PointerEvent;
+
+/// How far the knob moves from the centre, as a share of the base's width.
+constexpr float TravelShare = 0.27f;
+
+float Travel(Vec2 base) {
+    return std::max(TravelShare * std::min(base.x, base.y), 1.f);
+}
+
+/// The mouse keeps one id for all its buttons, so the others must not pass for the left one.
+bool IsPrimary(const PointerEvent& event) {
+    return event.button == engine::MouseButton::Left;
+}
+
+bool Follows(const std::optional<int>& pointer, const PointerEvent& event) {
+    return pointer == event.id && IsPrimary(event);
+}
+
+}  // namespace
+
+void TouchStick::SetInputEnabled(bool enabled) {
+    if (std::exchange(inputEnabled_, enabled) && !enabled) ResetInput();
+}
+
+void TouchStick::SetVisualInput(Vec2 input) {
+    visualInput_ = inputEnabled_ ? ClampLength(input, 1) : Vec2(0);
+    PlaceKnob();
+}
+
+void TouchStick::ResetInput() {
+    pointer_.reset();
+    value_ = visualInput_ = Vec2(0);
+    PlaceKnob();
+}
+
+bool TouchStick::Hits(Vec2 local, const Rect& rect) const {
+    return inputEnabled_ && Distance(local, rect.Center()) <= std::min(rect.width, rect.height) / 2;
+}
+
+void TouchStick::OnPointerDown(const PointerEvent& event) {
+    if (!inputEnabled_ || !ActiveInHierarchy() || pointer_ || !IsPrimary(event)) return;
+    pointer_ = event.id;
+    OnDrag(event);
+}
+
+void TouchStick::OnDrag(const PointerEvent& event) {
+    if (!Follows(pointer_, event)) return;
+    const engine::WidgetFrame frame = Frame();
+    value_ = ClampLength((frame.ToLocal(event.position) - frame.rect.Center()) / Travel(frame.rect.Size()), 1);
+    PlaceKnob();
+}
+
+void TouchStick::OnPointerUp(const PointerEvent& event) {
+    if (Follows(pointer_, event)) ResetInput();
+}
+
+void TouchStick::PlaceKnob() {
+    if (knob) knob->position = DisplayValue() * Travel(Extent());
+}
+
+Vec2 TouchLook::Consume() {
+    return std::exchange(delta_, Vec2(0));
+}
+
+void TouchLook::ResetInput() {
+    pointer_.reset();
+    delta_ = Vec2(0);
+    if (world.cancel) world.cancel();
+}
+
+void TouchLook::OnPointerDown(const PointerEvent& event) {
+    if (!IsPrimary(event)) return;
+    if (world.begin) world.begin(event.position, event.id);
+    if (!pointer_) pointer_ = event.id;
+}
+
+void TouchLook::OnDrag(const PointerEvent& event) {
+    if (!IsPrimary(event)) return;
+    if (world.move) world.move(event.position, event.id);
+    if (pointer_ == event.id) delta_ += event.delta;
+}
+
+void TouchLook::OnPointerUp(const PointerEvent& event) {
+    if (!IsPrimary(event)) return;
+    if (world.end) world.end(event.position, event.id);
+    if (pointer_ != event.id) return;
+    pointer_.reset();
+    delta_ = Vec2(0);
+}
+
+void TouchHoldButton::SetInputEnabled(bool enabled) {
+    interactable = enabled;
+    if (!enabled) ResetInput();
+}
+
+void TouchHoldButton::OnPointerDown(const PointerEvent& event) {
+    ActionButton::OnPointerDown(event);
+    if (Accepts(event) && ActiveInHierarchy() && !Held()) pointer_ = event.id;
+}
+
+void TouchHoldButton::OnPointerUp(const PointerEvent& event) {
+    ActionButton::OnPointerUp(event);
+    if (Follows(pointer_, event)) ResetInput();
+}
+
+void TouchHoldButton::OnPointerExit(const PointerEvent& event) {
+    ActionButton::OnPointerExit(event);
+    if (Follows(pointer_, event)) ResetInput();
+}
+
+void TouchHoldButton::OnPointerCancel() {
+    ActionButton::OnPointerCancel();
+    ResetInput();
+}
+
+void TouchHoldButton::OnDisable() {
+    ActionButton::OnDisable();
+    ResetInput();
+}
+
+}  // namespace lumora
