@@ -12,16 +12,16 @@ float Ground::GroundHeight(float x, float z) const {
 }
 
 bool Ground::IsLand(const engine::Collider& collider) const {
-    return landCollider_.Get() == &collider;
+    return landNode_.Get() == &collider.Owner();
 }
 
 bool Ground::IsRoad(const engine::Collider& collider) const {
     return std::ranges::any_of(roadColliders_, [&](const auto& road) { return road.Get() == &collider; });
 }
 
-void Ground::SetLand(LandGrid heights, engine::Collider& collider) {
+void Ground::SetLand(LandGrid heights, engine::NodeRef node) {
     land_ = std::move(heights);
-    landCollider_ = collider;
+    landNode_ = node;
 }
 
 void Ground::AddRoadCollider(engine::Collider& collider) {

@@ -26,7 +26,8 @@ public:
     bool IsRoad(const engine::Collider& collider) const;
     bool IsGround(const engine::Collider& collider) const { return IsLand(collider) || IsRoad(collider); }
 
-    void SetLand(LandGrid heights, engine::Collider& collider);
+    /// Every collider on `node` counts as land.
+    void SetLand(LandGrid heights, engine::NodeRef node);
     void AddRoadCollider(engine::Collider& collider);
     /// Where streets lay their asphalt.
     RoadSurfaceUnion& Asphalt() { return asphaltUnion_; }
@@ -34,7 +35,7 @@ public:
 private:
     LandGrid land_;
     RoadSurfaceUnion asphaltUnion_;
-    engine::Handle<engine::Collider> landCollider_;
+    engine::NodeRef landNode_;
     std::vector<engine::Handle<engine::Collider>> roadColliders_;
 };
 

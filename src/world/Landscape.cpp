@@ -24,11 +24,12 @@ constexpr Vec2 FarmCenters[] = {{330, 380}, {550, 450}, {900, 290}, {-220, -350}
 /// Other builders know trees by this name.
 constexpr const char* TreeName = "Pohon lokal";
 
+/// The bridge spans all the water that is seen, the shallows over the banks included.
 void BridgeRailings(WorldKit& kit, const Polyline& path, float roadWidth) {
     const float deckWidth = roadWidth + 4.1f;
     for (std::size_t i = 1; i < path.size(); ++i) {
         const DressingFootprint span = StripFootprint(path[i - 1], path[i], deckWidth);
-        if (!IsWater(span.center)) continue;
+        if (Height(span.center.x, span.center.z) >= WaterLevel) continue;
 
         const float length = span.size.y + 0.2f;
         kit.Box("Jembatan beton", WithY(span.center, -0.12f), {deckWidth, 0.4f, length}, "B8B9B5")

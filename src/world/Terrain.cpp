@@ -9,8 +9,6 @@ namespace {
 
 using namespace WorldMapLayout;
 
-constexpr float WaterLevel = -0.32f;
-
 // The banks are still below the water's level where the layout's water ends, so each surface is drawn on until the
 // land rises through it.
 constexpr float RiverOverlap = 38;
@@ -43,16 +41,36 @@ Color LandColor(Vec3 vertex) {
     return color.WithAlpha(std::max(drySoil, ridgeSoil));
 }
 
-engine::Triangles LandTriangles() {
-    constexpr std::uint32_t Side = LandGrid::Side;
+/// For a square of `cells` x `cells` cells whose vertices are listed row by row.
+engine::Triangles GridTriangles(std::uint32_t cells) {
+    const std::uint32_t side = cells + 1;
     engine::Triangles triangles;
-    triangles.reserve(6 * LandGrid::Cells * LandGrid::Cells);
-    for (std::uint32_t row = 0; row + 1 < Side; ++row) {
-        for (std::uint32_t k = row * Side; k + 1 < (row + 1) * Side; ++k) {
-            triangles.insert(triangles.end(), {k, k + Side, k + 1, k + 1, k + Side, k + Side + 1});
+    triangles.reserve(std::size_t{6} * cells * cells);
+    for (std::uint32_t row = 0; row < cells; ++row) {
+        for (std::uint32_t k = row * side; k < row * side + cells; ++k) {
+            triangles.insert(triangles.end(), {k, k + side, k + 1, k + 1, k + side, k + side + 1});
         }
     }
     return triangles;
+}
+
+/// The land is solid tile by tile. A mesh collider sorts its triangles when it is first touched, which takes a tile
+/// well under a millisecond and never happens to most of them.
+Sequence AddLandColliders(engine::Node& land, const engine::Mesh& mesh) {
+    constexpr int TileCells = 16;
+    const engine::Triangles triangles = GridTriangles(TileCells);
+    TimeSlice slice;
+    for (int firstRow = 0; firstRow < LandGrid::Cells; firstRow += TileCells) {
+        for (int firstColumn = 0; firstColumn < LandGrid::Cells; firstColumn += TileCells) {
+            std::vector<Vec3> tile;
+            for (int row = firstRow; row <= firstRow + TileCells; ++row) {
+                const auto start = mesh.Data().positions.begin() + (row * LandGrid::Side + firstColumn);
+                tile.insert(tile.end(), start, start + TileCells + 1);
+            }
+            land.Add<engine::MeshCollider>(engine::MakeMesh(mesh.Name(), std::move(tile), triangles));
+        }
+        if (slice.Spent()) co_yield Pause::Slice;
+    }
 }
 
 /// Adds the next pair of edge points to a ribbon.
@@ -116,10 +134,13 @@ Sequence BuildLandMeshIncrementally(WorldSite& site) {
     }
     co_yield Pause::Slice;
 
-    land.subMeshes.push_back(LandTriangles());
+    land.subMeshes.push_back(GridTriangles(LandGrid::Cells));
     const engine::MeshPtr mesh = engine::MakeMesh("Lahan 4 km • tinggi dan tepian sungai", std::move(land));
     engine::Node& node = site.kit.MeshPart("Bentang alam 4 × 4 km", mesh, Vec3(0), material);
-    site.ground.SetLand(LandGrid(std::move(heights)), node.Add<engine::MeshCollider>(mesh));
+    site.ground.SetLand(LandGrid(std::move(heights)), node);
+    co_yield Pause::Slice;
+
+    co_await AddLandColliders(node, *mesh);
 }
 
 void BuildWater(WorldKit& kit) {

@@ -7,6 +7,8 @@ namespace lumora {
 class WorldKit;
 struct WorldSite;
 
+inline constexpr float WaterLevel = -0.32f;
+
 /// How wooded the land is, about 0 to 1. The forest's trees and the darker ground under them both follow it.
 float Woodedness(float x, float z);
 
