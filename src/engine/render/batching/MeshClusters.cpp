@@ -44,6 +44,11 @@ std::vector<Face> FacesOf(const MeshData& mesh, const Triangles& triangles) {
         Bounds bounds;
         float area = 0;
         int triangles = 0;
+        Vec3 facing{0};    // twice the sum of its faces' areas, each along its normal
+        float volume = 0;  // six times what it encloses
+
+        /// A leaf with a face on each side has no rim to hold it open, so simplifying would fold it away.
+        bool IsTwoSidedSheet() const { return Length(facing) + std::abs(volume) < 0.001f * area; }
     };
     const std::vector<std::uint32_t> labels = LabelIslands(mesh, triangles);
     std::vector<Measure> islands(labels.size());
@@ -56,6 +61,8 @@ std::vector<Face> FacesOf(const MeshData& mesh, const Triangles& triangles) {
         Measure& island = islands[labels[faces[i].corners[0]]];
         for (const Vec3 corner : {a, b, c}) island.bounds.Include(corner);
         island.area += Length(Cross(b - a, c - a)) / 2;
+        island.facing += Cross(b - a, c - a);
+        island.volume += Dot(a, Cross(b, c));
         ++island.triangles;
         faces[i].anchor = (a + b + c) / 3.f;
     }
@@ -63,7 +70,7 @@ std::vector<Face> FacesOf(const MeshData& mesh, const Triangles& triangles) {
         const Measure& island = islands[labels[face.corners[0]]];
         const float span = std::max(Length(island.bounds.Size()), 1e-6f);
         face.vanishesAt = std::min(span / SmallestVisibleSpan, island.area / span / ThinnestVisibleStrip);
-        face.islandTriangles = island.triangles;
+        face.islandTriangles = island.IsTwoSidedSheet() ? PlainIslandTriangles : island.triangles;
         if (island.triangles <= WholeIslandTriangles) face.anchor = island.bounds.Center();
     }
     return faces;
