@@ -1,0 +1,88 @@
+#include "facilities/kitchen/KitchenShell.h"
+
+#include "facilities/FacilitySigns.h"
+#include "facilities/kitchen/KitchenWalls.h"
+
+namespace lumora {
+namespace {
+
+using namespace parts;
+
+void OuterWalls(const KitchenWalls& walls) {
+    walls.Exterior("Dinding RULO depan barat", AtZ(5), -22, -15, WindowOpening{-18.7, 3.25});
+    walls.Exterior("Dinding RULO depan tengah", AtZ(5), -10.8, -7);
+    walls.Exterior("Dinding RULO depan timur", AtZ(5), -2.4, 2, WindowOpening{-0.3, 2.45});
+    walls.Exterior("Dinding RULO belakang", AtZ(31), -22, 2, WindowOpening{-11, 5.6});
+    walls.Exterior("Dinding RULO timur", AtX(2), 5, 31, WindowOpening{15.8, 4.2});
+    walls.Exterior("Dinding RULO barat depan", AtX(-22), 5, 24.4, WindowOpening{9.1, 3.7});
+    walls.Exterior("Dinding RULO barat belakang", AtX(-22), 27, 31);
+    walls.Header("Dinding RULO ambang depan", AtZ(5), -22, 2);
+    walls.Header("Dinding RULO ambang penerimaan", AtX(-22), 24.4, 27);
+}
+
+/// The corridor runs between x = -15 and x = -10.8.
+void Partitions(const KitchenWalls& walls) {
+    walls.PartitionWithDoor("Dinding RULO sanitasi", AtX(-15), 5.12, 11.8, 8.6);
+    walls.Partition("Dinding RULO pembatas cuci", AtZ(11.8), -21.88, -15);
+    walls.PartitionWithDoor("Dinding RULO ruang masak", AtX(-15), 11.8, 24, 14.5);
+    walls.Partition("Dinding RULO belakang masak", AtZ(24), -21.88, -15);
+    walls.PartitionWithDoor("Dinding RULO penerimaan", AtX(-15), 24, 27.3, 25.7);
+
+    walls.Partition("Dinding RULO stok barat", AtZ(27.3), -21.88, -19.7, Sealed::Start);
+    walls.Partition("Dinding RULO stok tengah", AtZ(27.3), -17.3, -14.2, Sealed::Neither);
+    walls.Partition("Dinding RULO stok timur", AtZ(27.3), -11.8, -10.8, Sealed::End);
+    walls.Lintel("Dinding RULO pintu stok penerimaan", AtZ(27.3), -18.5);
+    walls.Lintel("Dinding RULO pintu stok lorong", AtZ(27.3), -13);
+
+    walls.PartitionWithDoor("Dinding RULO pengemasan", AtX(-10.8), 5.12, 12, 7.8);
+    walls.Partition("Dinding RULO belakang pengemasan", AtZ(12), -10.8, 1.88);
+    walls.PartitionWithDoor("Dinding RULO persiapan", AtX(-10.8), 12, 21.2, 14);
+    walls.Partition("Dinding RULO samping kantor", AtX(-4.3), 12, 21.2);
+    walls.Partition("Dinding RULO belakang persiapan", AtZ(21.2), -10.8, -4.3);
+    walls.PartitionWithDoor("Dinding RULO belakang kantor", AtZ(21.2), -4.3, 1.88, -1.4);
+    walls.PartitionWithDoor("Dinding RULO ruang dingin", AtZ(24), -10.8, 1.88, -5.6);
+    walls.Partition("Dinding RULO samping ruang dingin", AtX(-10.8), 24, 31);
+}
+
+FacilitySign KitchenRoomSign(std::string_view text, float x, float z, float yaw) {
+    return {text, {x, 3.12, z}, 0.055, "FFFFFF", {2.15, 0.23}, yaw};
+}
+
+}  // namespace
+
+void KitchenShell(const FacilityParts& building) {
+    building.Add({"Fondasi RULO", {-10, -0.035, 18}, {24, 0.27, 26}, "CBCAC1", Solid});
+    KitchenSurfaceTiles(building, "Lantai dapur", 0.15, "EEF0ED", Solid);
+
+    const KitchenWalls walls(building);
+    OuterWalls(walls);
+    Partitions(walls);
+    building.Add({
+        {"Lis dinding RULO belakang", {-10, 0.43, 30.85}, {23.7, 0.3, 0.055}, "267D85"},
+        {"Lis dinding RULO timur", {1.85, 0.43, 18}, {0.055, 0.3, 25.7}, "267D85"},
+        {"Panel ubin dinding cuci", {-18.5, 1.05, 11.68}, {6.65, 1.65, 0.045}, "C1D8CD"},
+    });
+
+    const auto roomSigns = {
+        KitchenRoomSign("RUANG CUCI", -14.9, 8.6, -90),
+        KitchenRoomSign("RUANG MASAK", -14.9, 14.5, -90),
+        KitchenRoomSign("PENERIMAAN BAHAN", -14.9, 25.7, -90),
+        KitchenRoomSign("STOK KERING", -13, 27.2, 0),
+        KitchenRoomSign("PENGEMASAN", -10.9, 7.8, 90),
+        KitchenRoomSign("PERSIAPAN BAHAN", -10.9, 14, 90),
+        KitchenRoomSign("KANTOR RULO", -1.4, 21.3, 180),
+        KitchenRoomSign("RUANG DINGIN", -5.6, 23.9, 0),
+    };
+    KitchenSigns(building, roomSigns);
+}
+
+void KitchenSurfaceTiles(const FacilityParts& parts, std::string_view name, float height, std::string_view color,
+                         const PartTraits& traits) {
+    constexpr Vec2 Corner{-21.88, 5.12};
+    constexpr Vec2 Slab{5.94, 5.152};
+    constexpr float Overlap = 0.012f;
+    const PartTraits grid = Row(4, {Slab.x, 0, 0}) | Row(5, {0, 0, Slab.y});
+    parts.Add({name, FromXZ(Corner + Slab / 2.f, height), FromXZ(Slab + Overlap, 0.1), color, traits | grid});
+}
+
+}  // namespace lumora
