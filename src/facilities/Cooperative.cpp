@@ -15,7 +15,7 @@ using namespace parts;
 
 constexpr std::string_view Concrete = "D5D2C7";
 constexpr float FacingRear = 180;
-const PartTraits Wall = Plaster | Solid;
+const PartTraits Wall = Plaster | Blocking;
 
 engine::MaterialPtr CooperativeGlass(WorldMaterials& materials) {
     const engine::MaterialPtr glass = materials.Mat("77A5A3")->Copy("Kaca jernih koperasi");
@@ -29,7 +29,7 @@ engine::MaterialPtr CooperativeGlass(WorldMaterials& materials) {
 
 void CoopGlass(const FacilityParts& shop, const engine::MaterialPtr& glass, std::string_view name, Vec3 center,
                Vec3 size) {
-    auto& pane = *shop.Add({name, center, size, "77A5A3", Solid}).Get<engine::MeshRenderer>();
+    auto& pane = *shop.Add({name, center, size, "77A5A3", Blocking}).Get<engine::MeshRenderer>();
     pane.SetMaterial(glass);
     pane.SetCastsShadows(false);
 }
@@ -37,10 +37,10 @@ void CoopGlass(const FacilityParts& shop, const engine::MaterialPtr& glass, std:
 void Base(const FacilityParts& shop) {
     shop.Add({
         {"Fondasi koperasi", {0, 0.055, 0}, {18.3, 0.15, 14.3}, "A89E8A"},
-        {"Lantai koperasi", {0, 0.15, 0}, {18, 0.1, 14}, "EEF0ED", Solid},
+        {"Lantai koperasi", {0, 0.15, 0}, {18, 0.1, 14}, "EEF0ED", Blocking},
         {"Lantai gudang koperasi", {0, 0.203, 5.15}, {17.55, 0.005, 3.55}, "CBC7B9"},
-        {"Teras koperasi", {0, 0.13, -8.05}, {18.3, 0.14, 2.1}, Concrete, Solid},
-        {"Akses bongkar barang koperasi", {0, 0.13, 8}, {5.5, 0.14, 2.2}, Concrete, Solid},
+        {"Teras koperasi", {0, 0.13, -8.05}, {18.3, 0.14, 2.1}, Concrete, Blocking},
+        {"Akses bongkar barang koperasi", {0, 0.13, 8}, {5.5, 0.14, 2.2}, Concrete, Blocking},
         {"Nat lantai koperasi", {-8, 0.207, -1.95}, {0.018, 0.008, 10.05}, "D5DBC8", Row(9, {2, 0, 0})},
         {"Nat lantai koperasi", {0, 0.207, -5.95}, {17.5, 0.008, 0.018}, "D5DBC8", Row(5, {0, 0, 2})},
     });
@@ -52,7 +52,11 @@ void CoopFrontWall(const FacilityParts& wall, const engine::MaterialPtr& glass) 
     wall.Add({
         {"Dinding bawah etalase", {0, 0.61, -6.875}, {6.85, 0.82, 0.25}, White, Wall},
         {"Dinding atas etalase", {0, 3.32, -6.875}, {6.85, 1.06, 0.25}, White, Wall},
-        {"Bingkai aluminium etalase koperasi", {-3.335, 1.91, -6.96}, {0.065, 1.79, 0.12}, Frame, Row(3, {3.335, 0, 0})},
+        {"Bingkai aluminium etalase koperasi",
+         {-3.335, 1.91, -6.96},
+         {0.065, 1.79, 0.12},
+         Frame,
+         Row(3, {3.335, 0, 0})},
         {"Bingkai aluminium etalase koperasi", {0, 1.91, -6.96}, {6.85, 0.065, 0.12}, Frame, PairY(0.89)},
         {"Ambang etalase koperasi", {0, 1.055, -7.01}, {6.85, 0.1, 0.28}, Concrete},
         {"Lis bawah etalase merah koperasi", {0, 0.48, -7.02}, {6.84, 0.35, 0.07}, Red},
@@ -110,7 +114,7 @@ void Walls(const FacilityParts& shop, const engine::MaterialPtr& glass) {
 
 void CoopStorefront(const FacilityParts& shop, const engine::MaterialPtr& glass) {
     shop.Add({
-        {"Pilar teras merah putih koperasi", {0, 1.73, -8.55}, {0.26, 3.06, 0.26}, White, Solid | PairX(8.2)},
+        {"Pilar teras merah putih koperasi", {0, 1.73, -8.55}, {0.26, 3.06, 0.26}, White, Blocking | PairX(8.2)},
         {"Kaki pilar teras koperasi", {0, 0.44, -8.55}, {0.3, 0.48, 0.3}, Red, PairX(8.2)},
         {"Aksen pilar merah koperasi", {0, 2.86, -8.55}, {0.28, 0.52, 0.28}, Red, PairX(8.2)},
         {"Bingkai fasad koperasi", {0, 2.05, -7.05}, {0.3, 3.7, 0.32}, Red, PairX(8.64)},
@@ -129,10 +133,10 @@ void CoopStorefront(const FacilityParts& shop, const engine::MaterialPtr& glass)
         CoopGlass(shop, glass, "Daun pintu kaca geser terparkir", {2.45f * side, 1.62, -7.1}, {1.05, 2.55, 0.035});
     }
     CoopSigns(shop, {
-        {"KOPERASI DESA MERAH PUTIH", {0, 3.9, -7.946}, 0.105, Cream, {16.92, 0.49}},
-        {"SUKARASA", {0, 3.47, -7.946}, 0.057, Cream, {16.92, 0.25}},
-        {"GERAI SEMBAKO & HASIL DESA", {0, 2.815, -7.128}, 0.024, Frame},
-    });
+                        {"KOPERASI DESA MERAH PUTIH", {0, 3.9, -7.946}, 0.105, Cream, {16.92, 0.49}},
+                        {"SUKARASA", {0, 3.47, -7.946}, 0.057, Cream, {16.92, 0.25}},
+                        {"GERAI SEMBAKO & HASIL DESA", {0, 2.815, -7.128}, 0.024, Frame},
+                    });
 }
 
 /// The loading door with its shutter rolled up, and the store room's vents.
@@ -145,7 +149,11 @@ void CoopRearShutter(const FacilityParts& shop) {
         {"Rel rolling door bongkar koperasi", {0, 1.66, 7.02}, {0.055, 2.88, 0.075}, Frame, Metal | PairX(1.77)},
         {"Pelindung sudut bongkar koperasi", {0, 0.69, 7.045}, {0.16, 0.95, 0.12}, Red, PairX(1.96)},
         {"Lubang ventilasi gudang koperasi", {0, 3.47, 7.024}, {1.5, 0.35, 0.055}, Frame, vents},
-        {"Kisi ventilasi gudang koperasi", {0, 3.34, 7.059}, {1.53, 0.043, 0.075}, "AAB1AB", vents | Row(4, {0, 0.085, 0})},
+        {"Kisi ventilasi gudang koperasi",
+         {0, 3.34, 7.059},
+         {1.53, 0.043, 0.075},
+         "AAB1AB",
+         vents | Row(4, {0, 0.085, 0})},
     });
     CoopSigns(shop, {{"AKSES BONGKAR • JANGAN DIHALANGI", {0, 3.54, 7.215}, 0.027, Frame, {0, 0}, FacingRear}});
 }
@@ -167,7 +175,8 @@ void CoopNotice(const FacilityParts& shop, FacilitySign sign, std::string_view b
 
 void Notices(const FacilityParts& shop) {
     constexpr std::string_view Harvest = "HASIL PANEN DESA\nBeras • Sayur segar\nDari petani Sukarasa";
-    constexpr std::string_view Prices = "BAHAN MBG / PORSI\nBeras  Rp 1.800\nTempe  Rp 1.800\nAyam  Rp 4.100\nSayur  Rp 1.500";
+    constexpr std::string_view Prices =
+        "BAHAN MBG / PORSI\nBeras  Rp 1.800\nTempe  Rp 1.800\nAyam  Rp 4.100\nSayur  Rp 1.500";
     constexpr std::string_view Invitation = "BELANJA DI KOPERASI\nKebutuhan dapur\nProduk warga desa";
     constexpr std::string_view Store = "GUDANG HASIL DESA\nPenerimaan & penyimpanan pangan";
     CoopNotice(shop, {Harvest, {-4.2, 1.51, -7.12}, 0.031, Frame, {1.55, 0.84}});
@@ -192,8 +201,8 @@ void WallFurniture(const FacilityParts& shop) {
 
 }  // namespace
 
-engine::Node& CooperativeBuilding(WorldSite& site) {
-    const FacilityParts shop(site, site.kit.Root().CreateChild("Koperasi • ruang belanja dan gudang"));
+engine::Node& CooperativeBuilding(WorldSite& site, engine::Node& lot) {
+    const FacilityParts shop(site, lot.CreateChild("Koperasi • ruang belanja dan gudang"));
     const engine::MaterialPtr glass = CooperativeGlass(site.kit.Materials());
     Base(shop);
     Walls(shop, glass);

@@ -6,8 +6,8 @@ namespace lumora {
 
 struct WorldSite;
 
-/// Builds the village cooperative at the origin of the world's root, its shop front toward -z, for the caller to move
-/// onto its lot. Its roof is listed with the site.
-engine::Node& CooperativeBuilding(WorldSite& site);
+/// Builds the village cooperative around the origin of `lot`, its shop front toward -z. Its roof is listed with the
+/// site.
+engine::Node& CooperativeBuilding(WorldSite& site, engine::Node& lot);
 
 }  // namespace lumora

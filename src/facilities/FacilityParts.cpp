@@ -39,11 +39,11 @@ void FacilityParts::Add(std::initializer_list<Part> table) const {
 
 Node& FacilityParts::AddMesh(std::string_view name, engine::MeshPtr mesh, Vec3 position, std::string_view color,
                              const PartTraits& traits) const {
-    return Dress(site_.kit.MeshPart(std::string(name), std::move(mesh), Local(position), color, &parent_), color, traits);
+    return Dress(site_.kit.MeshPart(name, std::move(mesh), Local(position), color, parent_), color, traits);
 }
 
 void FacilityParts::AddSoil(const Part& part, std::string_view tint) const {
-    Add(part).Get<engine::MeshRenderer>()->SetMaterial(site_.kit.Materials().GroundMaterial(GroundCover::Soil, tint));
+    site_.kit.GroundSurface(Add(part), GroundCover::Soil, tint);
 }
 
 FacilityParts FacilityParts::Group(std::string_view name, Vec3 position, float yaw) const {
@@ -57,15 +57,15 @@ FacilityParts FacilityParts::Layer(std::string_view name) const {
 Node& FacilityParts::Make(const Part& part, Vec3 position) const {
     using enum PartTraits::Form;
     WorldKit& kit = site_.kit;
-    const std::string name(part.name);
+    const Solid solid{part.traits.solid};
     const PartTraits::Form form = part.traits.form;
-    if (form == Box) return kit.Box(name, position, part.size, part.color, &parent_, part.traits.solid);
+    if (form == Box) return kit.Box(part.name, position, part.size, part.color, parent_, solid);
     if (form == Cylinder || form == Sphere) {
         const auto shape = form == Cylinder ? engine::Primitive::Cylinder : engine::Primitive::Sphere;
-        return kit.Shape(name, shape, position, part.size, part.color, &parent_, part.traits.solid);
+        return kit.Shape(part.name, shape, position, part.size, part.color, parent_, solid);
     }
     const engine::MeshPtr& mesh = form == Mound ? KitchenMeshes::Mound() : KitchenMeshes::Stockpot();
-    Node& node = kit.MeshPart(name, mesh, position, part.color, &parent_);
+    Node& node = kit.MeshPart(part.name, mesh, position, part.color, parent_);
     node.SetLocalScale(part.size);
     return node;
 }

@@ -27,8 +27,8 @@ struct PartTraits {
     Form form = Form::Box;
     bool solid = false;
     bool hidden = false;
-    Vec3 turn{0};                  ///< Pitch, yaw and roll.
-    std::array<Copies, 2> copies;  ///< Two make a grid.
+    Vec3 turn{0};                         ///< Pitch, yaw and roll.
+    std::array<Copies, 2> copies;         ///< Two make a grid.
     std::optional<SurfaceFinish> finish;  ///< One without a tint takes the part's colour.
 };
 
@@ -37,7 +37,7 @@ PartTraits operator|(PartTraits traits, const PartTraits& more);
 /// The words that tables are written in.
 namespace parts {
 
-inline constexpr PartTraits Solid{.solid = true};
+inline constexpr PartTraits Blocking{.solid = true};
 /// Blocks the way without being drawn.
 inline constexpr PartTraits Invisible{.solid = true, .hidden = true};
 

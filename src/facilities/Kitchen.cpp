@@ -7,6 +7,7 @@
 #include "facilities/kitchen/KitchenRooms.h"
 #include "facilities/kitchen/KitchenShell.h"
 #include "region/FacilityLayout.h"
+#include "world/Lots.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -20,20 +21,24 @@ std::optional<SurfaceFinish> RuloFinish(std::string_view name, std::string_view 
     const auto starts = [&](Texts starts) {
         return std::ranges::any_of(starts, [&](std::string_view start) { return name.starts_with(start); });
     };
-    const auto finish = [&](std::string_view texture, float normal, float metallic, float smoothness, float tiling = 1) {
+    const auto finish = [&](std::string_view texture, float normal, float metallic, float smoothness,
+                            float tiling = 1) {
         return SurfaceFinish{texture, color, tiling, normal, metallic, smoothness};
     };
     const bool teal = color == "267D85";
 
-    if (starts({"Kanopi"}) || named({"Pelindung hujan pintu bahan"})) return finish("clean_roof_metal", 0.65, 0.48, 0.35);
+    if (starts({"Kanopi"}) || named({"Pelindung hujan pintu bahan"}))
+        return finish("clean_roof_metal", 0.65, 0.48, 0.35);
     if (colored({"BDC8CD", "DCE3E6", "87979F", "AFBDB6"})) return finish("clean_metal", 0.25, 0.72, 0.58);
     if (starts({"Dinding RULO"}) && !teal) return finish("clean_plaster", 0.45, 0, 0.18);
     if (named({"Lantai dapur"}) || starts({"Panel ubin"})) return finish("clean_ceramic", 0.45, 0, 0.32, 1 / 1.2f);
-    if (teal || named({"Plafon dapur", "Panel fasad hijau"}) || starts({"Pilar fasad", "Plint fasad", "Bak tanaman fasad"})) {
+    if (teal || named({"Plafon dapur", "Panel fasad hijau"}) ||
+        starts({"Pilar fasad", "Plint fasad", "Bak tanaman fasad"})) {
         return finish("clean_plaster", 0.3, 0, 0.18);
     }
     if (named({"Fondasi RULO"}) || starts({"Pelataran"})) return finish("clean_concrete", 0.55, 0, 0.16);
-    if (colored({"688089", "BBC5C7"}) || starts({"Talang", "Pipa talang"})) return finish("clean_metal", 0.25, 0.42, 0.38);
+    if (colored({"688089", "BBC5C7"}) || starts({"Talang", "Pipa talang"}))
+        return finish("clean_metal", 0.25, 0.42, 0.38);
     if (named({"Kaca jendela RULO"})) return finish("", 0, 0.1, 0.76);
     return {};
 }
@@ -53,7 +58,7 @@ Kitchen BuildKitchen(WorldSite& site) {
     engine::Node& root = site.kit.Root();
 
     // The kitchen's tables are written in the village's coordinates.
-    const FacilityParts building(site, root.CreateChild("Dapur RULO • bangunan", RuloCenter), -RuloCenter, RuloFinish);
+    const FacilityParts building(site, root.CreateChild(KitchenBuildingName, RuloCenter), -RuloCenter, RuloFinish);
     KitchenShell(building);
 
     const FacilityParts roof = building.Layer("Atap RULO • dapat dibuka");

@@ -8,8 +8,8 @@ namespace lumora {
 
 struct WorldSite;
 
-/// Builds a school of three classrooms at the origin of the world's root, its porch and gate toward -z, for the caller
-/// to move onto its lot. The title tells its kind and size.
-engine::Node& SchoolBuilding(WorldSite& site, std::string_view title);
+/// Builds a school of three classrooms around the origin of `lot`, its porch and gate toward -z. The title tells its
+/// kind and size.
+engine::Node& SchoolBuilding(WorldSite& site, engine::Node& lot, std::string_view title);
 
 }  // namespace lumora

@@ -9,6 +9,7 @@
 #include "ambient/VillageDressing.h"
 #include "core/Sequence.h"
 #include "facilities/DrivenVan.h"
+#include "facilities/Kitchen.h"
 #include "world/CharacterProportionUtility.h"
 #include "world/PositionResolver.h"
 #include "world/StreetBuilder.h"
@@ -60,6 +61,9 @@ public:
     engine::Node& Van() const { return *site_.actors.van; }
     engine::Node& Courier() const { return *site_.actors.courier; }
     engine::Camera& Camera() const { return *site_.actors.camera; }
+    engine::Node& KitchenBuilding() const { return *kitchen_.building; }
+    engine::Node& KitchenRoof() const { return *kitchen_.roof; }
+    const ReadyMealDisplay& ReadyMeals() const { return kitchen_.readyMeals; }
     std::span<const InteractionPoint> Points() const { return site_.points.All(); }
 
     float GroundHeight(float x, float z) const { return site_.ground.GroundHeight(x, z); }
@@ -87,6 +91,7 @@ private:
     static std::span<const Stage> Stages();
     Sequence LoadAssetsAndLight();
     Sequence BuildLandscape();
+    Sequence BuildRulo();
     Sequence BuildSettlements();
     Sequence BuildUrbanDistrict();
     Sequence BuildBuildingDensity();
@@ -103,6 +108,7 @@ private:
     PositionResolver positions_{site_};
     DrivenVan drivenVan_{site_, positions_};
     CharacterProportionUtility::Measurement playerProportions_;
+    Kitchen kitchen_;
     StreetBuilder streetBuilder_{site_};
     LotSiteClearance clearance_{site_};
     UrbanDistrict urban_{site_, clearance_};

@@ -4,6 +4,8 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/sound/AudioListener.h"
+#include "facilities/Cooperative.h"
+#include "facilities/School.h"
 #include "facilities/Vans.h"
 #include "region/FacilityLayout.h"
 #include "village/VillageWorld.h"
@@ -21,6 +23,7 @@ std::span<const VillageWorld::Stage> VillageWorld::Stages() {
     static constexpr Stage stages[] = {
         {0.05f, "Memuat aset dapur dan kota", &VillageWorld::LoadAssetsAndLight},
         {0.10f, "Membentuk tanah dan jalan", &VillageWorld::BuildLandscape},
+        {0.28f, "Membangun fasilitas RULO", &VillageWorld::BuildRulo},
         {0.38f, "Menyiapkan permukiman dan sekolah", &VillageWorld::BuildSettlements},
         {0.50f, "Menyiapkan gedung kota", &VillageWorld::BuildUrbanDistrict},
         {0.59f, "Menata rumah dan kebun", &VillageWorld::BuildBuildingDensity},
@@ -57,8 +60,18 @@ Sequence VillageWorld::BuildLandscape() {
     return BuildLandscapeIncrementally(site_, streetBuilder_);
 }
 
+Sequence VillageWorld::BuildRulo() {
+    kitchen_ = BuildKitchen(site_);
+    RegisterRuloPlot(site_);
+    co_return;
+}
+
 Sequence VillageWorld::BuildSettlements() {
     SettlementBuilders builders;
+    builders.facilities.school = [this](engine::Node& lot, std::string_view title) {
+        SchoolBuilding(site_, lot, title);
+    };
+    builders.facilities.cooperative = [this](engine::Node& lot) { CooperativeBuilding(site_, lot); };
     co_await BuildSettlementsIncrementally(site_, streetBuilder_, builders);
     clearance_.CacheUrbanLandscapeFootprints();
     clearance_.CacheDensityLandscape();

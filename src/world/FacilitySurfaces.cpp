@@ -67,13 +67,13 @@ void FacilityMetreUV(engine::Node& part) {
     renderer->SetMesh(engine::MakeMesh("Fasilitas UV • " + cube->Name(), std::move(data)));
 }
 
-void FacilityFitText(engine::WorldText& sign, Vec2 area) {
+void FacilityFitText(engine::WorldText& sign, Vec2 area, float maxScale) {
     const Bounds bounds = sign.LocalBounds();
     const Vec3 size = bounds.Size();
     if (size.x <= 0.0001f || size.y <= 0.0001f) return;
 
     engine::Node& node = sign.Owner();
-    const float scale = std::min({area.x / size.x, area.y / size.y, 1.f});
+    const float scale = std::min({area.x / size.x, area.y / size.y, maxScale});
     const Vec3 offCenter = node.LocalRotation() * Vec3(Vec2(bounds.Center()), 0);
     node.SetLocalPose(node.LocalPosition() - offCenter * scale, node.LocalRotation(), Vec3(scale));
 }

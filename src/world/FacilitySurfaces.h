@@ -46,6 +46,7 @@ private:
 void FacilityMetreUV(engine::Node& part);
 
 /// Shrinks a sign's text until it fits the area (metres), and centres what is visible of it on its node's position.
-void FacilityFitText(engine::WorldText& sign, Vec2 area);
+/// A `maxScale` above 1 lets a small text grow.
+void FacilityFitText(engine::WorldText& sign, Vec2 area, float maxScale = 1);
 
 }  // namespace lumora

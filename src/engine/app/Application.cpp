@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/app/Window.h"
+#include "engine/assets/Resources.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -37,7 +38,10 @@ Application& Application::Of(const Scene& scene) {
 
 void Application::LoadScene() {
     scene_.reset();
+    const std::filesystem::path& pack = settings_.assetFolder;
+    resources_ = pack.empty() ? std::make_unique<Resources>() : std::make_unique<Resources>(pack);
     scene_ = std::make_unique<Scene>();
+    scene_->Provide(*resources_);
     scene_->Provide(*this);
     scene_->Provide(screen_);
     scene_->Provide(input_);

@@ -22,6 +22,7 @@ namespace lumora::engine {
 
 class DrawList;
 class Renderer;
+class Resources;
 class Scene;
 class Window;
 struct RenderRequest;
@@ -29,8 +30,8 @@ struct RenderRequest;
 struct ApplicationSettings {
     std::string title;
     std::string version;
-    std::filesystem::path dataFolder;  ///< Saves, preferences and reports.
-    std::filesystem::path assetFolder;
+    std::filesystem::path dataFolder;    ///< Saves, preferences and reports.
+    std::filesystem::path assetFolder;   ///< Empty: "assets" beside the executable.
     std::vector<std::string> arguments;  ///< Without the program's own name.
 
     bool windowed = true;  ///< Without a window everything runs but the drawing.
@@ -134,7 +135,8 @@ private:
     AudioMixer mixer_{settings_.audioOutput};
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<Scene> scene_;  // Last, as it uses all of the above until it is gone.
+    std::unique_ptr<Resources> resources_;  // New with each scene, which may have edited its materials.
+    std::unique_ptr<Scene> scene_;          // Last, as it uses all of the above until it is gone.
 
     const DrawList* overlay_ = nullptr;  // the canvases, for the picture being drawn
     std::optional<int> exitCode_;

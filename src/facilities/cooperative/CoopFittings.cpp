@@ -2,7 +2,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Scene.h"
 #include "facilities/FacilitySigns.h"
 #include "facilities/cooperative/CoopStyle.h"
 #include "world/WorldSite.h"
@@ -23,10 +22,11 @@ constexpr std::string_view BrightSteel = "DCE3E6";
 void GondolaFace(const FacilityParts& gondola, float x, float length) {
     const PartTraits seven = Row(7, {0, 0, 0.135f * length});
     for (const auto& [shelf, color] : {std::pair{0.28f, "E5D7AC"}, {0.87f, "EAB35E"}, {1.46f, "72ACB7"}}) {
-        gondola.At({x, shelf, -0.41f * length}).Add({
-            {"Kemasan bahan pangan", {0, 0.21, 0}, {0.28, 0.35, 0.38}, color, seven},
-            {"Label kemasan bahan", {0.146f * Sign(x), 0.23, 0}, {0.01, 0.13, 0.2}, Paper, seven},
-        });
+        gondola.At({x, shelf, -0.41f * length})
+            .Add({
+                {"Kemasan bahan pangan", {0, 0.21, 0}, {0.28, 0.35, 0.38}, color, seven},
+                {"Label kemasan bahan", {0.146f * Sign(x), 0.23, 0}, {0.01, 0.13, 0.2}, Paper, seven},
+            });
     }
 }
 
@@ -46,7 +46,7 @@ void CoopGondola(const FacilityParts& shop, Vec3 position, float width, float le
 }
 
 void CoopProduce(const FacilityParts& table) {
-    table.Add({"Meja sayur koperasi", {0, 0.53, 0}, {3.5, 1.06, 1.35}, "AD8057", Solid});
+    table.Add({"Meja sayur koperasi", {0, 0.53, 0}, {3.5, 1.06, 1.35}, "AD8057", Blocking});
     for (const auto& [x, color] : {std::pair{-1.1f, "71965A"}, {0.f, "CB7946"}, {1.1f, "EAB35E"}}) {
         const FacilityParts crate = table.At({x, 0, 0});
         crate.Add({
@@ -65,7 +65,7 @@ void CoopProduce(const FacilityParts& table) {
 
 void CoopCashier(const FacilityParts& shop) {
     shop.Add({
-        {"Meja kasir koperasi", {5, 0.66, -3.25}, {4, 0.92, 1.15}, "AD8057", Solid},
+        {"Meja kasir koperasi", {5, 0.66, -3.25}, {4, 0.92, 1.15}, "AD8057", Blocking},
         {"Permukaan meja kasir", {5, 1.17, -3.25}, {4.1, 0.1, 1.24}, BrightSteel},
         {"Panel depan kasir", {5, 0.72, -3.838}, {3.75, 0.72, 0.035}, Green},
         {"Dudukan kasir", {5.5, 1.25, -3.17}, {0.52, 0.05, 0.36}, Black},
@@ -80,7 +80,7 @@ void CoopCashier(const FacilityParts& shop) {
 void CoopEquipment(const FacilityParts& shop) {
     const PartTraits burners = PairX(0.43);
     shop.Add({
-        {"Meja pajangan peralatan", {5.8, 0.64, 0.55}, {4.5, 0.88, 1.45}, "AFBDB6", Solid},
+        {"Meja pajangan peralatan", {5.8, 0.64, 0.55}, {4.5, 0.88, 1.45}, "AFBDB6", Blocking},
         {"Permukaan pajangan peralatan", {5.8, 1.13, 0.55}, {4.6, 0.1, 1.55}, BrightSteel},
         {"Panci pajangan koperasi", {4.6, 1.18, 0.55}, {1, 1, 1}, "BDC8CD", Stockpot},
         {"Tutup panci koperasi", {4.6, 1.75, 0.55}, {0.98, 0.025, 0.98}, BrightSteel, Cylinder},
@@ -97,20 +97,21 @@ void CoopEquipment(const FacilityParts& shop) {
 void CoopStorageRack(const FacilityParts& shop, Vec3 position) {
     const PartTraits shelves = Row(3, {0, 0.75, 0});
     const PartTraits sacks = shelves | Row(3, {1.03, 0, 0});
-    shop.Group("Rak gudang koperasi", position).Add({
-        {"Batas rak gudang koperasi", {0, 1.1, 0}, {3.3, 2.2, 1.35}, "87979F", Invisible},
-        {"Tiang rak gudang", {0, 1.1, 0}, {0.08, 2.2, 0.08}, Green, PairX(1.57) | PairZ(0.61)},
-        {"Ambalan gudang", {0, 0.18, 0}, {3.3, 0.08, 1.35}, BrightSteel, shelves},
-        {"Karung stok beras", {-1.03, 0.48, 0}, {0.85, 0.52, 1.1}, "E5D7AC", sacks},
-        {"Label stok gudang", {-1.03, 0.49, -0.558}, {0.36, 0.2, 0.01}, Paper, sacks},
-    });
+    shop.Group("Rak gudang koperasi", position)
+        .Add({
+            {"Batas rak gudang koperasi", {0, 1.1, 0}, {3.3, 2.2, 1.35}, "87979F", Invisible},
+            {"Tiang rak gudang", {0, 1.1, 0}, {0.08, 2.2, 0.08}, Green, PairX(1.57) | PairZ(0.61)},
+            {"Ambalan gudang", {0, 0.18, 0}, {3.3, 0.08, 1.35}, BrightSteel, shelves},
+            {"Karung stok beras", {-1.03, 0.48, 0}, {0.85, 0.52, 1.1}, "E5D7AC", sacks},
+            {"Label stok gudang", {-1.03, 0.49, -0.558}, {0.36, 0.2, 0.01}, Paper, sacks},
+        });
 }
 
-/// A plain crate model of any size and pivot, scaled to a stock crate's and painted with its picture.
+/// A plain crate model of any size and pivot, scaled to a stock crate's and painted with the picture
+/// "Environment/PlasticCrate_diff".
 void FallbackCrate(const FacilityParts& shop, Vec3 position) {
     constexpr float Width = 0.95f;
-    auto& resources = shop.Parent().GetScene().System<engine::Resources>();
-    const engine::ModelPtr model = resources.LoadModel("Props/PlasticCrate");
+    const engine::ModelPtr model = shop.Site().kit.Assets().LoadModel("Environment/PlasticCrate");
     const Bounds bounds = model ? model->LocalBounds() : Bounds();
     const float widest = std::max(bounds.Size().x, bounds.Size().z);
     if (widest <= 0) return;
@@ -129,11 +130,12 @@ void FallbackCrate(const FacilityParts& shop, Vec3 position) {
 void CoopCrate(const FacilityParts& shop, Vec3 position) {
     WorldKit& kit = shop.Site().kit;
     const Vec3 inWorld = shop.Parent().ToWorldPoint(shop.Local(position));
-    if (!kit.Art() || !kit.PlaceArt(kit.Art()->crate, "Peti stok", inWorld, &shop.Parent())) FallbackCrate(shop, position);
+    if (!kit.Art() || !kit.PlaceArt(kit.Art()->crate, "Peti stok", inWorld, shop.Parent()))
+        FallbackCrate(shop, position);
 }
 
 void CoopPlanter(const FacilityParts& planter, float variant) {
-    planter.Add({"Bak tanaman teras koperasi", {0, 0.27, 0}, {2.2, 0.54, 0.7}, "A89E8A", Solid});
+    planter.Add({"Bak tanaman teras koperasi", {0, 0.27, 0}, {2.2, 0.54, 0.7}, "A89E8A", Blocking});
     planter.AddSoil({"Tanah tanaman koperasi", {0, 0.53, 0}, {2.03, 0.02, 0.52}, "74644E"}, "74644E");
 
     const WorldArtCatalog* art = planter.Site().kit.Art();
@@ -141,7 +143,8 @@ void CoopPlanter(const FacilityParts& planter, float variant) {
     for (int i = 0; i < 3; ++i) {
         const float x = 0.67f * (i - 1);
         if (!shrub || !shrub->model) {
-            planter.Add({"Daun tanaman koperasi", {x, 0.78, 0}, {0.78, 0.48, 0.55}, i == 1 ? "71965A" : "538967", Sphere});
+            planter.Add(
+                {"Daun tanaman koperasi", {x, 0.78, 0}, {0.78, 0.48, 0.55}, i == 1 ? "71965A" : "538967", Sphere});
             continue;
         }
         engine::Node& plant = shrub->model->Instantiate(planter.Parent());

@@ -17,6 +17,7 @@ constexpr PartTraits Tiles = Finished({"clean_roof_tiles", "C47A55", 1, 0, 0, 0.
 constexpr PartTraits RedMetal = Finished({"clean_metal", Red, 2, 0.18, 0.25, 0.3});
 constexpr PartTraits Planks = Finished({"oak_wood_planks", "B99573", 2, 0.22, 0, 0.15});
 
+/// v runs up the slope, as in the picture of the tiles.
 engine::MeshPtr TileRoofMesh() {
     constexpr float TileModule = 1.65f;  // metres per repeat
     const float w = HalfWidth;
@@ -24,10 +25,16 @@ engine::MeshPtr TileRoofMesh() {
     const float u = 2 * w / TileModule;
     const float v = std::hypot(d, Ridge - Eaves) / TileModule;
     return engine::MakeMesh("Atap koperasi • nok sepanjang muka gerai",
-                            {{-w, Ridge, 0}, {w, Ridge, 0}, {w, Eaves, -d}, {-w, Eaves, -d},
-                             {-w, Eaves, d}, {w, Eaves, d}, {w, Ridge, 0}, {-w, Ridge, 0}},
+                            {{-w, Ridge, 0},
+                             {w, Ridge, 0},
+                             {w, Eaves, -d},
+                             {-w, Eaves, -d},
+                             {-w, Eaves, d},
+                             {w, Eaves, d},
+                             {w, Ridge, 0},
+                             {-w, Ridge, 0}},
                             {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7},
-                            {{0, 0}, {u, 0}, {u, v}, {0, v}, {0, v}, {u, v}, {u, 0}, {0, 0}});
+                            {{0, v}, {u, v}, {u, 0}, {0, 0}, {0, 0}, {u, 0}, {u, v}, {0, v}});
 }
 
 /// The wall between the top of a side wall and the roof, facing outward.

@@ -19,12 +19,17 @@ void CanopyFraming(const FacilityParts& roof, float x, float width) {
 
 void RuloLouver(const FacilityParts& building, WallLine line, Vec2 center, float width, float height) {
     const PartTraits blades = Row(5, {0, 0.195f * height, 0}) | (line.alongX ? Turned(20, 0, 0) : Turned(0, 0, 20));
-    building.At(line.Point(center.x, center.y)).Add({
-        {"Bukaan louver RULO", {0, 0, 0}, line.Size(width, height, 0.055), "314F59"},
-        {"Daun louver RULO", {0, -0.39f * height, 0}, line.Size(width - 0.11f, 0.035, 0.085), "BDC8CD", blades},
-        {"Bingkai louver RULO", {0, 0, 0}, line.Size(width + 0.08f, 0.055, 0.09), "688089", PairY(height / 2)},
-        {"Bingkai louver RULO", {0, 0, 0}, line.Size(0.055, height, 0.09), "688089", Pair(line.Size(width / 2, 0, 0))},
-    });
+    building.At(line.Point(center.x, center.y))
+        .Add({
+            {"Bukaan louver RULO", {0, 0, 0}, line.Size(width, height, 0.055), "314F59"},
+            {"Daun louver RULO", {0, -0.39f * height, 0}, line.Size(width - 0.11f, 0.035, 0.085), "BDC8CD", blades},
+            {"Bingkai louver RULO", {0, 0, 0}, line.Size(width + 0.08f, 0.055, 0.09), "688089", PairY(height / 2)},
+            {"Bingkai louver RULO",
+             {0, 0, 0},
+             line.Size(0.055, height, 0.09),
+             "688089",
+             Pair(line.Size(width / 2, 0, 0))},
+        });
 }
 
 void InformationBoard(const FacilityParts& building) {
@@ -32,10 +37,12 @@ void InformationBoard(const FacilityParts& building) {
         {"Papan informasi pelayanan RULO", {-21.04, 1.93, 4.79}, {1.38, 1.03, 0.085}, "226A7A"},
         {"Lembar informasi RULO", {-21.04, 1.87, 4.735}, {1.19, 0.69, 0.025}, "F4F7F2"},
     });
-    KitchenSigns(building, {
-        {"PELAYANAN MBG", {-21.04, 2.33, 4.728}, 0.034, "FFFFFF", {1.16, 0.16}},
-        {"GIZI SEIMBANG\nAIR BERSIH\nSANITASI DAPUR", {-21.04, 1.87, 4.715}, 0.026, "226A7A", {0.97, 0.51}},
-    });
+    KitchenSigns(
+        building,
+        {
+            {"PELAYANAN MBG", {-21.04, 2.33, 4.728}, 0.034, "FFFFFF", {1.16, 0.16}},
+            {"GIZI SEIMBANG\nAIR BERSIH\nSANITASI DAPUR", {-21.04, 1.87, 4.715}, 0.026, "226A7A", {0.97, 0.51}},
+        });
 }
 
 void ReceivingDoor(const FacilityParts& building, const FacilityParts& roof) {
@@ -64,10 +71,10 @@ void RuloPlanter(const FacilityParts& building, float x, float z, float width) {
 
 void KitchenExterior(const FacilityParts& building, const FacilityParts& roof) {
     building.Add({
-        {"Pelataran masuk RULO", {-13, 0.055, 4.28}, {6.4, 0.13, 1.44}, "C9CEC4", Solid},
-        {"Pelataran muat RULO", {-4.7, 0.055, 4.12}, {6.1, 0.13, 1.76}, "C9CEC4", Solid},
-        {"Tiang kanopi RULO", {-13, 1.59, 3.48}, {0.095, 2.94, 0.095}, "55736A", Solid | PairX(2.95)},
-        {"Tiang kanopi RULO", {-4.7, 1.59, 3.48}, {0.095, 2.94, 0.095}, "55736A", Solid | PairX(2.7)},
+        {"Pelataran masuk RULO", {-13, 0.055, 4.28}, {6.4, 0.13, 1.44}, "C9CEC4", Blocking},
+        {"Pelataran muat RULO", {-4.7, 0.055, 4.12}, {6.1, 0.13, 1.76}, "C9CEC4", Blocking},
+        {"Tiang kanopi RULO", {-13, 1.59, 3.48}, {0.095, 2.94, 0.095}, "55736A", Blocking | PairX(2.95)},
+        {"Tiang kanopi RULO", {-4.7, 1.59, 3.48}, {0.095, 2.94, 0.095}, "55736A", Blocking | PairX(2.7)},
         {"Papan nama RULO", {-10, 4.63, 4.3}, {10, 1, 0.12}, "226A7A"},
         {"Dudukan papan nama RULO", {-10, 4.63, 4.44}, {0.13, 0.65, 0.27}, "688089", PairX(4.7)},
         {"Papan akses bersih", {-13, 2.88, 2.8}, {6.2, 0.3, 0.055}, "267D85"},
@@ -83,11 +90,11 @@ void KitchenExterior(const FacilityParts& building, const FacilityParts& roof) {
         {"Talang tepi atap RULO", {-10, 4.19, 18}, {0.18, 0.16, 27.2}, "829A97", PairX(12.58)},
     });
     KitchenSigns(building, {
-        {"RULO SUKARASA", {-10, 4.8, 4.225}, 0.125, "FFFFFF", {9.4, 0.44}},
-        {"RUMAH USAHA LAUK OLAHAN", {-10, 4.38, 4.224}, 0.042, "D4EBE7", {9.4, 0.2}},
-        {"MASUK  •  AREA BERSIH", {-13, 2.88, 2.755}, 0.062, "FFFFFF", {5.8, 0.19}},
-        {"AREA MUAT  •  MBG", {-4.7, 2.88, 2.755}, 0.061, "FFFFFF", {5.3, 0.19}},
-    });
+                               {"RULO SUKARASA", {-10, 4.8, 4.225}, 0.125, "FFFFFF", {9.4, 0.44}},
+                               {"RUMAH USAHA LAUK OLAHAN", {-10, 4.38, 4.224}, 0.042, "D4EBE7", {9.4, 0.2}},
+                               {"MASUK  •  AREA BERSIH", {-13, 2.88, 2.755}, 0.062, "FFFFFF", {5.8, 0.19}},
+                               {"AREA MUAT  •  MBG", {-4.7, 2.88, 2.755}, 0.061, "FFFFFF", {5.3, 0.19}},
+                           });
 }
 
 void RuloFacadeDetails(const FacilityParts& building, const FacilityParts& roof) {

@@ -21,7 +21,11 @@ void KitchenWorkTable(const FacilityParts& building, const std::string& name, Ve
     const bool closed = base == TableBase::Closed;
     table.Add({
         {name, {0, 1.065, 0}, FromXZ(size, 0.07), Steel},
-        {name + " ruang kerja", {0, 0.645, 0}, FromXZ(size - 0.1f, 0.88), closed ? DarkSteel : "829393", closed ? Solid : Invisible},
+        {name + " ruang kerja",
+         {0, 0.645, 0},
+         FromXZ(size - 0.1f, 0.88),
+         closed ? DarkSteel : "829393",
+         closed ? Blocking : Invisible},
     });
     if (closed) return;
     const PartTraits corners = PairX(size.x / 2 - 0.15f) | PairZ(size.y / 2 - 0.14f);
@@ -135,7 +139,7 @@ void KitchenPreparation(const FacilityParts& building) {
 
 ReadyMealDisplay KitchenPacking(const FacilityParts& building, const FacilityParts& meals) {
     KitchenWorkTable(building, "Permukaan meja stainless", {-4.7, 8.8}, {5.8, 1.2}, TableBase::Open);
-    building.Add({"Rak kemasan bersih", {-1.2, 0.75, 9.7}, {1.2, 1.1, 1.1}, "D7DED8", Solid});
+    building.Add({"Rak kemasan bersih", {-1.2, 0.75, 9.7}, {1.2, 1.1, 1.1}, "D7DED8", Blocking});
     for (int bundle = 0; bundle < 3; ++bundle) {
         for (int i = 0; i < 5; ++i) KitchenMealTray(building, {-1.2, 1.35 + 0.058 * bundle + 0.006 * i, 9.7}, false);
     }
@@ -184,15 +188,16 @@ void KitchenWashing(const FacilityParts& building) {
 
 void KitchenStorage(const FacilityParts& building) {
     for (const float x : {-20.f, -17.1f, -14.2f}) {
-        building.At({x, 0, FacilityLayout::StockRackZ}).Add({
-            {"Rak bahan • batas fisik", {0, 1.21, 0}, {2.35, 2, 0.75}, DarkSteel, Invisible},
-            {"Tiang rak bahan", {0, 1.24, 0}, {0.06, 2.06, 0.06}, DarkSteel, PairX(1.115) | PairZ(0.315)},
-            {"Rak bahan", {0, 0.43, 0}, {2.34, 0.055, 0.75}, Steel, Row(4, {0, 0.55, 0})},
-        });
+        building.At({x, 0, FacilityLayout::StockRackZ})
+            .Add({
+                {"Rak bahan • batas fisik", {0, 1.21, 0}, {2.35, 2, 0.75}, DarkSteel, Invisible},
+                {"Tiang rak bahan", {0, 1.24, 0}, {0.06, 2.06, 0.06}, DarkSteel, PairX(1.115) | PairZ(0.315)},
+                {"Rak bahan", {0, 0.43, 0}, {2.34, 0.055, 0.75}, Steel, Row(4, {0, 0.55, 0})},
+            });
     }
     for (const float x : {-7.7f, -5.1f, -2.5f}) {
         building.At({x, 0, 0}).Add({
-            {"Lemari pendingin", {0, 1.33, 29.62}, {1.5, 2.24, 1.18}, "AFBDB6", Solid},
+            {"Lemari pendingin", {0, 1.33, 29.62}, {1.5, 2.24, 1.18}, "AFBDB6", Blocking},
             {"Pintu pendingin", {0, 1.39, 28.993}, {1.35, 1.96, 0.085}, BrightSteel},
             {"Panel pendingin stainless", {0, 2.14, 28.941}, {1.28, 0.33, 0.028}, DarkSteel},
             {"Display suhu", {-0.3, 2.13, 28.918}, {0.27, 0.15, 0.015}, "294B4C"},
@@ -203,17 +208,17 @@ void KitchenStorage(const FacilityParts& building) {
     }
     building.Add({"Papan penerimaan", {-20, 2.6, 24.13}, {2.7, 0.53, 0.035}, "5B857D"});
     KitchenSigns(building, {
-        {"PENYIMPANAN BAHAN", {-17.2, 2.85, 30.86}, 0.066, "2F7869"},
-        {"TERIMA BAHAN", {-20, 2.6, 24.16}, 0.05, "FFFCEB", {0, 0}, 180},
-    });
+                               {"PENYIMPANAN BAHAN", {-17.2, 2.85, 30.86}, 0.066, "2F7869"},
+                               {"TERIMA BAHAN", {-20, 2.6, 24.16}, 0.05, "FFFCEB", {0, 0}, 180},
+                           });
 }
 
 void KitchenOffice(const FacilityParts& building) {
     const PartTraits drawers = Row(3, {0, 0.205, 0});
     building.Add({
         {"Meja administrasi", {-1.4, 0.96, 16.3}, {3.2, 0.1, 1.2}, "CEAB73"},
-        {"Kabinet administrasi", {-2.45, 0.59, 16.3}, {0.73, 0.69, 1.07}, "E1D2B3", Solid},
-        {"Kaki meja administrasi", {0.05, 0.6, 16.3}, {0.09, 0.69, 1.05}, "55736A", Solid},
+        {"Kabinet administrasi", {-2.45, 0.59, 16.3}, {0.73, 0.69, 1.07}, "E1D2B3", Blocking},
+        {"Kaki meja administrasi", {0.05, 0.6, 16.3}, {0.09, 0.69, 1.05}, "55736A", Blocking},
         {"Volume meja administrasi", {-1.4, 0.61, 16.3}, {3.17, 0.7, 1.16}, "829393", Invisible},
         {"Laci administrasi", {-2.45, 0.38, 15.75}, {0.62, 0.18, 0.035}, "CAB992", drawers},
         {"Gagang laci", {-2.45, 0.42, 15.72}, {0.22, 0.025, 0.035}, "466B68", drawers},
@@ -229,7 +234,7 @@ void KitchenOffice(const FacilityParts& building) {
         {"Sandaran kursi", {0.5, 1.05, 17.36}, {0.57, 0.64, 0.075}, "5D847D"},
         {"Kaki kursi administrasi", {0.5, 0.42, 17.15}, {0.045, 0.43, 0.045}, "55736A", PairX(0.22) | PairZ(0.2)},
 
-        {"Kabinet dokumen", {1.22, 1, 12.9}, {0.77, 1.58, 1}, "DDCEAD", Solid},
+        {"Kabinet dokumen", {1.22, 1, 12.9}, {0.77, 1.58, 1}, "DDCEAD", Blocking},
         {"Pintu kabinet dokumen", {0.81, 0.46, 12.9}, {0.035, 0.4, 0.85}, "C3B28D", Row(3, {0, 0.47, 0})},
         {"Papan jadwal dapur", {0.9, 2.3, 21.075}, {1.65, 0.85, 0.04}, "E3DBBF"},
         {"Catatan jadwal", {0.9, 2.35, 21.035}, {1.47, 0.018, 0.01}, "8B9B8E", Row(3, {0, -0.16, 0})},
@@ -244,9 +249,9 @@ void RuloSanitaryFinishes(const FacilityParts& building) {
         {"Label zona siap kemas", {-8.85, 2.35, 5.15}, {2.3, 0.35, 0.028}, "267D85"},
     });
     KitchenSigns(building, {
-        {"BAHAN MENTAH", {-12.65, 2.85, 30.81}, 0.048, "FFFFFF", {1.78, 0.23}},
-        {"AREA MAKANAN MATANG", {-8.85, 2.35, 5.175}, 0.034, "FFFFFF", {2, 0.23}, 180},
-    });
+                               {"BAHAN MENTAH", {-12.65, 2.85, 30.81}, 0.048, "FFFFFF", {1.78, 0.23}},
+                               {"AREA MAKANAN MATANG", {-8.85, 2.35, 5.175}, 0.034, "FFFFFF", {2, 0.23}, 180},
+                           });
 }
 
 }  // namespace lumora

@@ -51,8 +51,8 @@ FacilitySign KitchenRoomSign(std::string_view text, float x, float z, float yaw)
 }  // namespace
 
 void KitchenShell(const FacilityParts& building) {
-    building.Add({"Fondasi RULO", {-10, -0.035, 18}, {24, 0.27, 26}, "CBCAC1", Solid});
-    KitchenSurfaceTiles(building, "Lantai dapur", 0.15, "EEF0ED", Solid);
+    building.Add({"Fondasi RULO", {-10, -0.035, 18}, {24, 0.27, 26}, "CBCAC1", Blocking});
+    KitchenSurfaceTiles(building, "Lantai dapur", 0.15, "EEF0ED", Blocking);
 
     const KitchenWalls walls(building);
     OuterWalls(walls);
@@ -64,14 +64,10 @@ void KitchenShell(const FacilityParts& building) {
     });
 
     const auto roomSigns = {
-        KitchenRoomSign("RUANG CUCI", -14.9, 8.6, -90),
-        KitchenRoomSign("RUANG MASAK", -14.9, 14.5, -90),
-        KitchenRoomSign("PENERIMAAN BAHAN", -14.9, 25.7, -90),
-        KitchenRoomSign("STOK KERING", -13, 27.2, 0),
-        KitchenRoomSign("PENGEMASAN", -10.9, 7.8, 90),
-        KitchenRoomSign("PERSIAPAN BAHAN", -10.9, 14, 90),
-        KitchenRoomSign("KANTOR RULO", -1.4, 21.3, 180),
-        KitchenRoomSign("RUANG DINGIN", -5.6, 23.9, 0),
+        KitchenRoomSign("RUANG CUCI", -14.9, 8.6, -90),        KitchenRoomSign("RUANG MASAK", -14.9, 14.5, -90),
+        KitchenRoomSign("PENERIMAAN BAHAN", -14.9, 25.7, -90), KitchenRoomSign("STOK KERING", -13, 27.2, 0),
+        KitchenRoomSign("PENGEMASAN", -10.9, 7.8, 90),         KitchenRoomSign("PERSIAPAN BAHAN", -10.9, 14, 90),
+        KitchenRoomSign("KANTOR RULO", -1.4, 21.3, 180),       KitchenRoomSign("RUANG DINGIN", -5.6, 23.9, 0),
     };
     KitchenSigns(building, roomSigns);
 }

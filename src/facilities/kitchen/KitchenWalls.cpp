@@ -76,7 +76,7 @@ void KitchenWalls::Run(const std::string& name, WallLine line, float start, floa
         const float to = start + (end - start) * (i + 1) / count + (i + 1 < count ? KitchenWallJoin : 0);
         building_.Add({count == 1 ? name : fmt::format("{} • segmen {}", name, i + 1),
                        line.Point((from + to) / 2, (section.bottom + section.top) / 2),
-                       line.Size(to - from, section.top - section.bottom, section.thickness), section.color, Solid});
+                       line.Size(to - from, section.top - section.bottom, section.thickness), section.color, Blocking});
     }
 }
 
@@ -85,7 +85,7 @@ void KitchenWalls::Window(WallLine line, const WindowOpening& window) const {
     const Vec3 along = line.Size(1, 0, 0);
     const float width = window.width;
     building_.Add({
-        {"Kaca jendela RULO", center, line.Size(width, WindowHeight, 0.09), "A8C8CC", Solid},
+        {"Kaca jendela RULO", center, line.Size(width, WindowHeight, 0.09), "A8C8CC", Blocking},
         {"Bingkai horizontal jendela", center, line.Size(width + 0.16f, 0.09, 0.19), "466B68", PairY(WindowHeight / 2)},
         {"Bingkai vertikal jendela", center, line.Size(0.09, WindowHeight, 0.19), "466B68", Pair(along * width / 2.f)},
     });

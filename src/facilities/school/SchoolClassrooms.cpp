@@ -22,21 +22,30 @@ void SchoolOpenWindow(const FacilityParts& window, float width) {
         {"Kusen jendela terbuka", {0, 1.82, 0}, {0.075, 1.53, 0.14}, "DADCC4", Oak() | PairX(width / 2 + 0.04f)},
         {"Ambang kusen kelas", {0, 1.09, 0}, {width + 0.15f, 0.08, 0.15}, "DADCC4", Oak() | Row(2, {0, 1.47, 0})},
         {"Lubang ventilasi kelas", {0, 2.77, 0.07}, {width, 0.28, 0.035}, "607263", Plain},
-        {"Bilah ventilasi atas", {0, 2.66, -0.015}, {width + 0.08f, 0.024, 0.08}, "ECE7D7", Plaster | Row(4, {0, 0.073, 0})},
+        {"Bilah ventilasi atas",
+         {0, 2.66, -0.015},
+         {width + 0.08f, 0.024, 0.08},
+         "ECE7D7",
+         Plaster | Row(4, {0, 0.073, 0})},
     });
     for (const float side : Sides) {
         const FacilityParts shutter = window.Group("Daun jendela dibuka", {side * width / 2, 1.12, -0.045}, side * 66);
-        shutter.At({-side * width / 4, 0, 0}).Add({
-            {"Panel jendela kayu", {0, 0.7, 0}, {width / 2, 1.4, 0.045}, "E1E5CE", Oak(1.6)},
-            {"Bilah jendela kelas", {0, 0.32, -0.03}, {width / 2 - 0.08f, 0.055, 0.025}, "BACBA9", Oak() | Row(3, {0, 0.35, 0})},
-        });
+        shutter.At({-side * width / 4, 0, 0})
+            .Add({
+                {"Panel jendela kayu", {0, 0.7, 0}, {width / 2, 1.4, 0.045}, "E1E5CE", Oak(1.6)},
+                {"Bilah jendela kelas",
+                 {0, 0.32, -0.03},
+                 {width / 2 - 0.08f, 0.055, 0.025},
+                 "BACBA9",
+                 Oak() | Row(3, {0, 0.35, 0})},
+            });
     }
 }
 
 /// Measured from the middle of the doorway.
 void SchoolClassroomFront(const FacilityParts& wall, const SchoolPlan& plan, int room) {
     const float width = plan.RoomWidth();
-    const PartTraits masonry = Plaster | Solid;
+    const PartTraits masonry = Plaster | Blocking;
     const auto pillar = [&](std::string_view name, float from, float to) {
         wall.Add({name, {(from + to) / 2, 1.86, 0}, {to - from, 3.32, 0.2}, WallColor, masonry});
     };
@@ -48,7 +57,11 @@ void SchoolClassroomFront(const FacilityParts& wall, const SchoolPlan& plan, int
     // A hair proud of the pillars that it overlaps, or the two colours would flicker there.
     const Vec3 dado = Vec3(width / 2 - HalfDoor, 0.9, 0.2) + Vec3(0.01, 0, 0.01);
     wall.Add({
-        {"Dinding bawah jendela kelas", {0, 0.65, 0}, dado, plan.kind.trim, masonry | PairX((width / 2 + HalfDoor) / 2)},
+        {"Dinding bawah jendela kelas",
+         {0, 0.65, 0},
+         dado,
+         plan.kind.trim,
+         masonry | PairX((width / 2 + HalfDoor) / 2)},
         {"Balok atas pintu kelas", {0, 2.59, 0}, {1.32, 0.16, 0.2}, WallColor, masonry},
         {"Balok dinding atas kelas", {0, 3.2, 0}, {width, 0.62, 0.2}, WallColor, masonry},
         {"Kusen pintu kelas", {0, 1.39, -0.12}, {0.075, 2.36, 0.12}, "DDD9C2", Oak() | PairX(0.625)},
@@ -57,10 +70,11 @@ void SchoolClassroomFront(const FacilityParts& wall, const SchoolPlan& plan, int
         const float middle = side * width * (WindowNear + WindowFar) / 2;
         SchoolOpenWindow(wall.At({middle, 0, -0.11}), width * (WindowFar - WindowNear));
     }
-    wall.Group("Pintu kelas terbuka ke dalam", {-HalfDoor, 0.2, 0}, -84).Add({
-        {"Daun pintu kayu kelas", {0.55, 1.14, 0}, {1.1, 2.28, 0.07}, "CFD7BA", Oak(1.5) | Solid},
-        {"Gagang pintu kelas", {1.02, 1.08, -0.07}, {0.035, 0.16, 0.055}, "D7D4BE", Metal(0.35)},
-    });
+    wall.Group("Pintu kelas terbuka ke dalam", {-HalfDoor, 0.2, 0}, -84)
+        .Add({
+            {"Daun pintu kayu kelas", {0.55, 1.14, 0}, {1.1, 2.28, 0.07}, "CFD7BA", Oak(1.5) | Blocking},
+            {"Gagang pintu kelas", {1.02, 1.08, -0.07}, {0.035, 0.16, 0.055}, "D7D4BE", Metal(0.35)},
+        });
     SchoolSign(wall, plan.kind.roomSigns[room], {0, 2.79, -0.125}, {0.9, 0.22}, "3D5747");
 }
 

@@ -1,12 +1,13 @@
 #include "facilities/school/SchoolPlan.h"
 
-#include "world/BuildingPlots.h"
+#include "world/Lots.h"
 
 namespace lumora {
 namespace {
 
 constexpr SchoolKind Madrasah{"66895F", "51784D", "MADRASAH IBTIDAIYAH", {"KELAS 1", "KELAS 2", "KELAS 3"}};
-constexpr SchoolKind Secondary{"668980", "52796D", "SEKOLAH MENENGAH PERTAMA", {"KELAS VII A", "KELAS VII B", "KELAS VII C"}};
+constexpr SchoolKind Secondary{
+    "668980", "52796D", "SEKOLAH MENENGAH PERTAMA", {"KELAS VII A", "KELAS VII B", "KELAS VII C"}};
 constexpr SchoolKind Elementary{"77936B", "6C885C", "SEKOLAH DASAR", {"KELAS 1", "KELAS 2", "KELAS 3"}};
 
 constexpr float NarrowestWideLot = 20;

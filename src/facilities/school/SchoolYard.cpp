@@ -9,7 +9,7 @@ using namespace parts;
 using namespace school;
 
 void SchoolGarden(const FacilityParts& garden, float width) {
-    garden.Add({"Taman kecil sekolah", {0, 0.11, 0}, {width, 0.22, 0.48}, "BDCBAC", Plaster | Solid});
+    garden.Add({"Taman kecil sekolah", {0, 0.11, 0}, {width, 0.22, 0.48}, "BDCBAC", Plaster | Blocking});
     garden.AddSoil({"Tanah taman sekolah", {0, 0.23, 0}, {width - 0.12f, 0.05, 0.34}, "817461"}, "817461");
     const float gap = (width - 0.35f) / 4;
     garden.Add({
@@ -21,10 +21,10 @@ void SchoolGarden(const FacilityParts& garden, float width) {
 void SchoolGate(const FacilityParts& gate, const SchoolPlan& plan, std::string_view title) {
     constexpr float WallStart = 3.25f;
     const float wall = plan.width / 2 - WallStart;
-    const PartTraits leaves = Metal(0.25, 1, 0.12) | Solid | PairX(2.55);
-    const PartTraits walls = Plaster | Solid | PairX(WallStart + wall / 2);
+    const PartTraits leaves = Metal(0.25, 1, 0.12) | Blocking | PairX(2.55);
+    const PartTraits walls = Plaster | Blocking | PairX(WallStart + wall / 2);
     gate.Add({
-        {"Pilar gerbang sekolah", {0, 1.72, 0}, {0.32, 3.4, 0.32}, "EDE9D9", Plaster | Solid | PairX(2.6)},
+        {"Pilar gerbang sekolah", {0, 1.72, 0}, {0.32, 3.4, 0.32}, "EDE9D9", Plaster | Blocking | PairX(2.6)},
         {"Kaki hijau gerbang", {0, 0.4, 0}, {0.36, 0.78, 0.36}, "749268", Plaster | PairX(2.6)},
         {"Gerbang sekolah terbuka", {0, 0.83, 0.73}, {0.075, 1.28, 1.45}, "4F7461", leaves},
         {"Pembatas halaman sekolah", {0, 0.38, 0}, {wall, 0.7, 0.13}, "E5E2D2", walls},
@@ -58,9 +58,9 @@ engine::MeshPtr FlagStrip(std::string name, float top) {
 }
 
 void SchoolFlag(const FacilityParts& flag) {
-    const PartTraits pole = Cylinder | Solid | Finished({"clean_metal", "E8EBE3", 1, 0.1, 0.3, 0.35});
+    const PartTraits pole = Cylinder | Blocking | Finished({"clean_metal", "E8EBE3", 1, 0.1, 0.3, 0.35});
     flag.Add({
-        {"Dudukan tiang bendera", {0, 0.1, 0}, {0.44, 0.2, 0.44}, "D3D7CB", Concrete | Solid},
+        {"Dudukan tiang bendera", {0, 0.1, 0}, {0.44, 0.2, 0.44}, "D3D7CB", Concrete | Blocking},
         {"Tiang bendera Merah Putih", {0, 2.3, 0}, {0.065, 2.28, 0.065}, "DEE1D8", pole},
     });
     flag.AddMesh("Merah bendera Indonesia", FlagStrip("Bendera merah", 4.42), Vec3(0), "C84F42");
