@@ -28,6 +28,10 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
 std::int64_t SaturatingSubtract(std::int64_t a, std::int64_t b);
 std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b);
 
+inline float FiniteOr(float value, float fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
+
 /// Halves go to the even neighbour.
 inline int RoundToInt(double value) {
     return Saturate<int>(std::nearbyint(value));

@@ -1,6 +1,7 @@
 #include "village/VillageWorld.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "village/WorldAnimation.h"
 
@@ -18,6 +19,31 @@ VillageWorld::~VillageWorld() {
     // Behaviours below the root may refer to this world, so none may run until the frame's end removes them.
     root_->SetActive(false);
     root_->Destroy();
+}
+
+void VillageWorld::InitializeDayNight(const DayNightSettings& settings) {
+    constexpr float SkyStylization = 0.92f;
+    if (dayNight_) return;
+    DayNightStage stage{
+        .sun = FindSun(Root()),
+        .camera = Camera(),
+        .sourceSky = sky_.SkyMaterial,
+        .streetLights = nightStreetLights_,
+        .vehicleLights = [this](bool on) { drivenVan_.SetVehicleLights(on); },
+        .sunDirectionChanged = [this](Vec3 toSun) { sky_.SkySunDirection = toSun; },
+        .nightLighting = NightLights(),
+    };
+    dayNight_ = Root().Add<DayNightEnvironment>();
+    dayNight_->Initialize(settings, std::move(stage));
+    if (!dayNight_->SkyMaterial()) return;
+    sky_.SkyMaterial = dayNight_->SkyMaterial();
+    sky_.SkyMaterial->sky.stylization = SkyStylization;
+}
+
+VillageNightLights& VillageWorld::NightLights() {
+    auto& lights = Root().GetOrAdd<VillageNightLights>();
+    lights.SetCamera(site_.actors.camera.Get());
+    return lights;
 }
 
 void VillageWorld::Animate(float time, bool cooking, int courierSchool, float courierProgress, bool running) {

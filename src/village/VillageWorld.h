@@ -5,8 +5,12 @@
 #include <string_view>
 
 #include "ambient/BuildingDensity.h"
+#include "ambient/DayNightEnvironment.h"
 #include "ambient/UrbanDistrict.h"
 #include "ambient/VillageDressing.h"
+#include "ambient/VillageNightLights.h"
+#include "ambient/VillageSky.h"
+#include "ambient/VillageVisualStyle.h"
 #include "core/Sequence.h"
 #include "facilities/DrivenVan.h"
 #include "facilities/Kitchen.h"
@@ -16,10 +20,6 @@
 #include "world/WorldSite.h"
 
 namespace lumora {
-
-namespace engine {
-class Light;
-}
 
 /// The one world of the game: it builds the village stage by stage and owns everything that lives in it.
 /// What it builds hangs below one root node, which goes with it.
@@ -36,6 +36,8 @@ public:
 
     /// To be run once. It pauses after every report, and passes on whatever a stage throws.
     Sequence BuildIncrementally(Reporter report = {});
+    /// Hands the light of the built village over to the time of day. Only the first call does anything.
+    void InitializeDayNight(const DayNightSettings& settings);
 
     // Concerns
 
@@ -48,6 +50,11 @@ public:
     UrbanDistrict& Urban() { return urban_; }
     BuildingDensity& Density() { return density_; }
     const VillageDressing& Dressing() const { return dressing_; }
+    const VillageSky& Sky() const { return sky_; }
+    /// Null until `InitializeDayNight`.
+    DayNightEnvironment* DayNight() const { return dayNight_.Get(); }
+    /// Made on first use.
+    VillageNightLights& NightLights();
 
     // What stands in the world once it is built
 
@@ -98,6 +105,7 @@ private:
     Sequence PlaceStaff();
     Sequence DressVillage();
     Sequence PlaceActors();
+    Sequence BringToLife();
 
     void CreatePlayer();
     void CreateVans();
@@ -114,7 +122,10 @@ private:
     UrbanDistrict urban_{site_, clearance_};
     BuildingDensity density_{site_, clearance_};
     VillageDressing dressing_{site_};
-    engine::Handle<engine::Light> sun_;
+    VillageSky sky_;
+    VillageVisualStyle visualStyle_{site_.kit};
+    engine::Handle<DayNightEnvironment> dayNight_;
+    std::vector<engine::Handle<engine::Light>> nightStreetLights_;
     engine::NodeRef root_;
     bool suppressCameraDuringBuild_;
     int regionLevel_ = 1;

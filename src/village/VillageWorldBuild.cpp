@@ -30,6 +30,7 @@ std::span<const VillageWorld::Stage> VillageWorld::Stages() {
         {0.70f, "Menyiapkan dapur dan petugas", &VillageWorld::PlaceStaff},
         {0.76f, "Menata lingkungan desa", &VillageWorld::DressVillage},
         {0.83f, "Menyiapkan pemain dan kendaraan", &VillageWorld::PlaceActors},
+        {0.88f, "Menyiapkan warga dan lalu lintas", &VillageWorld::BringToLife},
         {0.92f, "Kota siap", nullptr},
     };
     return stages;
@@ -51,8 +52,8 @@ Sequence VillageWorld::LoadAssetsAndLight() {
     environment.fog = {.enabled = true, .color = Color::Hex("BAC6C0"), .density = 0.0018f};
 
     engine::Node& sun = Root().CreateChild("Matahari pagi", Vec3(0), Euler(42, -32, 0));
-    sun_ = sun.Add<engine::Light>(engine::LightType::Directional, Color::Hex("FFF1D6"), 1.18f);
-    sun_->shadows = true;
+    sun.Add<engine::Light>(engine::LightType::Directional, Color::Hex("FFF1D6"), 1.18f).shadows = true;
+    sky_.BuildSky(Root());
     co_return;
 }
 
@@ -102,6 +103,10 @@ Sequence VillageWorld::PlaceActors() {
     co_return;
 }
 
+Sequence VillageWorld::BringToLife() {
+    co_await visualStyle_.InitializeVisualStyleIncrementally(Camera());
+}
+
 void VillageWorld::CreatePlayer() {
     engine::Node& player = Root().CreateChild("Pemain • pengelola RULO", FacilityLayout::PlayerSpawn);
     site_.actors.player = player;
@@ -145,6 +150,7 @@ void VillageWorld::CreateCamera() {
     camera.nearPlane = 0.1f;
     camera.farPlane = 9500;
     camera.background = DaySky;
+    sky_.ApplySky(camera);
     camera.SetEnabled(!suppressCameraDuringBuild_);
     node.Add<engine::AudioListener>();
     site_.actors.camera = camera;
