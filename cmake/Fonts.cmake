@@ -18,3 +18,10 @@ find_file(LUMORA_LATO Lato-Semibold.ttf REQUIRED
     PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/lato lato lato-fonts TTF)
 lumora_ship(${LUMORA_LATO} LumoFont.ttf)
 lumora_ship(/usr/share/doc/fonts-lato/copyright Licenses/Lato.txt)
+
+# The credits promise the licences of the libraries too.
+foreach(package libsdl2-dev libbullet-dev libfreetype-dev libopenal-dev libcurl4-openssl-dev libsecret-1-dev
+                libtinygltf-dev libmeshoptimizer-dev libstb-dev libglm-dev libfmt-dev nlohmann-json3-dev libutfcpp-dev)
+    string(REGEX REPLACE "-dev$" "" library ${package})
+    lumora_ship(/usr/share/doc/${package}/copyright Licenses/${library}.txt)
+endforeach()

@@ -17,16 +17,16 @@ constexpr engine::CanvasScaler Scaler{.reference = {1600, 900}, .bySafeArea = tr
 constexpr std::size_t NameLength = 24;
 constexpr int SmallButtonText = 17;
 
-UiSound SoundOf(std::string_view label) {
+GameSound SoundOf(std::string_view label) {
     const bool back = label.starts_with("Kembali") || label.starts_with("Batal") || label.starts_with("Tutup");
-    return back ? UiSound::Back : UiSound::Click;
+    return back ? GameSound::UiBack : GameSound::UiClick;
 }
 
 }  // namespace
 
-Toolkit::Toolkit(engine::Scene& scene, Action refresh)
+Toolkit::Toolkit(engine::Scene& scene, Hooks hooks)
     : scene_(scene),
-      refresh_(std::move(refresh)),
+      hooks_(std::move(hooks)),
       typography_(scene.System<VisualTypography>()),
       pictograms_(scene.System<engine::Resources>()),
       canvas_(scene.System<engine::CanvasSystem>(), "Antarmuka Lumora", SortOrder, Scaler),
@@ -113,9 +113,9 @@ Button& Toolkit::SimulatorButton(Widget& parent, std::string_view label, const R
 
 Button& Toolkit::OnClick(Button& button, Action action, std::string_view label) {
     button.onClick = [this, action = std::move(action), sound = SoundOf(label)] {
-        Pressed.Emit(sound);
+        hooks_.sound(sound);
         if (action) action();
-        refresh_();
+        hooks_.refresh();
     };
     return button;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Signal.h"
+#include "audio/GameSound.h"
 #include "engine/canvas/Canvas.h"
 #include "ui/ActionButton.h"
 #include "ui/Layout.h"
@@ -23,16 +23,17 @@ using Action = std::function<void()>;
 enum class Weight { Regular, Bold };
 using enum Weight;
 
-enum class UiSound { Click, Back };
-
 /// The game's canvas, and the texts, pictograms and buttons that everything on it is made of. Every button plays its
 /// sound, runs its action (which may be empty) and then refreshes the interface.
 class Toolkit {
 public:
-    Toolkit(engine::Scene& scene, Action refresh);
+    /// What every button does around its action.
+    struct Hooks {
+        std::function<void(GameSound)> sound;
+        Action refresh;
+    };
 
-    /// A button was pressed; raised before its action.
-    Signal<UiSound> Pressed;
+    Toolkit(engine::Scene& scene, Hooks hooks);
 
     /// The safe area: always 1600 units wide.
     Widget& Root() const { return root_; }
@@ -88,7 +89,7 @@ private:
     Button& ButtonFace(Widget& parent, std::string_view label, const Rect& box, Action action, Color color);
 
     engine::Scene& scene_;
-    Action refresh_;
+    Hooks hooks_;
     const VisualTypography& typography_;
     Pictograms pictograms_;
     engine::Canvas canvas_;

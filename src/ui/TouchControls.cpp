@@ -65,6 +65,28 @@ void TouchStick::PlaceKnob() {
     if (knob) knob->position = DisplayValue() * Travel(Extent());
 }
 
+TouchStick& StickBase(Widget& holder, std::string name) {
+    constexpr float side = 216;
+    TouchStick& stick = At<TouchStick>(holder, std::move(name), Anchor::BottomLeft, {0, 30}, Vec2(side));
+    stick.shape = engine::Shape::Disc;
+    stick.color = Palette::ControlFace.WithAlpha(0.7f);
+    ControlImage(stick, "Batas analog", {0, 0}, side, Palette::ControlEdge.WithAlpha(0.8f), engine::Shape::Ring);
+    ControlImage(stick, "Lintasan analog", {0, 0}, 142, {0.8f, 0.87f, 0.95f, 0.2f}, engine::Shape::Ring);
+    return stick;
+}
+
+Image& StickKnob(TouchStick& stick, std::string name) {
+    Image& knob = ControlImage(stick, std::move(name), {0, 0}, 80, RestingKnobColor);
+    ControlImage(knob, "Titik pegangan", {0, 0}, 21, Palette::ControlFace);
+    stick.knob = knob;
+    return knob;
+}
+
+void SetLive(Widget& group, bool live) {
+    group.alpha = live ? 1 : 0.48f;
+    group.blocksPointer = live;
+}
+
 Vec2 TouchLook::Consume() {
     return std::exchange(delta_, Vec2(0));
 }
@@ -83,13 +105,13 @@ void TouchLook::OnPointerDown(const PointerEvent& event) {
 
 void TouchLook::OnDrag(const PointerEvent& event) {
     if (!IsPrimary(event)) return;
-    if (world.move) world.move(event.position, event.id);
+    if (world.move) world.move(event.id);
     if (pointer_ == event.id) delta_ += event.delta;
 }
 
 void TouchLook::OnPointerUp(const PointerEvent& event) {
     if (!IsPrimary(event)) return;
-    if (world.end) world.end(event.position, event.id);
+    if (world.end) world.end(event.id);
     if (pointer_ != event.id) return;
     pointer_.reset();
     delta_ = Vec2(0);

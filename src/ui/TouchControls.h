@@ -45,12 +45,22 @@ private:
     bool inputEnabled_ = true;
 };
 
+/// The round base of a stick with its rings, 216 across, in the lower left of `holder`.
+TouchStick& StickBase(Widget& holder, std::string name);
+/// Gives the stick its knob, over whatever the base holds by now.
+Image& StickKnob(TouchStick& stick, std::string name);
+inline constexpr Color RestingKnobColor = ColorOf("DFEAF7");
+
+/// Dims a group of controls that cannot be used now, and lets pointers through it.
+void SetLive(Widget& group, bool live);
+
 /// The invisible area behind the HUD: swiping it turns the view, and it passes every pointer on to the world.
 class TouchLook : public Widget {
 public:
-    /// Told of every pointer with its pixel position and id, whether or not it is the one that looks.
+    /// Told of every pointer by its id, whether or not it is the one that looks.
     struct WorldPointer {
-        std::function<void(Vec2, int)> begin, move, end;
+        std::function<void(Vec2, int)> begin;
+        std::function<void(int)> move, end;
         std::function<void()> cancel;
     };
 

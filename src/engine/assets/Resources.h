@@ -25,8 +25,6 @@ public:
     Resources();
     explicit Resources(std::filesystem::path folder);
 
-    const std::filesystem::path& Folder() const { return folder_; }
-
     TexturePtr LoadTexture(std::string_view path);
     MaterialPtr LoadMaterial(std::string_view path);
     ModelPtr LoadModel(std::string_view path);

@@ -1,0 +1,22 @@
+#pragma once
+
+/// The menus outside play. Each replaces whatever screen is open.
+namespace lumora {
+
+class GameUI;
+
+/// The main menu.
+void ShowWelcome(GameUI& ui);
+void ShowNewGameConfirm(GameUI& ui);
+void ShowPauseMenu(GameUI& ui);
+/// Where the pages shared by both menus go back to: the pause menu in a started game, else the main menu.
+void ShowFrontEndSource(GameUI& ui);
+
+enum class SettingsTab { VisualControls, Audio };
+
+void ShowSettings(GameUI& ui);
+void ShowSettingsTab(GameUI& ui, SettingsTab tab);
+void ShowCredits(GameUI& ui);
+void ShowQuit(GameUI& ui);
+
+}  // namespace lumora

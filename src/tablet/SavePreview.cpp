@@ -1,0 +1,22 @@
+#include "tablet/SavePreview.h"
+
+#include "control/SaveStore.h"
+#include "core/Files.h"
+#include "rules/SaveCheck.h"
+
+namespace lumora {
+
+std::optional<GameState> ReadSavePreview(const std::filesystem::path& savePath) {
+    for (const std::filesystem::path& file : {savePath, SaveStore(savePath).BackupPath()}) {
+        try {
+            if (!FileExists(file) || std::filesystem::file_size(file) > MaxPreviewBytes) continue;
+            GameState state = ReadGameState(ReadFile(file));
+            if (ValidSave(state)) return state;
+        } catch (const std::exception&) {
+            // Resuming will report it.
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace lumora
