@@ -38,14 +38,22 @@ Polygon Clip(const Polygon& points, Vec3 a, Vec3 b, float winding) {
 }
 
 /// Appends the convex pieces of `subject` that lie outside `blocker`.
-void Subtract(Polygon subject, const Polygon& blocker, float winding, std::vector<Polygon>& output) {
-    for (std::size_t k = 0; k < blocker.size() && subject.size() > 2; ++k) {
+void Subtract(const Polygon& subject, const Polygon& blocker, float winding, std::vector<Polygon>& output) {
+    std::vector<Polygon> pieces;
+    Polygon shared = subject;
+    for (std::size_t k = 0; k < blocker.size(); ++k) {
         const Vec3 a = blocker[k];
         const Vec3 b = blocker[(k + 1) % blocker.size()];
-        Polygon outside = Clip(subject, a, b, -winding);
-        if (std::abs(Area(outside)) >= AreaEpsilon) output.push_back(std::move(outside));
-        subject = Clip(subject, a, b, winding);
+        Polygon outside = Clip(shared, a, b, -winding);
+        if (std::abs(Area(outside)) >= AreaEpsilon) pieces.push_back(std::move(outside));
+        shared = Clip(shared, a, b, winding);
+        if (std::abs(Area(shared)) < AreaEpsilon) {
+            // They only lie close. Cutting along the blocker's edges would leave needless slivers.
+            output.push_back(subject);
+            return;
+        }
     }
+    std::ranges::move(pieces, std::back_inserter(output));
 }
 
 }  // namespace
@@ -61,7 +69,7 @@ void RoadSurfaceUnion::Add(const Polygon& footprint, float height, StreetMesh& m
     for (const int index : cells_.Query(box)) {
         std::vector<Polygon> uncovered;
         const Footprint& earlier = footprints_[index];
-        for (Polygon& piece : pieces) Subtract(std::move(piece), earlier.corners, earlier.winding, uncovered);
+        for (const Polygon& piece : pieces) Subtract(piece, earlier.corners, earlier.winding, uncovered);
         pieces = std::move(uncovered);
     }
     for (const Polygon& piece : pieces) mesh.Polygon(piece, height);

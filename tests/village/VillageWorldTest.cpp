@@ -4,6 +4,7 @@
 
 #include "core/Files.h"
 #include "core/Random.h"
+#include "engine/app/Platform.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -144,7 +145,8 @@ TEST(VillageWorld, TheOverviewTakesRoofsOffAndNamesWhatItsZoomCanShow) {
 struct ThinPack : testing::Test {
     void Take(const fs::path& asset) {
         fs::create_directories((folder.Path() / asset).parent_path());
-        fs::copy(engine::Resources().Folder() / asset, folder.Path() / asset, fs::copy_options::recursive);
+        fs::copy(engine::Platform::ExecutableFolder() / "assets" / asset, folder.Path() / asset,
+                 fs::copy_options::recursive);
     }
 
     VillageWorld& Build() {

@@ -128,7 +128,7 @@ TEST_F(Kit, OnlyLightTextGetsAShadowAndOnlyHeadlinesAnOutline) {
         engine::Label text;
         text.fontSize = expected.size;
         text.color = expected.color;
-        typography.Apply(text, true);
+        typography.Apply(text, true, false);
         EXPECT_EQ(text.font, expected.display ? typography.Display() : typography.Body());
         EXPECT_EQ(text.shadow.has_value(), expected.shadow);
         EXPECT_EQ(text.outline.has_value(), expected.outline);
