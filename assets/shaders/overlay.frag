@@ -7,5 +7,6 @@ out vec4 oColor;
 uniform sampler2D uPicture;
 
 void main() {
-    oColor = vColor * max(texture(uPicture, vUvAndPlain.xy), vUvAndPlain.z);
+    // The bias keeps pictograms crisp: unbiased mipmaps blend in a level smaller than the pixels they cover.
+    oColor = vColor * max(texture(uPicture, vUvAndPlain.xy, -0.6), vUvAndPlain.z);
 }

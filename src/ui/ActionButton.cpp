@@ -11,6 +11,7 @@ constexpr float HintMargin = 8;
 constexpr float HintGap = 10;
 constexpr float IconShare = 0.58f;
 constexpr float CaptionHeight = 26;
+constexpr float CaptionPadding = 6;
 
 }  // namespace
 
@@ -54,8 +55,10 @@ void ActionButton::Build(Toolkit& toolkit, HudActionIcon kind, std::optional<Col
     Image& plate = Passive(
         Panel(*this, "Label aksi", Anchor::Bottom, {0, -2}, {side, CaptionHeight}, {0.04f, 0.075f, 0.13f, 0.86f}));
     plate.pivot = Anchor::Top;
-    caption_ = toolkit.Text(plate, "", 16, {2, 0, side - 4, CaptionHeight}, Palette::White, Bold, Align::Center);
+    plate.cornerRadius = 9;
+    caption_ = toolkit.Text(plate, "", 16, {}, Palette::White, Bold, Align::Center);
     caption_->name = "Teks label aksi";
+    caption_->Stretch();
     caption_->wraps = false;
     SetActionIcon(kind);
 }
@@ -64,6 +67,12 @@ void ActionButton::SetActionIcon(HudActionIcon kind) {
     icon_->picture = toolkit_->HudIconSprite(kind);
     SetActionLabel(HudIconLabel(kind));
     SetActionHint(HudIconDescription(kind, toolkit_->Mobile()));
+}
+
+void ActionButton::SetActionLabel(std::string_view caption) {
+    if (caption == caption_->Text()) return;
+    caption_->SetText(caption);
+    caption_->Parent()->size.x = std::max(size.x, caption_->PreferredWidth() + 2 * CaptionPadding);
 }
 
 void ActionButton::SetActionHint(std::string_view description) {

@@ -37,7 +37,8 @@ public:
     Image& Icon() const { return *icon_; }
     /// Also takes the pictogram's own caption and description.
     void SetActionIcon(HudActionIcon kind);
-    void SetActionLabel(std::string_view caption) { caption_->SetText(caption); }
+    /// The plate widens for a long caption.
+    void SetActionLabel(std::string_view caption);
     void SetActionHint(std::string_view description);
 
     void Click() override;

@@ -36,7 +36,7 @@ Image& ModalHost::OpenPanel(std::string title, std::string subtitle, float heigh
 
     screen_.title = toolkit_.Text(panel, PlayerText::Common::DisplayTitle(title_), 29, {32, 24, 805, 49}, Palette::Ink,
                                   Bold, Align::Left);
-    screen_.subtitle = toolkit_.Text(panel, subtitle, 15, {33, 82, 850, 39}, Palette::Muted);
+    screen_.subtitle = toolkit_.Text(panel, subtitle, 15, {33, 86, 850, 34}, Palette::Muted);
     screen_.subtitleText = std::move(subtitle);
     screen_.backButton = Hidden(ModalIconButton(panel, "Kembali", HudActionIcon::Back, {24, 18}, [this] {
         if (!TryNavigateBack()) close_();

@@ -34,9 +34,11 @@ engine::TexturePtr Rasterize(std::string name, Kind kind, bool (*inked)(Kind, fl
 
 const engine::TexturePtr& Pictograms::HudIconSprite(HudActionIcon kind) {
     engine::TexturePtr& icon = icons_.at(static_cast<std::size_t>(kind));
-    if (!icon) icon = resources_.LoadTexture(fmt::format("UI/GameIcons/{}", NameOf(kind)));
+    if (icon) return icon;
+    icon = resources_.LoadTexture(fmt::format("UI/GameIcons/{}", NameOf(kind)));
     if (!icon) icon = Rasterize(fmt::format("Ikon aksi {}", NameOf(kind)), kind, HudIconPixel);
     icon->wrap = engine::TextureWrap::Clamp;
+    icon->filter = engine::TextureFilter::Mipmapped;
     return icon;
 }
 

@@ -18,7 +18,10 @@ void Image::Draw(Painter& painter) {
     const Rect rect = ShapeRect(painter);
     const float pixel = 1 / painter.PixelsPerUnit();
 
-    if (shadow) DrawShape(painter, Moved(rect, glm::round(shadow->offset / pixel) * pixel), 0, ShownColor(*shadow));
+    // A face that its control has faded would show its shadow through itself.
+    if (shadow && tint.a >= 1) {
+        DrawShape(painter, Moved(rect, glm::round(shadow->offset / pixel) * pixel), 0, ShownColor(*shadow));
+    }
     if (outline) {
         const float reach = std::max(std::round(std::abs(outline->offset.x) / pixel), 1.f) * pixel;
         DrawShape(painter, Rect::Between(rect.Min() - reach, rect.Max() + reach), reach, ShownColor(*outline));
