@@ -132,11 +132,12 @@ void CoopStorefront(const FacilityParts& shop, const engine::MaterialPtr& glass)
     for (const float side : Sides) {
         CoopGlass(shop, glass, "Daun pintu kaca geser terparkir", {2.45f * side, 1.62, -7.1}, {1.05, 2.55, 0.035});
     }
-    CoopSigns(shop, {
-                        {"KOPERASI DESA MERAH PUTIH", {0, 3.9, -7.946}, 0.105, Cream, {16.92, 0.49}},
-                        {"SUKARASA", {0, 3.47, -7.946}, 0.057, Cream, {16.92, 0.25}},
-                        {"GERAI SEMBAKO & HASIL DESA", {0, 2.815, -7.128}, 0.024, Frame},
-                    });
+    const SignTable signs = {
+        {"KOPERASI DESA MERAH PUTIH", {0, 3.9, -7.946}, 0.105, Cream, {16.92, 0.49}},
+        {"SUKARASA", {0, 3.47, -7.946}, 0.057, Cream, {16.92, 0.25}},
+        {"GERAI SEMBAKO & HASIL DESA", {0, 2.815, -7.128}, 0.024, Frame},
+    };
+    CoopSigns(shop, signs);
 }
 
 /// The loading door with its shutter rolled up, and the store room's vents.

@@ -42,6 +42,11 @@ Node& FacilityParts::AddMesh(std::string_view name, engine::MeshPtr mesh, Vec3 p
     return Dress(site_.kit.MeshPart(name, std::move(mesh), Local(position), color, parent_), color, traits);
 }
 
+void FacilityParts::AddRoof(std::string_view name, engine::MeshPtr mesh, Vec3 position, std::string_view color,
+                            const PartTraits& traits) const {
+    AddMesh(name, std::move(mesh), position, color, traits).Get<engine::MeshRenderer>()->GetMaterial()->twoSided = true;
+}
+
 void FacilityParts::AddSoil(const Part& part, std::string_view tint) const {
     site_.kit.GroundSurface(Add(part), GroundCover::Soil, tint);
 }

@@ -104,6 +104,9 @@ public:
     void Add(std::initializer_list<Part> table) const;
     engine::Node& AddMesh(std::string_view name, engine::MeshPtr mesh, Vec3 position, std::string_view color,
                           const PartTraits& traits = {}) const;
+    /// A mesh without thickness whose overhang is seen from below: its material is made two-sided.
+    void AddRoof(std::string_view name, engine::MeshPtr mesh, Vec3 position, std::string_view color,
+                 const PartTraits& traits) const;
     /// A bed of earth: a box in the ground's own soil, tinted.
     void AddSoil(const Part& part, std::string_view tint) const;
 

@@ -23,7 +23,7 @@ engine::WorldText& Letter(WorldKit& kit, engine::Node& parent, const Lettering& 
         .Add<engine::WorldText>(shown, style, kit.FacilitySignMaterial());
 }
 
-void LetterAll(const FacilityParts& parts, const Lettering& lettering, std::initializer_list<FacilitySign> signs) {
+void LetterAll(const FacilityParts& parts, const Lettering& lettering, SignTable signs) {
     for (FacilitySign sign : signs) {
         sign.position = parts.Local(sign.position);
         const std::string_view shown = PlayerText::FacilityCopy::Sign(sign.text);
@@ -34,11 +34,11 @@ void LetterAll(const FacilityParts& parts, const Lettering& lettering, std::init
 
 }  // namespace
 
-void KitchenSigns(const FacilityParts& parts, std::initializer_list<FacilitySign> signs) {
+void KitchenSigns(const FacilityParts& parts, SignTable signs) {
     LetterAll(parts, KitchenLettering, signs);
 }
 
-void CoopSigns(const FacilityParts& parts, std::initializer_list<FacilitySign> signs) {
+void CoopSigns(const FacilityParts& parts, SignTable signs) {
     LetterAll(parts, CoopLettering, signs);
 }
 

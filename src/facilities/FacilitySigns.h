@@ -21,8 +21,10 @@ struct FacilitySign {
     float yaw = 0;  ///< At 0 it is read from -z.
 };
 
-void KitchenSigns(const FacilityParts& parts, std::initializer_list<FacilitySign> signs);
-void CoopSigns(const FacilityParts& parts, std::initializer_list<FacilitySign> signs);
+using SignTable = std::initializer_list<FacilitySign>;
+
+void KitchenSigns(const FacilityParts& parts, SignTable signs);
+void CoopSigns(const FacilityParts& parts, SignTable signs);
 /// Grows or shrinks the text to fill the area.
 void SchoolSign(const FacilityParts& parts, std::string_view text, Vec3 position, Vec2 area, std::string_view color);
 

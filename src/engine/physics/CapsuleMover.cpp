@@ -19,6 +19,23 @@ glm::dvec3 Level(const glm::dvec3& v) {
     return {v.x, 0, v.z};
 }
 
+/// As `Separation`, but a body deep inside a low, wide solid leaves by the nearest side. The shortest way out of a
+/// house or a van is often down, and that would put it under the ground.
+Contact WayOut(const Convex& body, const Convex& obstacle) {
+    const Contact shortest = Separation(body, obstacle);
+    if (shortest.normal.y >= 0 || -shortest.distance < body.Radius()) return shortest;
+
+    const glm::dvec3 forward = obstacle.Bounds().max - body.Bounds().min;
+    const glm::dvec3 backward = body.Bounds().max - obstacle.Bounds().min;
+    const auto sides = {
+        Contact{.distance = -forward.x, .normal = {1, 0, 0}},
+        Contact{.distance = -backward.x, .normal = {-1, 0, 0}},
+        Contact{.distance = -forward.z, .normal = {0, 0, 1}},
+        Contact{.distance = -backward.z, .normal = {0, 0, -1}},
+    };
+    return std::ranges::max(sides, {}, &Contact::distance);
+}
+
 }  // namespace
 
 CapsuleMover::CapsuleMover(const Convex& capsule, double stepOffset, double slopeLimit,
@@ -35,7 +52,7 @@ glm::dvec3 CapsuleMover::Escape() const {
         Contact deepest;
         for (const Convex& obstacle : obstacles_) {
             if (!body.Bounds().Meets(obstacle.Bounds())) continue;
-            const Contact contact = Separation(body, obstacle);
+            const Contact contact = WayOut(body, obstacle);
             if (contact.distance < deepest.distance) deepest = contact;
         }
         if (deepest.distance > -Negligible) break;
@@ -63,8 +80,7 @@ std::optional<Contact> CapsuleMover::Advance(glm::dvec3& offset, const glm::dvec
     const double length = glm::length(move);
     if (length < Negligible) return {};
     const glm::dvec3 direction = move / length;
-    const std::optional<Contact> contact =
-        Sweep(capsule_.Moved(offset), direction, length + 2 * Clearance, obstacles_);
+    const std::optional<Contact> contact = Sweep(capsule_.Moved(offset), direction, length + 2 * Clearance, obstacles_);
     if (!contact) {
         offset += move;
         return {};

@@ -76,7 +76,7 @@ void Canopies(const FacilityParts& roof) {
 }  // namespace
 
 void CoopRoof(const FacilityParts& roof) {
-    roof.AddMesh("Atap genteng terakota koperasi", TileRoofMesh(), Vec3(0), "B46B4B", Tiles);
+    roof.AddRoof("Atap genteng terakota koperasi", TileRoofMesh(), Vec3(0), "B46B4B", Tiles);
     for (const float side : Sides) {
         roof.AddMesh("Penutup segitiga samping atap koperasi", GableMesh(side), Vec3(0), White, Plaster);
         const float x = side * HalfWidth;
@@ -88,6 +88,9 @@ void CoopRoof(const FacilityParts& roof) {
         {"Talang air koperasi", {0, 4.06, 0}, {19.06, 0.15, 0.18}, Frame, Metal | PairZ(7.63)},
         {"Nok genteng koperasi sepanjang X", {0, 7.085, 0}, {19.15, 0.16, 0.22}, "B46B4B", Tiles},
         {"Plafon koperasi", {0, 3.97, 0}, {17.65, 0.08, 13.65}, White},
+        // The walls end 8 cm below the ceiling; these keep the daylight out of that slit.
+        {"Lis plafon koperasi", {0, 3.93, 0}, {17.9, 0.16, 0.2}, White, PairZ(6.85)},
+        {"Lis plafon koperasi", {0, 3.93, 0}, {0.2, 0.16, 13.5}, White, PairX(8.85)},
         {"Lampu plafon koperasi", {-5, 3.89, -4}, {1.8, 0.06, 0.4}, Cream, Row(3, {5, 0, 0}) | Row(3, {0, 0, 4})},
     });
     Canopies(roof);

@@ -89,12 +89,13 @@ void KitchenExterior(const FacilityParts& building, const FacilityParts& roof) {
         {"Kanopi area muat", {-4.7, 3.06, 3.94}, {5.7, 0.13, 2.2}, "688089"},
         {"Talang tepi atap RULO", {-10, 4.19, 18}, {0.18, 0.16, 27.2}, "829A97", PairX(12.58)},
     });
-    KitchenSigns(building, {
-                               {"RULO SUKARASA", {-10, 4.8, 4.225}, 0.125, "FFFFFF", {9.4, 0.44}},
-                               {"RUMAH USAHA LAUK OLAHAN", {-10, 4.38, 4.224}, 0.042, "D4EBE7", {9.4, 0.2}},
-                               {"MASUK  •  AREA BERSIH", {-13, 2.88, 2.755}, 0.062, "FFFFFF", {5.8, 0.19}},
-                               {"AREA MUAT  •  MBG", {-4.7, 2.88, 2.755}, 0.061, "FFFFFF", {5.3, 0.19}},
-                           });
+    const SignTable signs = {
+        {"RULO SUKARASA", {-10, 4.8, 4.225}, 0.125, "FFFFFF", {9.4, 0.44}},
+        {"RUMAH USAHA LAUK OLAHAN", {-10, 4.38, 4.224}, 0.042, "D4EBE7", {9.4, 0.2}},
+        {"MASUK  •  AREA BERSIH", {-13, 2.88, 2.755}, 0.062, "FFFFFF", {5.8, 0.19}},
+        {"AREA MUAT  •  MBG", {-4.7, 2.88, 2.755}, 0.061, "FFFFFF", {5.3, 0.19}},
+    };
+    KitchenSigns(building, signs);
 }
 
 void RuloFacadeDetails(const FacilityParts& building, const FacilityParts& roof) {

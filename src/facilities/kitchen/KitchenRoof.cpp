@@ -59,13 +59,14 @@ void Gables(const FacilityParts& roof) {
 }
 
 void Chimney(const FacilityParts& roof) {
-    roof.At({-17.6, 0, 18.48}).Add({
-        {"Cerobong ekstraksi terhubung hood", {0, 5.14, 0}, {0.82, 1.84, 0.7}, "BDC8CD"},
-        {"Flashing kedap air cerobong", {0, 5.015, 0}, {1.25, 0.065, 1.12}, "87979F", Turned(0, 0, Pitch)},
-        {"Bukaan buang hood", {0, 6.045, 0}, {0.85, 0.1, 0.73}, "314F59"},
-        {"Penyangga topi cerobong", {0, 6.11, 0}, {0.04, 0.25, 0.6}, "BDC8CD", PairX(0.38)},
-        {"Topi hujan cerobong", {0, 6.255, 0}, {1.18, 0.1, 1.04}, "688089"},
-    });
+    roof.At({-17.6, 0, 18.48})
+        .Add({
+            {"Cerobong ekstraksi terhubung hood", {0, 5.14, 0}, {0.82, 1.84, 0.7}, "BDC8CD"},
+            {"Flashing kedap air cerobong", {0, 5.015, 0}, {1.25, 0.065, 1.12}, "87979F", Turned(0, 0, Pitch)},
+            {"Bukaan buang hood", {0, 6.045, 0}, {0.85, 0.1, 0.73}, "314F59"},
+            {"Penyangga topi cerobong", {0, 6.11, 0}, {0.04, 0.25, 0.6}, "BDC8CD", PairX(0.38)},
+            {"Topi hujan cerobong", {0, 6.255, 0}, {1.18, 0.1, 1.04}, "688089"},
+        });
 }
 
 void WaterTank(const FacilityParts& roof) {
@@ -90,7 +91,7 @@ void WaterTank(const FacilityParts& roof) {
 
 void KitchenRoof(const FacilityParts& roof) {
     KitchenSurfaceTiles(roof, "Plafon dapur", 4.1, "F2EFE5");
-    roof.AddMesh("Atap pelana RULO", KitchenRoofMesh(), {RidgeX, KitchenWallTop, 18}, "A6B4B8",
+    roof.AddRoof("Atap pelana RULO", KitchenRoofMesh(), {RidgeX, KitchenWallTop, 18}, "A6B4B8",
                  Finished({"clean_roof_metal", "A6B4B8", 1, 0.7, 0.55, 0.38}));
     roof.Add({
         {"Nok atap RULO", {RidgeX, 6.14, 18}, {0.23, 0.15, 27.25}, "688089"},

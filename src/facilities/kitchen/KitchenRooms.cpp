@@ -207,10 +207,11 @@ void KitchenStorage(const FacilityParts& building) {
         });
     }
     building.Add({"Papan penerimaan", {-20, 2.6, 24.13}, {2.7, 0.53, 0.035}, "5B857D"});
-    KitchenSigns(building, {
-                               {"PENYIMPANAN BAHAN", {-17.2, 2.85, 30.86}, 0.066, "2F7869"},
-                               {"TERIMA BAHAN", {-20, 2.6, 24.16}, 0.05, "FFFCEB", {0, 0}, 180},
-                           });
+    const SignTable signs = {
+        {"PENYIMPANAN BAHAN", {-17.2, 2.85, 30.86}, 0.066, "2F7869"},
+        {"TERIMA BAHAN", {-20, 2.6, 24.16}, 0.05, "FFFCEB", {0, 0}, 180},
+    };
+    KitchenSigns(building, signs);
 }
 
 void KitchenOffice(const FacilityParts& building) {
@@ -248,10 +249,11 @@ void RuloSanitaryFinishes(const FacilityParts& building) {
         {"Label zona bahan mentah", {-12.65, 2.85, 30.84}, {2, 0.35, 0.028}, "246880"},
         {"Label zona siap kemas", {-8.85, 2.35, 5.15}, {2.3, 0.35, 0.028}, "267D85"},
     });
-    KitchenSigns(building, {
-                               {"BAHAN MENTAH", {-12.65, 2.85, 30.81}, 0.048, "FFFFFF", {1.78, 0.23}},
-                               {"AREA MAKANAN MATANG", {-8.85, 2.35, 5.175}, 0.034, "FFFFFF", {2, 0.23}, 180},
-                           });
+    const SignTable signs = {
+        {"BAHAN MENTAH", {-12.65, 2.85, 30.81}, 0.048, "FFFFFF", {1.78, 0.23}},
+        {"AREA MAKANAN MATANG", {-8.85, 2.35, 5.175}, 0.034, "FFFFFF", {2, 0.23}, 180},
+    };
+    KitchenSigns(building, signs);
 }
 
 }  // namespace lumora

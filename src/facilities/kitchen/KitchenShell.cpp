@@ -63,7 +63,7 @@ void KitchenShell(const FacilityParts& building) {
         {"Panel ubin dinding cuci", {-18.5, 1.05, 11.68}, {6.65, 1.65, 0.045}, "C1D8CD"},
     });
 
-    const auto roomSigns = {
+    const SignTable roomSigns = {
         KitchenRoomSign("RUANG CUCI", -14.9, 8.6, -90),        KitchenRoomSign("RUANG MASAK", -14.9, 14.5, -90),
         KitchenRoomSign("PENERIMAAN BAHAN", -14.9, 25.7, -90), KitchenRoomSign("STOK KERING", -13, 27.2, 0),
         KitchenRoomSign("PENGEMASAN", -10.9, 7.8, 90),         KitchenRoomSign("PERSIAPAN BAHAN", -10.9, 14, 90),

@@ -27,7 +27,8 @@ void Face(engine::MeshData& roof, std::initializer_list<Vec3> corners) {
         roof.uvs.push_back(Vec2(Dot(corner - origin, alongEave), Dot(corner - origin, upSlope)) / TileModule);
     }
     engine::Triangles& triangles = roof.subMeshes.front();
-    for (std::uint32_t i = 2; i < corners.size(); ++i) triangles.insert(triangles.end(), {first, first + i, first + i - 1});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        triangles.insert(triangles.end(), {first, first + i, first + i - 1});
 }
 
 /// The unit cylinder, with texture coordinates for tiles of real size once it is scaled to the ridge.
@@ -63,7 +64,7 @@ void SchoolHipRoof(const FacilityParts& school, const SchoolPlan& plan) {
     Face(faces, {backLeft, frontLeft, ridgeLeft});
     Face(faces, {frontRight, backRight, ridgeRight});
     const engine::MeshPtr mesh = engine::MakeMesh("Atap limasan sekolah • nok sepanjang X", std::move(faces));
-    school.AddMesh("Atap genteng merah sekolah", mesh, Vec3(0), "FFF3EA", Tiles(0.75));
+    school.AddRoof("Atap genteng merah sekolah", mesh, Vec3(0), "FFF3EA", Tiles(0.75));
 
     const Vec3 ridgeScale{RidgeThickness, halfRidge + 0.07f, RidgeThickness};
     engine::Node& ridge = school.AddMesh("Nok genteng sekolah", RidgeMesh(ridgeScale.y), top + Axis::Up * 0.015f,

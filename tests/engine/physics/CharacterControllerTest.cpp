@@ -121,5 +121,11 @@ TEST_F(CharacterControllerTest, StepsOutOfWhatItStandsInAndStopsAtACeiling) {
               &body);
 }
 
+TEST_F(CharacterControllerTest, LeavesAHouseThatItWasPlacedInByItsSideAndNotThroughTheGround) {
+    Box({1, 2, 0}, {8, 4, 8});
+    Walk(Vec3(0), 10);
+    EXPECT_LT(Distance(Position(), {-3 - WalkerRadius - Skin, Skin, 0}), 0.005);
+}
+
 }  // namespace
 }  // namespace lumora::engine
