@@ -13,13 +13,13 @@
 ///         int quantity;
 ///         LUMORA_JSON_FIELDS(ingredient, quantity)
 ///     };
-#define LUMORA_JSON_FIELDS(...)                \
-    using IsJsonRecord = void;                 \
-    void VisitJsonFields(auto&& visit) {       \
-        visit(#__VA_ARGS__, __VA_ARGS__);      \
-    }                                          \
-    void VisitJsonFields(auto&& visit) const { \
-        visit(#__VA_ARGS__, __VA_ARGS__);      \
+#define LUMORA_JSON_FIELDS(...)                       \
+    using IsJsonRecord = void;                        \
+    void VisitJsonFields(auto&& fieldVisitor) {       \
+        fieldVisitor(#__VA_ARGS__, __VA_ARGS__);      \
+    }                                                 \
+    void VisitJsonFields(auto&& fieldVisitor) const { \
+        fieldVisitor(#__VA_ARGS__, __VA_ARGS__);      \
     }
 
 namespace lumora {

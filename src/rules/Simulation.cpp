@@ -1,5 +1,7 @@
 #include "rules/Simulation.h"
 
+#include <atomic>
+
 #include "rules/RecordTools.h"
 
 namespace lumora {
@@ -19,7 +21,7 @@ Simulation::Simulation(std::optional<GameState> state) : onboardingFreshGame_(!s
 
 // Also gives the record the shape that every reader relies on and that the save check does not demand of older saves.
 void Simulation::ReplaceState(GameState state) {
-    static std::uint64_t lastGeneration = 0;
+    static std::atomic<std::uint64_t> lastGeneration = 0;  // A service runs kitchens on its own threads.
     generation_ = ++lastGeneration;
     protestClockRemainder_ = 0;
 

@@ -41,6 +41,7 @@ struct ApplicationSettings {
 
     std::shared_ptr<CredentialStore> credentials = std::make_shared<MemoryCredentialStore>();
     std::shared_ptr<LaunchExtras> launchExtras;  ///< None on a desktop.
+    std::filesystem::path trustedAuthority;  ///< A PEM file to trust for HTTPS in place of the system's authorities.
 };
 
 enum class ScreenSleep { Never = -1, SystemSetting = -2 };
