@@ -43,7 +43,7 @@ public:
     /// Moves a node into the sector of `center`, to be merged with the props there.
     void Register(engine::Node& node, Vec3 center);
 
-    /// Replaces what was placed and registered by one mesh for each sector and material.
+    /// Replaces what was placed and registered by one mesh for each sector, material and draw distance.
     Sequence CombineVillageDressingIncrementally();
 
     std::span<const DressingPlacement> DressingPlacements() const { return dressingPlacements_; }

@@ -65,6 +65,7 @@ void ReadExtras(const Json& extras, ModelNode& node) {
             node.colliders.push_back(ReadCollider(entry, node.mesh != nullptr));
         }
     }
+    if (const Json* distance = extras.Find("drawDistance")) node.drawDistance = distance->AsFloat();
     if (const Json* components = extras.Find("components")) node.components = components->AsObject();
 }
 

@@ -20,7 +20,7 @@ Collider& AddCollider(Node& node, const ModelCollider& collider, const MeshPtr& 
 
 void AddRenderer(Node& node, const ModelNode& source, const std::vector<NodeRef>& copies) {
     if (source.bones.empty()) {
-        node.Add<MeshRenderer>(source.mesh, source.materials);
+        node.Add<MeshRenderer>(source.mesh, source.materials).SetDrawDistance(source.drawDistance);
         return;
     }
     auto& skin = node.Add<SkinnedMeshRenderer>(source.mesh, source.materials);

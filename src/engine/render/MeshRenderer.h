@@ -34,6 +34,9 @@ public:
     void SetCastsShadows(bool casts) { Change(castsShadows_, casts); }
     bool ReceivesShadows() const { return receivesShadows_; }
     void SetReceivesShadows(bool receives) { Change(receivesShadows_, receives); }
+    /// About how far away it is still drawn (metres); for fine work that is not missed from afar.
+    float DrawDistance() const { return drawDistance_; }
+    void SetDrawDistance(float distance) { Change(drawDistance_, distance); }
     /// A second switch beside `SetEnabled`, for hiding something whose enabled state belongs to someone else.
     bool ForcedOff() const { return forcedOff_; }
     void SetForcedOff(bool off) { Change(forcedOff_, off); }
@@ -65,6 +68,7 @@ private:
     std::vector<MaterialPtr> materials_;
     RenderWorld* world_ = nullptr;  // while it holds a slot there
     int slot_ = 0;
+    float drawDistance_ = Infinity;
     bool castsShadows_ = true;
     bool receivesShadows_ = true;
     bool forcedOff_ = false;

@@ -61,6 +61,7 @@ Json Extras(const ModelNode& node) {
             {{"type", "box"}, {"center", ToJson(box.center)}, {"size", ToJson(box.size)}, {"trigger", false}});
     }
     for (const std::string& component : node.components) extras["components"][component] = Json::object();
+    if (node.drawDistance > 0) extras["drawDistance"] = node.drawDistance;
     return extras;
 }
 

@@ -42,6 +42,7 @@ struct ModelNode {
     std::vector<std::string> components;  ///< Behaviours that the game attaches, by name.
     std::vector<SkinPart> skin;           ///< In place of `shape`, on at most one node, which lies at the origin.
     std::vector<ModelNode> children;
+    float drawDistance = 0;  ///< Metres; 0 for a shape that is drawn however far away it is.
 };
 
 /// The motion of one node as evenly spaced keys from the clip's start to its end. Either list may be empty.

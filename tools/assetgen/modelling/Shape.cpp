@@ -161,6 +161,16 @@ Shape Shape::WithoutFacing(const glm::vec3& direction) const {
     return Without([&](Point, glm::vec3 normal) { return glm::dot(normal, direction) > 0.99f; });
 }
 
+Shape Shape::Within(Range range) const {
+    return WithCorners([&](Corner& corner) { corner.range = std::max(corner.range, range); });
+}
+
+Shape Shape::Only(Range range) const {
+    Shape result = *this;
+    std::erase_if(result.triangles_, [&](const Triangle& t) { return t[0].range != range; });
+    return result;
+}
+
 Extent Shape::Bounds() const {
     if (Empty()) return {};
     Extent bounds{triangles_[0][0].position, triangles_[0][0].position};

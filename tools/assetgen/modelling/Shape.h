@@ -16,10 +16,14 @@ class Palette;
 using Point = glm::vec3;
 using Points = std::vector<Point>;
 
+/// From how far away a part of a building or prop is drawn.
+enum class Range { Any, Street, Yard };
+
 struct Corner {
     Point position;
     glm::vec3 normal;
     Paint paint;
+    Range range = Range::Any;
 };
 
 using Triangle = std::array<Corner, 3>;
@@ -93,6 +97,11 @@ public:
     Shape Without(const std::function<bool(Point, glm::vec3)>& hidden) const;
     /// Drops the faces that look along the unit vector `direction`, such as those against the ground or a wall.
     Shape WithoutFacing(const glm::vec3& direction) const;
+
+    /// Marks fine work, which is left out beyond the range. What has a shorter range keeps it.
+    Shape Within(Range range) const;
+    /// The triangles of exactly that range.
+    Shape Only(Range range) const;
 
     const std::vector<Triangle>& Triangles() const { return triangles_; }
     bool Empty() const { return triangles_.empty(); }

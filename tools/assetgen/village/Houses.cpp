@@ -17,7 +17,7 @@ constexpr float Overhang = 1;        ///< What a roof is wider than its footprin
 
 /// Stands a house on its plinth, which leaves room for a step at the front.
 Building OnPlinth(const HouseStyle& style, const Shape& house, float doorX = 0) {
-    const Shape step = Block({1.4f, Floor * 0.7f, 0.35f}, Concrete).At(doorX, 0, -Depth / 2 - 0.1f);
+    const Shape step = Block({1.4f, Floor * 0.7f, 0.35f}, Concrete).Within(Range::Yard).At(doorX, 0, -Depth / 2 - 0.1f);
     return {Plinth({style.width, Floor, Depth}, Clay.Shaded(0.3f)) + step + house.At(0, Floor, 0),
             {style.width, Depth}};
 }
@@ -39,7 +39,7 @@ Shape SymmetricFront(const HouseStyle& style, const Paint& frame) {
 }
 
 Shape Column(const Paint& shaft, const Paint& base) {
-    return Post(0.17f, WallHeight, shaft) + Block({0.32f, 0.75f, 0.32f}, base);
+    return Post(0.17f, WallHeight, shaft) + Block({0.32f, 0.75f, 0.32f}, base).Within(Range::Street);
 }
 
 /// Four columns across the front with railings between the outer pairs.
@@ -71,7 +71,7 @@ Shape ShopCounter(float width, const Paint& paint) {
         shape += Inlay(0.2f, 0.4f + 0.12f * (i % 3), wares[i], 3).At(x, 1.92f - 0.06f * (i % 3), 0);
         if (i % 3 != 1) shape += Block({0.24f, 0.3f, 0.24f}, wares[5 - i].Shaded(0.3f)).At(x, 0.96f, -0.4f);
     }
-    return shape;
+    return shape.Within(Range::Street);
 }
 
 Shape ArchedOpening(float width, float height, const Paint& frame) {
@@ -105,7 +105,7 @@ Building GabledHouse(const HouseStyle& style) {
     const float windowX = -style.width * 0.22f;
     const Shape front =
         Door(1, White, Teak).At(doorX, 0, 0) + Window(1.9f, 1.25f, 3, White).At(windowX, WindowLevel, 0) +
-        Pitch(2.5f, 2.5f, 0.55f, 0.25f, style.roofing).At(windowX, 2.35f, 0) + Planter(1.3f).At(windowX, 0, -0.6f);
+        Pitch(2.5f, 2.5f, 0.55f, 0.25f, style.roofing).At(windowX, 2.35f, 0) + Planter(1.3f).Within(Range::Yard).At(windowX, 0, -0.6f);
     const Shape body = rooms.Plastered(style.wall, style.accent) + rooms.Front(front) +
                        SideAndBackWindows(rooms, White) +
                        StreetGable({rooms.size.x, rooms.size.z}, 2.3f, style, style.wall).At(0, Eaves - 0.1f, 0);
@@ -196,6 +196,18 @@ Building PrayerHouse(const HouseStyle& style) {
     return OnPlinth(style, hall.Plastered(style.wall, style.accent) + hall.Sides(Row(window, 3, 1.8f)) +
                                hall.Front(ArchedOpening(1.5f, 2.5f, style.accent) + Row(window, 2, 4)) +
                                hall.Back(Row(window, 2, 3)) + roof.At(0, 3.1f, 0));
+}
+
+Building UnderTrees(Building building, const Shape& left, const Shape& right) {
+    const glm::vec2 half = building.footprint / 2.0f;
+    const auto planted = [&](const Shape& tree, float yaw) {
+        return tree.Rotated({0, 0, -5}).Turned(yaw).At(half.x - 0.3f, 0, half.y + 0.7f);
+    };
+    const Shape bush = Foliage({0.6f, 0.75f, 0.8f}, 3, Leaf).At(0, 0.4f, 0).Within(Range::Street) +
+                       Shrub().Scaled(1.2f).At(0, 0, -1.1f).Within(Range::Yard);
+    building.garden = planted(left, -35).MirroredX() + planted(right, -60) + bush.At(half.x + 0.4f, 0, 1.6f - half.y) +
+                      bush.Turned(180).At(-half.x - 0.4f, 0, 0);
+    return building;
 }
 
 }  // namespace lumora::assetgen

@@ -28,4 +28,8 @@ Building BalconyHouse(const HouseStyle& style);
 /// A neighbourhood prayer house with a tiered roof and a small dome.
 Building PrayerHouse(const HouseStyle& style);
 
+/// The building with a tree at each back corner, leaning away from it, and bushes along its sides. Either tree may be
+/// empty. All keep so close that they stay off a sidewalk behind the lot.
+Building UnderTrees(Building building, const Shape& left, const Shape& right);
+
 }  // namespace lumora::assetgen

@@ -17,14 +17,15 @@ Shape Frame(float width, float height, const Paint& paint) {
     const glm::vec2 opening(width, height);
     const std::vector<Points> rings{Rectangle(opening + 0.24f, 0), Rectangle(opening + 0.14f, 0.09f),
                                     Rectangle(opening, LayerGap)};
-    return Loft(rings, paint, Ends::Open).Rotated({-90, 0, 0});
+    return Loft(rings, paint, Ends::Open).Rotated({-90, 0, 0}).Within(Range::Street);
 }
 
 /// Level slats, each darkening toward the one above.
 Shape Slats(float width, float height, int count, const Paint& paint, int layer = 1) {
     const float step = height / count;
     const Shape slat = Inlay(width, step, paint, layer).Shaded(0.15f, -0.35f);
-    return slat.Repeated(count, {0, step, 0}).At(0, (step - height) / 2, 0);
+    return Inlay(width, height, paint.Shaded(-0.1f), layer) +
+ slat.Repeated(count, {0, step, 0}).At(0, (step - height) / 2, -LayerGap).Within(Range::Yard);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ Shape Storey::Boarded(const Paint& paint, const Paint& posts) const {
     for (int i = 0; i < boards; ++i) {
         shape += Band(size, i * step, (i + 1) * step, paint.Shaded(i % 3 * 0.07f)).Shaded(0.12f, -0.28f);
     }
-    return shape;
+    return shape.Within(Range::Street) + Band(size - 2 * LayerGap, 0, size.y, paint);
 }
 
 Shape Ledge(float width, float height, float depth, const Paint& paint) {
@@ -66,9 +67,8 @@ Shape Plinth(const glm::vec3& size, const Paint& floor) {
 }
 
 Shape Window(float width, float height, int panes, const Paint& frame) {
-    return Frame(width, height, frame) + Inlay(width, height, Paints::Glass).Shaded(-0.45f, 0.55f) +
-           Row(Inlay(0.06f, height, frame, 2), panes - 1, width / panes) +
-           Inlay(width, 0.06f, frame, 2).At(0, height * 0.24f, 0);
+    const Shape bars = Row(Inlay(0.06f, height, frame, 2), panes - 1, width / panes) + Inlay(width, 0.06f, frame, 2).At(0, height * 0.24f, 0);
+ return Frame(width, height, frame) + Inlay(width, height, Paints::Glass).Shaded(-0.45f, 0.55f) + bars.Within(Range::Yard);
 }
 
 Shape ShutteredWindow(float width, float height, const Paint& frame, const Paint& shutters) {
@@ -79,10 +79,11 @@ Shape ShutteredWindow(float width, float height, const Paint& frame, const Paint
 
 Shape Door(float width, const Paint& frame, const Paint& leaf) {
     const Shape panel = Inlay(width * 0.28f, 0.68f, leaf.Shaded(-0.3f), 2).Shaded(0.15f, -0.2f);
-    const Shape panels = Row(panel, 2, width * 0.42f).Repeated(2, {0, 0.92f, 0}).At(0, 0.52f, 0);
-    return Frame(width, 2.3f, frame).At(0, 1.15f, 0) + Inlay(width, 2, leaf).At(0, 1, 0) + panels +
-           Inlay(width, 0.3f, Paints::Glass).At(0, 2.15f, 0) + Inlay(width, 0.07f, frame, 2).At(0, 2, 0) +
-           Inlay(0.12f, 0.05f, Paints::Yellow, 3).At(width * 0.36f, 0.98f, 0);
+    const Shape fittings = Row(panel, 2, width * 0.42f).Repeated(2, {0, 0.92f, 0}).At(0, 0.52f, 0) +
+                           Inlay(width, 0.07f, frame, 2).At(0, 2, 0) +
+                           Inlay(0.12f, 0.05f, Paints::Yellow, 3).At(width * 0.36f, 0.98f, 0);
+    return Frame(width, 2.3f, frame).At(0, 1.15f, 0) + Inlay(width, 2, leaf).At(0, 1, 0) +
+           Inlay(width, 0.3f, Paints::Glass).At(0, 2.15f, 0) + fittings.Within(Range::Yard);
 }
 
 Shape RollerDoor(float width, float height, const Paint& paint) {
@@ -92,14 +93,14 @@ Shape RollerDoor(float width, float height, const Paint& paint) {
 Shape Gable(float width, float rise, const Paint& paint, const Paint& vent) {
     const float size = rise * 0.3f;
     const Shape louvre = Inlay(size + 0.14f, size + 0.14f, Paints::White) + Slats(size, size, 3, vent, 2);
-    return Cutout({{-width / 2, 0}, {0, rise}, {width / 2, 0}}, paint).Shaded(0, -0.3f) + louvre.At(0, rise * 0.4f, 0);
+    return Cutout({{-width / 2, 0}, {0, rise}, {width / 2, 0}}, paint).Shaded(0, -0.3f) + louvre.At(0, rise * 0.4f, 0).Within(Range::Street);
 }
 
 Shape Railing(float length, const Paint& paint) {
     const int count = std::max(2, static_cast<int>(length / 0.3f));
     const Shape baluster = Panel(0.09f, 0.75f, paint.Shaded(-0.1f)).TwoSided().At(0, 0.375f, 0);
-    return Row(baluster, count, length / count) +
-           Beam({-length / 2, 0.78f, 0}, {length / 2, 0.78f, 0}, {0.1f, 0.08f}, paint, Ends::Open);
+    const Shape rail = Beam({-length / 2, 0.78f, 0}, {length / 2, 0.78f, 0}, {0.1f, 0.08f}, paint, Ends::Open);
+ return Row(baluster, count, length / count).Within(Range::Yard) + rail.Within(Range::Street);
 }
 
 Shape Awning(float width, float reach, const Paint& stripe) {
@@ -112,7 +113,7 @@ Shape Awning(float width, float reach, const Paint& stripe) {
     for (int i = 0; i < stripes; ++i) {
         shape += cloth.Painted(i % 2 ? Paints::White : stripe).At(i * step - width / 2, 0, 0);
     }
-    return shape.TwoSided();
+    return shape.TwoSided().Within(Range::Street);
 }
 
 Shape Stairs(float width, float height, int steps, const Paint& paint) {
@@ -123,8 +124,8 @@ Shape Stairs(float width, float height, int steps, const Paint& paint) {
                      .WithoutFacing({0, 0, 1})
                      .Shaded(-0.5f, 0.1f)
                      .At(0, 0, -Tread * (i + 0.5f));
-    }
-    return shape;
+}
+return shape.Within(Range::Street);
 }
 
 }  // namespace lumora::assetgen

@@ -54,7 +54,8 @@ Shape Rosette(const Shape& leaf, int count, float firstTilt, float lastTilt) {
     Shape shape;
     for (int i = 0; i < count; ++i) {
         const float age = static_cast<float>(i) / (count - 1);
-        shape += leaf.Rotated({glm::mix(firstTilt, lastTilt, age), GoldenAngle * i, 0}).Shaded([&](Point) {
+        // Each starts a little off the stem: leaves that touch are simplified away together when far.
+        shape += leaf.At(0, 0, 0.02f).Rotated({glm::mix(firstTilt, lastTilt, age), GoldenAngle * i, 0}).Shaded([&](Point) {
             return 0.2f - 0.45f * age;
         });
     }
@@ -128,7 +129,7 @@ Shape KapokTree() {
 
 Shape BananaClump() {
     const Shape fruit = Ball({0.17f, 0.3f, 0.17f}, 4, 3, Yellow.Shaded(-0.15f)).At(0.3f, 1.6f, -0.18f);
-    return BananaPlant(2) + fruit + BananaPlant(1.05f).Turned(70).At(-0.55f, 0, 0.3f);
+    return BananaPlant(2) + (fruit + BananaPlant(1.05f).Turned(70).At(-0.55f, 0, 0.3f)).Within(Range::Street);
 }
 
 Shape Shrub() {

@@ -59,7 +59,7 @@ Shape Planter(float length) {
 }
 
 Shape Pot() {
-    return Vessel({{0.13f, 0}, {0.21f, 0.32f}}, 6, Clay) + LeafyPlant(0.45f, Leaf).At(0, 0.3f, 0);
+    return (Vessel({{0.13f, 0}, {0.21f, 0.32f}}, 6, Clay) + LeafyPlant(0.45f, Leaf).At(0, 0.3f, 0)).Within(Range::Yard);
 }
 
 Shape LargePot() {
@@ -108,7 +108,7 @@ Shape Crate() {
 Shape Sack() {
     return Lathe({{0.22f, 0}, {0.29f, 0.2f}, {0.24f, 0.58f}, {0.06f, 0.7f}, {0.12f, 0.8f}}, 5, Cream)
         .Smoothed()
-        .Shaded(-0.45f, 0.1f);
+        .Shaded(-0.45f, 0.1f).Within(Range::Yard);
 }
 
 Shape WashingLine() {

@@ -49,9 +49,9 @@ Shape Courses(const PitchPlane& plane, float spacing, float lift, const Paint& p
                 return p.z < plane.At(0, up[1]).z - 0.01f ? 0.2f : -0.3f;
             });
             x = next;
-        }
-    }
-    return shape;
+}
+}
+return shape;
 }
 
 /// Ribbed metal that darkens toward the eave.
@@ -72,27 +72,29 @@ Shape Sheets(const PitchPlane& plane, const Paint& paint, Random& random) {
 Shape Capping(const Point& from, const Point& to, const Roofing& roofing) {
     const Point lift(0, 0.05f, 0);
     const Paint paint = roofing.paint.Shaded(roofing.kind == Roofing::Kind::Thatch ? -0.6f : 0.4f);
-    return Beam(from + lift, to + lift, {0.2f, 0.14f}, paint);
+    return Beam(from + lift, to + lift, {0.2f, 0.14f}, paint).Within(Range::Street);
+}
+
+Shape Covering(const PitchPlane& plane, const Roofing& roofing) {
+    Random random(std::lround(plane.eaveWidth * 131 + plane.run * 977));
+    if (roofing.kind == Roofing::Kind::Sheets) return Sheets(plane, roofing.paint, random);
+    if (roofing.kind == Roofing::Kind::Thatch) return Courses(plane, 0.9f, 0.14f, roofing.paint, random);
+    return Courses(plane, 0.55f, 0.07f, roofing.paint, random);
 }
 
 }  // namespace
 
 Shape Pitch(float eaveWidth, float topWidth, float run, float rise, const Roofing& roofing) {
     const PitchPlane plane{eaveWidth, topWidth, run, rise};
-    Random random(std::lround(eaveWidth * 131 + run * 977));
+    const Shape fromAfar = plane.Whole(roofing.paint).Shaded(-0.25f, -0.05f).At(0, -0.05f, 0);
     const Shape underside = plane.Whole(Paints::Pine.Shaded(-0.2f)).Flipped().At(0, -0.06f, 0);
     const Shape fascia = Panel(eaveWidth, BoardHeight, roofing.trim).TwoSided().At(0, 0.02f - BoardHeight / 2, -run);
-    switch (roofing.kind) {
-        case Roofing::Kind::Tiles: return underside + fascia + Courses(plane, 0.55f, 0.07f, roofing.paint, random);
-        case Roofing::Kind::Thatch: return underside + fascia + Courses(plane, 0.9f, 0.14f, roofing.paint, random);
-        case Roofing::Kind::Sheets: break;
-    }
-    return underside + fascia + Sheets(plane, roofing.paint, random);
+    return fromAfar + underside + (fascia + Covering(plane, roofing)).Within(Range::Street);
 }
 
 Shape LeanTo(float width, float run, float rise, const Roofing& roofing) {
     const Shape board = Beam({width / 2, -0.01f, -run}, {width / 2, rise - 0.01f, 0}, {0.09f, 0.22f}, roofing.trim);
-    return Pitch(width, width, run, rise, roofing) + board.BothSides();
+    return Pitch(width, width, run, rise, roofing) + board.BothSides().Within(Range::Street);
 }
 
 Shape GableRoof(const glm::vec2& plan, float rise, const Roofing& roofing) {
@@ -114,7 +116,7 @@ Shape HipRoof(const glm::vec2& plan, float ridge, float rise, const Roofing& roo
     const float end = ridge / 2;
     const Shape horn = Limb({{end - 0.15f, rise + 0.05f, 0}, 0.17f}, {{end + 0.3f, rise + 0.48f, 0}, 0}, 4,
                             roofing.paint.Shaded(0.4f), Ends::Open);
-    return pitches + Capping({-end, rise, 0}, {end, rise, 0}, roofing) + horn.BothSides();
+    return pitches + Capping({-end, rise, 0}, {end, rise, 0}, roofing) + horn.BothSides().Within(Range::Street);
 }
 
 }  // namespace lumora::assetgen

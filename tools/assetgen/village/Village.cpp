@@ -19,6 +19,8 @@ using Json = nlohmann::ordered_json;
 template <class T>
 using Named = std::vector<std::pair<std::string, T>>;
 
+constexpr Paint Flame = Orange.Shaded(-0.1f);
+
 constexpr Roofing RedTiles{};
 constexpr Roofing OrangeTiles{.paint = Clay};
 constexpr Roofing OldTiles{.paint = OldTile.Shaded(0.15f), .trim = DarkWood};
@@ -27,16 +29,28 @@ constexpr Roofing ZincSheets{Roofing::Kind::Sheets, Zinc};
 constexpr Roofing RustySheets{Roofing::Kind::Sheets, Rust, Cream};
 constexpr Roofing PalmThatch{Roofing::Kind::Thatch, Thatch, DarkWood};
 
+/// A node with the shape, whose fine work goes to children that are drawn only from near by.
+ModelNode Layered(const std::string& name, const Shape& shape) {
+    ModelNode node{.name = name, .shape = shape.Only(Range::Any)};
+    const ModelNode layers[] = {{.name = "Trim", .shape = shape.Only(Range::Street), .drawDistance = 128},
+                                {.name = "Detail", .shape = shape.Only(Range::Yard), .drawDistance = 64}};
+    for (const ModelNode& layer : layers) {
+        if (!layer.shape.Empty()) node.children.push_back(layer);
+    }
+    return node;
+}
+
 /// Each of these writes a model and answers its path.
 std::string WriteProp(Pack& pack, const std::string& folder, const std::string& name, const Shape& shape) {
-    return pack.WriteModel(folder, {{.name = name, .shape = shape}});
+    return pack.WriteModel(folder, {Layered(name, shape)});
 }
 
 std::string WriteBuilding(Pack& pack, const std::string& folder, const std::string& name, const Building& building) {
     const float height = building.shape.Bounds().max.y;
-    const BoxCollider solid{{0, height / 2, 0}, {building.footprint.x, height, building.footprint.y}};
+    ModelNode root = Layered(name, building.shape + building.garden);
+ root.colliders = {{{0, height / 2, 0}, {building.footprint.x, height, building.footprint.y}}};
     return pack.WriteModel(folder,
-                           {{.name = name, .shape = building.shape, .colliders = {solid}}, Palette::BuildingMaterial});
+                           {root, Palette::BuildingMaterial});
 }
 
 /// These stand between the beds of their gardens, which leave 6.5 m.
@@ -58,7 +72,7 @@ Json WriteGardenHouses(Pack& pack) {
 Json WriteTrees(Pack& pack) {
     const Named<Shape> trees{
         {"CoconutPalm", CoconutPalm(0.35f)},    {"Mango", MangoTree()}, {"RainTree", RainTree(Leaf)},
-        {"LeaningPalm", CoconutPalm(0.9f)},     {"Kapok", KapokTree()}, {"FlameTree", RainTree(Orange.Shaded(-0.1f))},
+        {"LeaningPalm", CoconutPalm(0.9f)},     {"Kapok", KapokTree()}, {"FlameTree", RainTree(Flame)},
         {"YoungRainTree", RainTree(YoungLeaf)},
     };
     Json paths;
@@ -70,8 +84,7 @@ Json WriteDressing(Pack& pack) {
     const Named<Shape> props{
         {"tree_small", BananaClump()},
         {"tree_wide", RainTree(Leaf).Scaled(1.1f)},
-        {"bench", Bench()},
-        {"bin", Bin()},
+        {"bench", Bench().Turned(180)}, {"bin", Bin()},
         {"planter", Planter(1.2f)},
         {"planter_long", Planter(2)},
         {"pot", Pot()},
@@ -83,16 +96,17 @@ Json WriteDressing(Pack& pack) {
         {"washing_line", WashingLine()},
         {"rock", Rocks()},
         {"bus_stop", BusStop()},
-        {"road_sign", RoadSign()},
+        {"road_sign", RoadSign().Turned(90)},
         {"grass_clump", GrassClump()},
         {"shrub", Shrub()},
         {"flower", Flowers()},
     };
     Json rows;
     for (const auto& [id, prop] : props) {
-        const glm::vec3 size = prop.Bounds().Size();
+ const glm::vec3 size = prop.Bounds().Size();
+ const Range range = size.y < 1.5f ? Range::Yard : size.y < 2.8f ? Range::Street : Range::Any;
         rows.push_back({{"id", id},
-                        {"model", WriteProp(pack, "CityArt/Dressing/", id, prop)},
+                        {"model", WriteProp(pack, "CityArt/Dressing/", id, prop.Within(range))},
                         {"size", {{"x", size.x}, {"y", size.y}, {"z", size.z}}}});
     }
     return rows;
@@ -118,26 +132,37 @@ void WriteWorldArt(Pack& pack, const Residents& residents) {
                     {"dressing", WriteDressing(pack)}});
 }
 
+/// Houses along the roads get no garden from the game, so each brings the trees behind it along.
 void WriteBuildingDensity(Pack& pack) {
+    const Shape palm = CoconutPalm(0.35f).Scaled(1.65f);
+    const Shape tallPalm = CoconutPalm(0.9f).Scaled(2);
+    const Shape mango = MangoTree().Scaled(1.6f);
+    const Shape rainTree = RainTree(Leaf).Scaled(1.65f);
+    const Shape kapok = KapokTree().Scaled(1.9f);
+    const Shape flameTree = RainTree(Flame).Scaled(1.5f);
     const Named<Building> houses{
-        {"VerandaCream", VerandaHouse({8, Cream, Teal, RedTiles})},
-        {"GabledRose", GabledHouse({6.6f, Rose, Brick, OldTiles})},
-        {"JogloCream", JogloHouse({8.4f, Cream, Teal, RedTiles})},
-        {"WarungLime", WarungHouse({6.6f, Lime, Green, ZincSheets})},
-        {"VerandaSky", VerandaHouse({7, Sky, Blue, OrangeTiles})},
-        {"StiltTeak", StiltHouse({6.6f, Teak.Shaded(0.25f), Teal, RustySheets})},
-        {"BalconyPeach", BalconyHouse({6.8f, Peach, Brick, RedTiles})},
-        {"GabledMint", GabledHouse({7.2f, Mint, Teal, OrangeTiles})},
-        {"PrayerHouse", PrayerHouse({7, White, Green, GreenTiles})},
-        {"VerandaButter", VerandaHouse({6.6f, Butter, Green, OldTiles})},
-        {"JogloPine", JogloHouse({7.2f, Pine, Brick, OldTiles})},
-        {"GabledSky", GabledHouse({6.2f, Sky, Navy, RedTiles})},
-        {"VerandaRose", VerandaHouse({7.4f, Rose, Teak, RedTiles})},
-        {"StiltSky", StiltHouse({6.4f, Sky, Blue, RedTiles})},
-        {"BalconyWhite", BalconyHouse({6.4f, White, Teal, OrangeTiles})},
-        {"VerandaLime", VerandaHouse({6.4f, Lime, Brick, OrangeTiles})},
+        {"VerandaCream", UnderTrees(VerandaHouse({8, Cream, Teal, RedTiles}), mango, tallPalm)},
+        {"GabledRose", UnderTrees(GabledHouse({6.6f, Rose, Brick, OldTiles}), palm, tallPalm)},
+        {"JogloCream", UnderTrees(JogloHouse({8.4f, Cream, Teal, RedTiles}), rainTree, {})},
+        {"WarungLime", UnderTrees(WarungHouse({6.6f, Lime, Green, ZincSheets}), {}, mango)},
+        {"VerandaSky", UnderTrees(VerandaHouse({7, Sky, Blue, OrangeTiles}), tallPalm, rainTree)},
+        {"StiltTeak", UnderTrees(StiltHouse({6.6f, Teak.Shaded(0.25f), Teal, RustySheets}), tallPalm, palm)},
+        {"BalconyPeach", UnderTrees(BalconyHouse({6.8f, Peach, Brick, RedTiles}), {}, tallPalm)},
+        {"GabledMint", UnderTrees(GabledHouse({7.2f, Mint, Teal, OrangeTiles}), mango, {})},
+        {"PrayerHouse", UnderTrees(PrayerHouse({7, White, Green, GreenTiles}), palm, palm)},
+        {"VerandaButter", UnderTrees(VerandaHouse({6.6f, Butter, Green, OldTiles}), kapok, palm)},
+        {"JogloPine", UnderTrees(JogloHouse({7.2f, Pine, Brick, OldTiles}), palm, mango)},
+        {"GabledSky", UnderTrees(GabledHouse({6.2f, Sky, Navy, RedTiles}), {}, rainTree)},
+        {"VerandaRose", UnderTrees(VerandaHouse({7.4f, Rose, Teak, RedTiles}), rainTree, tallPalm)},
+        {"StiltSky", UnderTrees(StiltHouse({6.4f, Sky, Blue, RedTiles}), palm, kapok)},
+        {"BalconyWhite", UnderTrees(BalconyHouse({6.4f, White, Teal, OrangeTiles}), tallPalm, {})},
+        {"VerandaLime", UnderTrees(VerandaHouse({6.4f, Lime, Brick, ZincSheets}), flameTree, palm)},
     };
-    const Named<Building> farms{{"RiceBarns", RiceBarns()}, {"BuffaloShed", BuffaloShed()}, {"RiceMill", RiceMill()}};
+    const Named<Building> farms{
+        {"RiceBarns", UnderTrees(RiceBarns(), palm, tallPalm)},
+        {"BuffaloShed", UnderTrees(BuffaloShed(), {}, rainTree)},
+        {"RiceMill", UnderTrees(RiceMill(), kapok, {})},
+    };
     Json rows;
     for (const bool farm : {false, true}) {
         for (const auto& [id, building] : farm ? farms : houses) {
@@ -163,7 +188,7 @@ void WriteUrbanArt(Pack& pack, const Residents& residents) {
     Json paths;
     for (const auto& [name, block] : blocks) {
         paths.push_back(
-            pack.WriteModel("CityArt/Blocks/", {{.name = name, .shape = block}, Palette::BuildingMaterial}));
+            pack.WriteModel("CityArt/Blocks/", {Layered(name, block), Palette::BuildingMaterial}));
     }
     pack.WriteJson("CityArt/UrbanArt", {{"buildings", paths},
                                         {"trafficVehicles", residents.trafficVehicles},

@@ -23,6 +23,7 @@ Piece::Piece(Cluster& cluster, MaterialPtr material, const Mat4& matrix)
 }
 
 Patch* Piece::PatchAt(int detail) const {
+    if (detail > 0 && DetailDistance(detail) >= drawDistance) return nullptr;
     // A lamp at night is noticed long after a stone of its size is not.
     const float pixelSize = DetailPixelSize(material->emissive ? std::max(detail - 1, 0) : detail);
     if (!(vanishesAt > pixelSize)) return nullptr;

@@ -19,6 +19,7 @@ struct Piece {
     Bounds bounds;
     float largestScale = 1;
     float vanishesAt = 0;  ///< The pixel size from which it is too small or too thin to see.
+    float drawDistance = Infinity;
     bool castsShadows = true;
     bool receivesShadows = true;
     bool merged = false;  ///< It is in a `BatchTree`.

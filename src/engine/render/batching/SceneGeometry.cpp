@@ -69,7 +69,8 @@ bool SceneGeometry::Prepare(const RenderWorld& world, double budgetMs) {
         while (preparedClusters_ < clusters.size()) {
             Cluster& cluster = clusters[preparedClusters_++];
             if (MaterialPtr material = renderer->GetMaterial(cluster.SubMesh())) {
-                const Piece piece(cluster, std::move(material), renderer->Owner().WorldMatrix());
+                Piece piece(cluster, std::move(material), renderer->Owner().WorldMatrix());
+                piece.drawDistance = renderer->DrawDistance();
                 for (int detail = 1; detail <= CoarsestDetail; ++detail) piece.PatchAt(detail);
             }
             if (watch.Milliseconds() > budgetMs) return false;
@@ -126,6 +127,7 @@ void SceneGeometry::MakePieces(Entry& entry, const MeshRenderer& renderer) {
         MaterialPtr material = renderer.GetMaterial(cluster.SubMesh());
         if (!material) continue;
         Piece& piece = entry.pieces.emplace_back(cluster, std::move(material), matrix);
+        piece.drawDistance = renderer.DrawDistance();
         piece.castsShadows = renderer.CastsShadows();
         piece.receivesShadows = renderer.ReceivesShadows();
         if (!IsFinite(piece.bounds.min) || !IsFinite(piece.bounds.max)) entry.pieces.pop_back();
