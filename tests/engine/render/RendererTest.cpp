@@ -184,6 +184,18 @@ TEST(Renderer, AFieldOfThousandsCostsFewDrawsAndTriangles) {
     EXPECT_EQ(studio.At({0, 0.7f, 100}).r, 255);
 }
 
+TEST(Renderer, FineWorkIsLeftOutBeyondItsDrawDistance) {
+    Studio studio;
+    const Color green{0, 1, 0};
+    studio.AddBox({0, 0, 100}, Vec3(10), Unlit(green)).SetDrawDistance(64);
+    studio.Shoot();
+    EXPECT_THAT(studio.At({0, 0, 95}), testing::Not(Shows(green)));
+
+    studio.camera.Owner().SetPosition({0, 0, 50});
+    studio.Shoot();
+    EXPECT_THAT(studio.At({0, 0, 95}), Shows(green));
+}
+
 TEST(Renderer, SkinFollowsItsBonesAndKnowsWhenItIsOutOfView) {
     Studio studio;
     MeshData data = PrimitiveMesh(Primitive::Quad)->Data();

@@ -39,7 +39,7 @@ Shape SymmetricFront(const HouseStyle& style, const Paint& frame) {
 }
 
 Shape Column(const Paint& shaft, const Paint& base) {
-    return Post(0.17f, WallHeight, shaft) + Block({0.32f, 0.75f, 0.32f}, base).Within(Range::Street);
+    return Post(0.17f, WallHeight, shaft).Within(Range::Street) + Block({0.32f, 0.75f, 0.32f}, base).Within(Range::Yard);
 }
 
 /// Four columns across the front with railings between the outer pairs.
@@ -47,8 +47,7 @@ Shape Colonnade(float width, const Shape& column, const Paint& railing) {
     const float outer = width / 2 - 0.25f;
     constexpr float Inner = 0.9f;
     return (column.At(outer, 0, 0) + column.At(Inner, 0, 0) +
-            Railing(outer - Inner, railing).At((outer + Inner) / 2, 0, 0))
-        .BothSides();
+            Railing(outer - Inner, railing).At((outer + Inner) / 2, 0, 0)).BothSides().Within(Range::Street);
 }
 
 /// A roof with its ridge running back from the street, closed by a gable at either end of the walls.
@@ -109,9 +108,9 @@ Building GabledHouse(const HouseStyle& style) {
     const Shape body = rooms.Plastered(style.wall, style.accent) + rooms.Front(front) +
                        SideAndBackWindows(rooms, White) +
                        StreetGable({rooms.size.x, rooms.size.z}, 2.3f, style, style.wall).At(0, Eaves - 0.1f, 0);
-    const Shape porch = Column(White, Stone).Scaled({1, 0.9f, 1}).At(PorchWidth / 2 - 0.1f, 0, -0.65f).BothSides() +
+    const Shape porch = Column(style.accent, Stone).Scaled({1, 0.9f, 1}).At(PorchWidth / 2 - 0.1f, 0, -0.65f).BothSides() +
                         StreetGable({PorchWidth, Porch}, 1.1f, style, White).At(0, Eaves - 0.25f, 0);
-    const Shape flag = Flag(4.2f).Turned(200).At(0.2f - style.width / 2, 0, 0.2f - Depth / 2);
+    const Shape flag = Flag(4.2f).Within(Range::Street).Turned(200).At(0.2f - style.width / 2, 0, 0.2f - Depth / 2);
     return OnPlinth(style, body.At(0, 0, Porch / 2) + porch.At(doorX, 0, 0.2f + (Porch - Depth) / 2) + flag, doorX);
 }
 
@@ -145,7 +144,7 @@ Building StiltHouse(const HouseStyle& style) {
     const Shape raised = Box({deck.x, 0.18f, deck.y}, Teak).At(0, -0.09f, 0) + body.At(0, 0, 0.65f) +
                          Colonnade(deck.x, Post(0.14f, 2.6f, DarkWood), Cream).At(0, 0, 0.2f - deck.y / 2) +
                          roof.At(0, 2.4f, 0);
-    const Shape house = stilts.At(0, 0, 0.2f - deck.y / 2) + raised.At(0, Deck, 0) +
+    const Shape house = stilts.Within(Range::Street).At(0, 0, 0.2f - deck.y / 2) + raised.At(0, Deck, 0) +
                         Stairs(1.5f, Deck * 0.75f, 3, Pine).At(0, 0, -deck.y / 2);
     return {house.At(0, 0, StairRun / 2), {style.width, Depth}};
 }

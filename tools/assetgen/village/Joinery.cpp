@@ -12,12 +12,13 @@ Shape Band(const glm::vec3& size, float from, float to, const Paint& paint) {
     return Loft({Rectangle({size.x, size.z}, from), Rectangle({size.x, size.z}, to)}, paint, Ends::Open);
 }
 
-/// A moulding that stands proud of the wall around an opening of that size.
+/// A moulding that stands proud of the wall around an opening of that size; a flat border from further off.
 Shape Frame(float width, float height, const Paint& paint) {
     const glm::vec2 opening(width, height);
     const std::vector<Points> rings{Rectangle(opening + 0.24f, 0), Rectangle(opening + 0.14f, 0.09f),
                                     Rectangle(opening, LayerGap)};
-    return Loft(rings, paint, Ends::Open).Rotated({-90, 0, 0}).Within(Range::Street);
+    return Loft(rings, paint, Ends::Open).Rotated({-90, 0, 0}).Within(Range::Yard) +
+ Panel(width + 0.22f, height + 0.22f, paint).At(0, 0, -LayerGap / 2).Within(Range::Street);
 }
 
 /// Level slats, each darkening toward the one above.

@@ -50,14 +50,13 @@ Shape PointedLeaf(float length, const Paint& paint) {
 }
 
 /// `count` copies of a leaf around the y axis, from upright to hanging (degrees of tilt, positive downward).
+/// From afar the last third is left out.
 Shape Rosette(const Shape& leaf, int count, float firstTilt, float lastTilt) {
     Shape shape;
     for (int i = 0; i < count; ++i) {
         const float age = static_cast<float>(i) / (count - 1);
-        // Each starts a little off the stem: leaves that touch are simplified away together when far.
-        shape += leaf.At(0, 0, 0.02f).Rotated({glm::mix(firstTilt, lastTilt, age), GoldenAngle * i, 0}).Shaded([&](Point) {
-            return 0.2f - 0.45f * age;
-        });
+        const Shape placed = leaf.Rotated({glm::mix(firstTilt, lastTilt, age), GoldenAngle * i, 0});
+ shape += placed.Shaded([&](Point) { return 0.2f - 0.45f * age; }).Within(age > 0.67f ? Range::Street : Range::Any);
     }
     return Translucent(shape);
 }
@@ -90,7 +89,8 @@ Shape BananaPlant(float height) {
 }  // namespace
 
 Shape Foliage(const glm::vec3& radii, int seed, const Paint& paint) {
-    return Lump(radii, seed, paint).Turned(GoldenAngle * seed).Shaded(-0.5f, 0.45f);
+    const auto dappled = [&](Point p) { return 0.22f * std::sin(glm::dot(p / radii, {9.1f, 5.3f, 13.7f}) + seed); };
+    return Lump(radii, seed, paint).Turned(GoldenAngle * seed).Shaded(-0.1f, 0.35f).Shaded(dappled);
 }
 
 Shape CoconutPalm(float lean) {
@@ -98,14 +98,16 @@ Shape CoconutPalm(float lean) {
     const Shape trunk =
         Tube({{{0, -0.3f, 0}, 0.21f}, {{lean * 0.55f, 1.7f, 0}, 0.12f}, {top, 0.08f}}, 4, Pine, Ends::Open);
     const Shape nuts = Ball({0.26f, 0.24f, 0.26f}, 4, 2, Thatch).At(top - Point(0, 0.16f, 0));
-    return trunk.Smoothed().Shaded(-0.7f, -0.25f) + nuts + Rosette(Frond(2.25f, 0.62f, Leaf), 12, -36, 34).At(top);
+    return trunk.Smoothed().Shaded(-0.7f, -0.25f) + nuts.Within(Range::Street) + Rosette(Frond(2.25f, 0.62f, Leaf), 12, -36, 34).At(top);
 }
 
 Shape MangoTree() {
-    return Trunk({0.1f, 2.8f, 0}, 0.2f) + Foliage({1.6f, 1.4f, 1.6f}, 1, DeepLeaf.Shaded(0.2f)).At(0, 4.1f, 0) +
-           Foliage({1.25f, 1, 1.25f}, 2, DeepLeaf).At(1.05f, 3, 0.35f) +
-           Foliage({1.2f, 1.05f, 1.2f}, 3, Leaf.Shaded(-0.2f)).At(-0.85f, 3.15f, 0.75f) +
-           Foliage({1.25f, 0.95f, 1.25f}, 4, DeepLeaf).At(-0.3f, 2.95f, -1);
+    const Point fork(0.05f, 2.2f, 0);
+    return Trunk({0.1f, 3.6f, 0}, 0.17f) + Bough(fork, {1.1f, 3.5f, 0.35f}, 0.11f) + Bough(fork, {-0.9f, 3.7f, 0.7f}, 0.11f) +
+           Foliage({1.3f, 1.1f, 1.3f}, 1, DeepLeaf.Shaded(0.35f)).At(0, 4.5f, 0) +
+           Foliage({1.1f, 0.85f, 1.1f}, 2, DeepLeaf.Shaded(0.1f)).At(1.1f, 3.6f, 0.35f) +
+           Foliage({1.05f, 0.85f, 1.05f}, 3, Leaf.Shaded(-0.15f)).At(-0.9f, 3.8f, 0.7f) +
+           Foliage({1.1f, 0.8f, 1.1f}, 4, DeepLeaf.Shaded(0.2f)).At(-0.3f, 3.55f, -1);
 }
 
 Shape RainTree(const Paint& crown) {

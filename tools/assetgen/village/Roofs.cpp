@@ -72,7 +72,7 @@ Shape Sheets(const PitchPlane& plane, const Paint& paint, Random& random) {
 Shape Capping(const Point& from, const Point& to, const Roofing& roofing) {
     const Point lift(0, 0.05f, 0);
     const Paint paint = roofing.paint.Shaded(roofing.kind == Roofing::Kind::Thatch ? -0.6f : 0.4f);
-    return Beam(from + lift, to + lift, {0.2f, 0.14f}, paint).Within(Range::Street);
+    return Beam(from + lift, to + lift, {0.2f, 0.14f}, paint).Without([](Point, glm::vec3 normal) { return normal.y < -0.7f; }).Within(Range::Street);
 }
 
 Shape Covering(const PitchPlane& plane, const Roofing& roofing) {
@@ -87,9 +87,9 @@ Shape Covering(const PitchPlane& plane, const Roofing& roofing) {
 Shape Pitch(float eaveWidth, float topWidth, float run, float rise, const Roofing& roofing) {
     const PitchPlane plane{eaveWidth, topWidth, run, rise};
     const Shape fromAfar = plane.Whole(roofing.paint).Shaded(-0.25f, -0.05f).At(0, -0.05f, 0);
-    const Shape underside = plane.Whole(Paints::Pine.Shaded(-0.2f)).Flipped().At(0, -0.06f, 0);
+    const Shape underside = plane.Whole(Paints::Cream).Flipped().At(0, -0.06f, 0);
     const Shape fascia = Panel(eaveWidth, BoardHeight, roofing.trim).TwoSided().At(0, 0.02f - BoardHeight / 2, -run);
-    return fromAfar + underside + (fascia + Covering(plane, roofing)).Within(Range::Street);
+    return fromAfar + (underside + fascia + Covering(plane, roofing)).Within(Range::Street);
 }
 
 Shape LeanTo(float width, float run, float rise, const Roofing& roofing) {

@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 template <class T>
 using Named = std::vector<std::pair<std::string, T>>;
 
-constexpr Paint Flame = Orange.Shaded(-0.1f);
+constexpr Paint Flame{0xF2683C};
 
 constexpr Roofing RedTiles{};
 constexpr Roofing OrangeTiles{.paint = Clay};
@@ -134,8 +134,8 @@ void WriteWorldArt(Pack& pack, const Residents& residents) {
 
 /// Houses along the roads get no garden from the game, so each brings the trees behind it along.
 void WriteBuildingDensity(Pack& pack) {
-    const Shape palm = CoconutPalm(0.35f).Scaled(1.65f);
-    const Shape tallPalm = CoconutPalm(0.9f).Scaled(2);
+    const Shape palm = CoconutPalm(0.35f).Scaled({1.4f, 1.75f, 1.4f});
+    const Shape tallPalm = CoconutPalm(0.9f).Scaled({1.55f, 2.2f, 1.55f});
     const Shape mango = MangoTree().Scaled(1.6f);
     const Shape rainTree = RainTree(Leaf).Scaled(1.65f);
     const Shape kapok = KapokTree().Scaled(1.9f);

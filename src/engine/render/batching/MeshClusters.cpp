@@ -10,6 +10,8 @@ namespace {
 using Face = Cluster::Face;
 
 constexpr std::size_t ClusterTriangles = 1024;
+/// Things scattered over a wide area are cut finer, or the far ones would be drawn as finely as the nearest.
+constexpr std::size_t ScatteredClusterTriangles = 128;
 /// A mesh no wider than this stays in one piece, however many triangles it has.
 constexpr float CompactWidth = 16;
 /// Larger islands (the land, a road) may be cut.
@@ -82,7 +84,10 @@ void Cut(const MeshData& mesh, int subMesh, std::span<Face> faces, std::vector<C
     for (const Face& face : faces) anchors.Include(face.anchor);
     const int axis = anchors.Size().x > anchors.Size().z ? 0 : 2;
     const float middle = anchors.Center()[axis];
-    if (faces.size() <= ClusterTriangles || anchors.Size()[axis] <= CompactWidth || !(middle > anchors.min[axis]) ||
+    const bool scattered =
+        std::ranges::all_of(faces, [](const Face& face) { return face.islandTriangles <= WholeIslandTriangles; });
+    const std::size_t most = scattered ? ScatteredClusterTriangles : ClusterTriangles;
+    if (faces.size() <= most || anchors.Size()[axis] <= CompactWidth || !(middle > anchors.min[axis]) ||
         !(middle < anchors.max[axis])) {
         clusters.emplace_back(mesh, subMesh, faces);
         return;
