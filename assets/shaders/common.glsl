@@ -49,18 +49,18 @@ vec3 toSrgb(vec3 color) {
 // Turns light into what the scene target stores: graded, tone-mapped sRGB, and in alpha how much it blooms. Doing this
 // here saves a floating-point target and a whole pass over the screen.
 vec4 develop(vec3 light) {
-    light *= frame.gain.rgb;
-    light = max(mix(vec3(luminance(light)), light, frame.grade.y), 0.0);
+    light = max(light * frame.gain.rgb, 0.0);
 
     // Above the knee the brightest channel bends toward 1 and takes the others along; what is far brighter turns white.
     float peak = max(max(light.r, light.g), max(light.b, 1e-5));
     float room = 1.0 - frame.grade.z;
     float excess = max(peak - frame.grade.z, 0.0);
     float shown = peak - excess + room * excess / (room + excess + 1e-5);
-    light = mix(light * (shown / peak), vec3(shown), saturate((peak - shown) * 0.12));
+    light = mix(light * (shown / peak), vec3(shown), saturate((peak - shown) * 0.16));
 
-    // Contrast as an S-curve, which unlike a straight line keeps the darkest and the brightest tones apart.
+    // Contrast is an S-curve that fades out in the darkest tones, so that a night keeps its shapes.
     vec3 color = toSrgb(light);
-    color = mix(color, color * color * (3.0 - 2.0 * color), (frame.grade.x - 1.0) * 2.0);
+    color = mix(color, color * color * (3.0 - 2.0 * color), (frame.grade.x - 1.0) * 2.0 * saturate(shown * 12.0));
+    color = mix(vec3(luminance(color)), color, frame.grade.y);
     return vec4(color, saturate((peak - frame.grade.w) / BloomRange));
 }

@@ -1,3 +1,3 @@
-// The shadow map needs nothing but depth.
+// For passes that need nothing but depth.
 
 void main() {}

@@ -1,4 +1,4 @@
-// Places meshes for surface.frag, and with DEPTH_ONLY for the shadow map. The inputs are GpuVertex and SkinWeights.
+// Places meshes for surface.frag, or with DEPTH_ONLY for depth.frag. The inputs are GpuVertex and SkinWeights.
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -22,7 +22,7 @@ uniform mat3 uNormalMatrix;
 #endif
 
 #ifdef DEPTH_ONLY
-uniform mat4 uEyeToLightClip;
+uniform mat4 uEyeToClip;
 #else
 uniform vec4 uColor;
 uniform vec4 uSurface;
@@ -33,6 +33,9 @@ out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vSurface;
 #endif
+
+// Depth that is laid down first must be met exactly.
+invariant gl_Position;
 
 void main() {
 #ifdef SKINNED
@@ -45,7 +48,7 @@ void main() {
 #endif
 
 #ifdef DEPTH_ONLY
-    gl_Position = uEyeToLightClip * vec4(position, 1.0);
+    gl_Position = uEyeToClip * vec4(position, 1.0);
 #else
     gl_Position = frame.eyeToClip * vec4(position, 1.0);
     vPosition = position;

@@ -46,6 +46,7 @@ void DayNightEnvironment::Initialize(const DayNightSettings& settings, DayNightS
     }
     moon_ = Owner().CreateChild("Cahaya bulan").Add<engine::Light>(engine::LightType::Directional, MoonColor);
     moon_->SetEnabled(false);
+    if (Sun()) moon_->shadowStrength = Sun()->shadowStrength;
     CreateSky();
 
     initialized_ = true;

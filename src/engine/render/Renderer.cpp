@@ -25,9 +25,8 @@ const Light* FindSun(const Environment& environment, const RenderWorld& world) {
     return brightest;
 }
 
-Sight SightOf(const Frame& frame, const std::optional<ShadowView>& shadow) {
-    Sight sight{frame.eye, Frustum(frame.eyeToClip * Compose(-frame.eye))};
-    if (shadow) sight.shadow.emplace(shadow->worldToClip);
+Sight SightOf(const Frame& frame, const Mat4& worldToClip) {
+    Sight sight{frame.eye, Frustum(worldToClip)};
     if (frame.camera.orthographic) sight.uniformDistance = frame.camera.orthographicSize / std::tan(Radians(70) / 2);
     return sight;
 }
@@ -55,7 +54,8 @@ private:
 
     GpuTextures textures_;
     std::optional<SceneGeometry> geometry_;
-    DrawItems items_;
+    DrawItems seen_;
+    DrawItems casters_;
     LocalLights lights_;
     FrameUniforms uniforms_;
     RenderTarget sceneTarget_{RenderTarget::Kind::ColorAndDepth};
@@ -108,25 +108,38 @@ Frame Renderer::Passes::Describe(Scene& scene, const Camera& camera, Vec2i size)
 
 void Renderer::Passes::DrawScene(const Frame& frame, RenderWorld& world) {
     const Stopwatch watch;
-    const std::optional<ShadowView> shadow = shadows_.Aim(frame);
-    const Sight sight = SightOf(frame, shadow);
-    items_.seen.clear();
-    items_.casters.clear();
-    GeometryOf(world).Collect(world, sight, items_);
+    SceneGeometry& geometry = GeometryOf(world);
+    geometry.Update(world);
+    const Sight sight = SightOf(frame, frame.eyeToClip * Compose(-frame.eye));
+    geometry.Collect(sight, seen_);
     lights_.Gather(world.Lights(), sight);
-    const std::span<DrawItem> seen = items_.seen;
-    const std::size_t opaqueCount = SurfacePass::Sort(seen);
+    const std::size_t opaqueCount = SurfacePass::Sort(seen_);
+    const auto opaque = std::span(seen_).first(opaqueCount);
+    const auto transparent = std::span(seen_).subspan(opaqueCount);
+
+    const std::optional<ShadowView> shadow = shadows_.Aim(frame);
+    if (shadow) {
+        Sight sunSight = SightOf(frame, shadow->worldToClip);
+        sunSight.leastDistance = DetailDistance(1);  // Finer detail is lost between the map's texels.
+        geometry.Collect(sunSight, casters_);
+    }
     stats.cpuMs = watch.Milliseconds();
 
     uniforms_.Upload(frame, shadow);
     glDepthFunc(GL_LEQUAL);
-    if (shadow) shadows_.Draw(frame, *shadow, items_.casters);
+    Lighting lighting{lights_};
+    if (shadow) {
+        shadows_.Draw(frame, *shadow, casters_);
+        lighting.shadowMap = shadows_.Map();
+        lighting.shadowedSpace.emplace(shadow->worldToClip);
+    }
 
     sceneTarget_.Bind(frame.size);
     Clear(frame.camera.background.WithAlpha(0), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    surfaces_.Draw(frame, seen.first(opaqueCount), lights_, shadows_.Map());
+    surfaces_.DrawDepthOfCostly(frame, opaque, lighting);
+    surfaces_.Draw(frame, opaque, lighting);
     if (frame.camera.clearToSky && frame.Sky()) sky_.Draw(frame, frame.Sky()->sky);
-    surfaces_.Draw(frame, seen.subspan(opaqueCount), lights_, shadows_.Map());
+    surfaces_.Draw(frame, transparent, lighting);
 }
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {

@@ -84,14 +84,14 @@ void BatchTree::RefreshBounds(Cell& cell) {
 
 void BatchTree::Collect(Cell& cell, int level, const Visit& visit) {
     const Sight& sight = visit.sight;
-    if (cell.bounds.Empty() || !sight.Needs(cell.bounds)) return;
+    if (cell.bounds.Empty() || !sight.view.Meets(cell.bounds)) return;
 
     const bool whole = DetailAt(sight.ApparentDistance(cell.bounds)) >= level;
     if (!whole) {
         for (const std::unique_ptr<Cell>& child : cell.children) {
             if (child) Collect(*child, level - 1, visit);
         }
-        if (cell.pieces.empty() || !sight.Needs(cell.piecesBounds)) return;
+        if (cell.pieces.empty() || !sight.view.Meets(cell.piecesBounds)) return;
     }
 
     const int detail = whole ? level : std::min(DetailAt(sight.ApparentDistance(cell.piecesBounds)), level - 1);
@@ -103,12 +103,13 @@ void BatchTree::Collect(Cell& cell, int level, const Visit& visit) {
     }
     baked.used = true;
     for (const Batch& batch : baked.batches) {
-        visit.items.Add({.mesh = &batch.mesh,
-                         .casterTriangles = batch.casterTriangles,
-                         .material = batch.material.get(),
-                         .bounds = batch.bounds,
-                         .detail = detail},
-                        sight);
+        if (!sight.view.Meets(batch.bounds)) continue;
+        visit.items.push_back({.mesh = &batch.mesh,
+                               .casterTriangles = batch.casterTriangles,
+                               .material = batch.material.get(),
+                               .bounds = batch.bounds,
+                               .distance = sight.DistanceTo(batch.bounds),
+                               .detail = detail});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/batching/Culling.h"
 #include "engine/render/batching/DrawItem.h"
 #include "engine/render/batching/Piece.h"
 

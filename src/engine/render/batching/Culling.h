@@ -31,9 +31,10 @@ constexpr float DetailDistance(int detail) {
 /// neither does the number of draws.
 inline constexpr float PixelAngle = 1 / 512.f;
 
-/// The metres that a pixel covers where a level of detail begins; 0 for full detail.
+/// The metres that a pixel covers at a level of detail; 0 for full detail. The first level, where a loss would be
+/// noticed, is made for its nearest use, and the others for the middle of theirs.
 constexpr float DetailPixelSize(int detail) {
-    return detail == 0 ? 0 : DetailDistance(detail) * PixelAngle;
+    return DetailDistance(detail) * PixelAngle * static_cast<float>(std::min(detail, 2));
 }
 
 int DetailAt(float distance);
@@ -42,15 +43,14 @@ int DetailAt(float distance);
 struct Sight {
     Vec3 eye;
     Frustum view;
-    std::optional<Frustum> shadow;
     /// For an orthographic view: the distance at which perspective would show things as large.
     std::optional<float> uniformDistance;
+    float leastDistance = 0;  ///< Nearer things get no more detail than they would here.
 
-    bool Needs(const Bounds& bounds) const { return view.Meets(bounds) || (shadow && shadow->Meets(bounds)); }
     float DistanceTo(const Bounds& bounds) const { return Distance(eye, bounds.ClosestPoint(eye)); }
     /// The distance that decides how much detail is needed.
     float ApparentDistance(const Bounds& bounds) const {
-        return uniformDistance ? *uniformDistance : DistanceTo(bounds);
+        return std::max(uniformDistance ? *uniformDistance : DistanceTo(bounds), leastDistance);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/render/batching/Culling.h"
 #include "engine/render/batching/MeshBaker.h"
 
 namespace lumora::engine {
@@ -20,21 +19,8 @@ struct DrawItem {
     Bounds bounds;
     float distance = 0;  ///< From the eye.
     int detail = 0;
-    bool nearShadows = false;  ///< Within the shadow map.
 };
 
-/// The draws of one picture.
-struct DrawItems {
-    std::vector<DrawItem> seen;
-    std::vector<DrawItem> casters;
-
-    /// Files the item with the passes that need it, if any.
-    void Add(DrawItem item, const Sight& sight) {
-        item.distance = sight.DistanceTo(item.bounds);
-        item.nearShadows = sight.shadow && sight.shadow->Meets(item.bounds);
-        if (sight.view.Meets(item.bounds)) seen.push_back(item);
-        if (item.nearShadows && item.casterTriangles > 0) casters.push_back(item);
-    }
-};
+using DrawItems = std::vector<DrawItem>;
 
 }  // namespace lumora::engine

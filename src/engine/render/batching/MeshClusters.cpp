@@ -19,9 +19,9 @@ constexpr int WholeIslandTriangles = 512;
 /// Up to here an island is a box or a pane. Simplified, it could sink into the wall that it lies on.
 constexpr int PlainIslandTriangles = 24;
 /// How far a simplified surface may stray, in pixels.
-constexpr float AllowedError = 0.6f;
+constexpr float AllowedError = 0.5f;
 /// The width, in pixels, below which a strip is not worth drawing.
-constexpr float ThinnestVisibleStrip = 0.5f;
+constexpr float ThinnestVisibleStrip = 0.35f;
 
 /// For each vertex, a number that it shares with all that are connected to it by triangles or by their position.
 std::vector<std::uint32_t> LabelIslands(const MeshData& mesh, const Triangles& triangles) {
@@ -51,6 +51,8 @@ std::vector<Face> FacesOf(const MeshData& mesh, const Triangles& triangles) {
 
         /// A leaf with a face on each side has no rim to hold it open, so simplifying would fold it away.
         bool IsTwoSidedSheet() const { return Length(facing) + std::abs(volume) < 0.001f * area; }
+        /// Of a closed body only one side is ever seen.
+        float VisibleArea() const { return Length(facing) < 0.2f * area ? area / 3 : area; }
     };
     const std::vector<std::uint32_t> labels = LabelIslands(mesh, triangles);
     std::vector<Measure> islands(labels.size());
@@ -71,7 +73,7 @@ std::vector<Face> FacesOf(const MeshData& mesh, const Triangles& triangles) {
     for (Face& face : faces) {
         const Measure& island = islands[labels[face.corners[0]]];
         const float span = std::max(Length(island.bounds.Size()), 1e-6f);
-        face.vanishesAt = std::min(span / SmallestVisibleSpan, island.area / span / ThinnestVisibleStrip);
+        face.vanishesAt = std::min(span / SmallestVisibleSpan, island.VisibleArea() / span / ThinnestVisibleStrip);
         face.islandTriangles = island.IsTwoSidedSheet() ? PlainIslandTriangles : island.triangles;
         if (island.triangles <= WholeIslandTriangles) face.anchor = island.bounds.Center();
     }

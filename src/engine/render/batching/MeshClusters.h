@@ -18,7 +18,7 @@ struct Patch {
 };
 
 /// Something narrower than this many pixels from corner to corner is not worth drawing.
-inline constexpr float SmallestVisibleSpan = 3;
+inline constexpr float SmallestVisibleSpan = 2.5f;
 
 /// Neighbouring triangles of one sub-mesh, which are culled together, and their coarser versions.
 class Cluster {

@@ -34,8 +34,7 @@ Patch* Piece::PatchAt(int detail) const {
 
 bool Piece::CastsShadows() const {
     // The ground and what is painted on it would fill the whole shadow map, and shade nothing but themselves.
-    const bool liesFlat = material->shader == Shader::Ground || material->depthLayer > 0;
-    return castsShadows && material->castsShadows && !material->IsTransparent() && !liesFlat;
+    return castsShadows && material->castsShadows && !material->IsTransparent() && !LiesFlat(*material);
 }
 
 }  // namespace lumora::engine

@@ -5,6 +5,11 @@
 
 namespace lumora::engine {
 
+/// The ground, or something painted on it.
+inline bool LiesFlat(const Material& material) {
+    return material.shader == Shader::Ground || material.depthLayer > 0;
+}
+
 /// One cluster of a renderer's mesh, where it stands.
 struct Piece {
     Piece(Cluster& cluster, MaterialPtr material, const Mat4& matrix);

@@ -21,7 +21,7 @@ bool Shows(const MeshRenderer& renderer) {
 }
 
 SkinnedMeshRenderer* AsSkinned(MeshRenderer& renderer) {
-    return renderer.IsSkinned() ? static_cast<SkinnedMeshRenderer*>(&renderer) : nullptr;
+    return renderer.IsSkinned() && renderer.GetMesh()->IsSkinned() ? static_cast<SkinnedMeshRenderer*>(&renderer) : nullptr;
 }
 
 Bounds PosedBounds(const SkinnedMeshRenderer& skin) {
@@ -41,7 +41,7 @@ bool SceneGeometry::Follows(const RenderWorld& world) const {
     return world.follower == identity_;
 }
 
-void SceneGeometry::Collect(RenderWorld& world, const Sight& sight, DrawItems& items) {
+void SceneGeometry::Update(RenderWorld& world) {
     if (++frame_ % FramesBetweenSweeps == 0) Sweep();
 
     const std::span<MeshRenderer* const> renderers = world.Renderers();
@@ -55,7 +55,13 @@ void SceneGeometry::Collect(RenderWorld& world, const Sight& sight, DrawItems& i
     for (int slot = knownSlots; slot < std::ssize(renderers); ++slot) Refresh(slot, renderers[slot]);
     NoticeMaterialEdits();
     MergeStill();
+    for (const int slot : loose_) {
+        if (SkinnedMeshRenderer* skin = AsSkinned(*entries_[slot].renderer)) skin->inView = false;
+    }
+}
 
+void SceneGeometry::Collect(const Sight& sight, DrawItems& items) {
+    items.clear();
     tree_.Collect(sight, baker_, items);
     for (const int slot : loose_) CollectLoose(entries_[slot], sight, items);
 }
@@ -169,26 +175,22 @@ void SceneGeometry::Merge(Entry& entry) {
 
 void SceneGeometry::CollectLoose(Entry& entry, const Sight& sight, DrawItems& items) {
     SkinnedMeshRenderer* skin = AsSkinned(*entry.renderer);
-    if (skin && !skin->GetMesh()->IsSkinned()) skin = nullptr;
-    if (skin) skin->inView = false;
-
     for (const Piece& piece : entry.pieces) {
         const Bounds bounds = skin ? PosedBounds(*skin) : piece.bounds;
-        if (piece.merged || !sight.Needs(bounds)) continue;
+        if (piece.merged || !sight.view.Meets(bounds)) continue;
         const int detail = DetailAt(sight.ApparentDistance(bounds));
         Patch* patch = piece.PatchAt(detail);
         if (!patch) continue;
 
         const GpuMesh& mesh = baker_.Alone(piece.cluster->Source(), *patch);
-        items.Add({.mesh = &mesh,
+        items.push_back({.mesh = &mesh,
                    .casterTriangles = piece.CastsShadows() ? mesh.TriangleCount() : 0,
                    .material = piece.material.get(),
                    .finish = Finish::Of(*piece.material, piece.receivesShadows),
                    .matrix = &piece.matrix,
                    .skin = skin,
                    .bounds = bounds,
-                   .detail = detail},
-                  sight);
+                   .distance = sight.DistanceTo(bounds), .detail = detail});
         if (skin) skin->inView = true;
     }
 }

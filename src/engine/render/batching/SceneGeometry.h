@@ -17,8 +17,10 @@ public:
 
     bool Follows(const RenderWorld& world) const;
 
-    /// Takes in the changes since the last picture and lists the draws of this one.
-    void Collect(RenderWorld& world, const Sight& sight, DrawItems& items);
+    /// Takes in the changes since the last picture.
+    void Update(RenderWorld& world);
+    /// Replaces `items` by the draws that show what is in sight. They hold until the next `Update`.
+    void Collect(const Sight& sight, DrawItems& items);
 
     /// Cuts and simplifies meshes ahead of need for about `budgetMs`. True once it has been through them all.
     bool Prepare(const RenderWorld& world, double budgetMs);

@@ -28,7 +28,7 @@ struct Block {
 };
 
 /// Brightness up to which the tone map changes nothing.
-constexpr float ToneMapKnee = 0.5f;
+constexpr float ToneMapKnee = 0.36f;
 /// Red gained and blue lost at a temperature of 100.
 constexpr float FullWarmth = 0.7f;
 

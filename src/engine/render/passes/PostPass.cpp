@@ -7,7 +7,7 @@ namespace {
 
 /// How far occluders are looked for, metres.
 constexpr float OcclusionRadius = 0.45f;
-constexpr float OcclusionStrength = 0.55f;
+constexpr float OcclusionStrength = 0.42f;
 
 }  // namespace
 

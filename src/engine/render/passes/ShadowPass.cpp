@@ -63,9 +63,10 @@ void ShadowPass::Draw(const Frame& frame, const ShadowView& view, std::span<cons
 
     const Mat4 eyeToClip = view.worldToClip * Compose(frame.eye);
     for (const DrawItem& item : casters) {
+        if (item.casterTriangles == 0) continue;
         Program& program = item.skin ? skinned_ : rigid_;
         program.Use();
-        program.Set("uEyeToLightClip", eyeToClip);
+        program.Set("uEyeToClip", eyeToClip);
         Place(item, frame.eye, program);
         item.mesh->Draw(item.casterTriangles);
         frame.stats.CountDraw(item.casterTriangles);

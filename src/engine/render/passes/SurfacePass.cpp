@@ -2,10 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/batching/Piece.h"
 #include "engine/render/passes/Placement.h"
 
 namespace lumora::engine {
 namespace {
+
+/// Further away a mesh covers too few pixels for its hidden ones to matter, metres.
+constexpr float DepthFirstDistance = 6;
 
 enum TextureUnit { BaseUnit, NormalUnit, MaskUnit, EmissionUnit, SoilUnit, ShadowUnit };
 
@@ -20,6 +24,13 @@ auto DrawingOrder(const DrawItem& item) {
 
 bool Glows(const Material& material) {
     return material.emissive && material.emission.WithAlpha(1) != Colors::Black;
+}
+
+/// In broad daylight, lamps show only on what is near and may be indoors. Leaving them out of the ground saves the most.
+bool ShowsLamps(const Frame& frame, const DrawItem& item) {
+    constexpr float BroadDaylight = 0.6f;
+    const bool bright = frame.sun && frame.sun->intensity > BroadDaylight;
+    return !bright || (item.detail <= 1 && !LiesFlat(*item.material));
 }
 
 void SetDepthAndBlending(const Material& material) {
@@ -49,18 +60,33 @@ std::size_t SurfacePass::Sort(std::span<DrawItem> items) {
     return std::ranges::count_if(items, [](const DrawItem& item) { return !item.material->IsTransparent(); });
 }
 
-void SurfacePass::Draw(const Frame& frame, std::span<const DrawItem> items, LocalLights& lights, unsigned shadowMap) {
+void SurfacePass::DrawDepthOfCostly(const Frame& frame, std::span<const DrawItem> items, const Lighting& lighting) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    depthOnly_.Use();
+    depthOnly_.Set("uEyeToClip", frame.eyeToClip);
+    for (const DrawItem& item : items) {
+        if (item.distance > DepthFirstDistance || item.skin || LiesFlat(*item.material)) continue;
+        if (VariantFor(frame, item, lighting).lightCapacity == 0) continue;
+        Place(item, frame.eye, depthOnly_);
+        SetDepthAndBlending(*item.material);
+        item.mesh->Draw(item.mesh->TriangleCount());
+        frame.stats.CountDraw(item.mesh->TriangleCount());
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void SurfacePass::Draw(const Frame& frame, std::span<const DrawItem> items, const Lighting& lighting) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     // The target's alpha is how much a pixel blooms, which glass dims.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawItem& item : items) {
-        const Variant variant = VariantFor(item, lights);
+        const Variant variant = VariantFor(frame, item, lighting);
         Program& program = ProgramFor(variant);
         program.Use();
         Place(item, frame.eye, program);
         SetMaterial(item, variant, frame.textures, program);
-        if (variant.shadowed) program.SetTexture("uShadowMap", ShadowUnit, shadowMap);
-        if (variant.lightCapacity > 0) lights.Apply(program);
+        if (variant.shadowed) program.SetTexture("uShadowMap", ShadowUnit, lighting.shadowMap);
+        if (variant.lightCapacity > 0) lighting.lamps.Apply(program);
         SetDepthAndBlending(*item.material);
         item.mesh->Draw(item.mesh->TriangleCount());
         frame.stats.CountDraw(item.mesh->TriangleCount());
@@ -69,13 +95,14 @@ void SurfacePass::Draw(const Frame& frame, std::span<const DrawItem> items, Loca
     glDisable(GL_BLEND);
 }
 
-SurfacePass::Variant SurfacePass::VariantFor(const DrawItem& item, LocalLights& lights) {
+SurfacePass::Variant SurfacePass::VariantFor(const Frame& frame, const DrawItem& item, const Lighting& lighting) {
     const Material& material = *item.material;
     Variant variant{.shader = material.shader, .skinned = item.skin != nullptr, .baseMap = material.baseMap != nullptr};
     if (material.shader != Shader::Lit && material.shader != Shader::Ground) return variant;
 
-    variant.shadowed = item.nearShadows;
-    variant.lightCapacity = LocalLights::Capacities[lights.Choose(item.bounds)];
+    if (ShowsLamps(frame, item)) variant.lightCapacity = LocalLights::Capacities[lighting.lamps.Choose(item.bounds)];
+    // Variants with lamps are slow to compile, so they do not come both with and without shadows.
+    variant.shadowed = lighting.shadowedSpace && (variant.lightCapacity > 0 || lighting.shadowedSpace->Meets(item.bounds));
     if (material.shader == Shader::Ground) {
         variant.baseMap = true;
     } else {
