@@ -69,7 +69,7 @@ bool DressingProps::PlaceDressing(std::string_view id, Vec3 point, float yaw, fl
     engine::Node& prop = *site_.kit.PlaceArt(art.model, "Aksesori desa • " + art.id, footprint.center,
                                              site_.kit.Chunk(footprint.center));
     prop.SetLocalPose(prop.LocalPosition(), footprint.rotation, Vec3(scale));
-    Register(prop, footprint.center);
+    RegisterGardenObject(prop, footprint.center);
     dressingPlacements_.push_back({art.id, bounds, footprint});
     dressingPlacementQueries_.Add(footprint);
     return true;
@@ -97,7 +97,7 @@ bool DressingProps::Crowded(const DressingFootprint& footprint, bool lowPlant) c
     });
 }
 
-void DressingProps::Register(engine::Node& node, Vec3 center) {
+void DressingProps::RegisterGardenObject(engine::Node& node, Vec3 center) {
     engine::Node& sector = site_.kit.Chunk(center);
     if (node.Parent() != &sector) node.SetParent(sector, engine::Keep::WorldPose);
 
@@ -128,7 +128,8 @@ void DressingProps::Combine(const SectorProps& props) {
             const auto& material = part.Materials()[std::min<std::size_t>(subMesh, part.Materials().size() - 1)];
             if (!material) continue;
             auto batch = std::ranges::find_if(batches, [&](const Batch& known) {
- return known.material == material && known.drawDistance == part.DrawDistance(); });
+                return known.material == material && known.drawDistance == part.DrawDistance();
+            });
             if (batch == batches.end()) batch = batches.insert(batch, {material, part.DrawDistance()});
             batch->pieces.push_back({part.GetMesh(), toSector * part.Owner().WorldMatrix(), subMesh});
         }
@@ -138,10 +139,11 @@ void DressingProps::Combine(const SectorProps& props) {
     for (const engine::NodeRef& node : props.nodes | std::views::reverse) node->DestroyNow();
 
     for (const auto& [material, drawDistance, pieces] : batches) {
- engine::Node& merged = site_.kit.MeshPart("Aksesori gabungan • " + material->name,
-                           engine::CombineMeshes("Aksesori statis sektor", pieces), Vec3(0), material, props.sector);
+        engine::Node& merged = site_.kit.MeshPart("Aksesori gabungan • " + material->name,
+                                                  engine::CombineMeshes("Aksesori statis sektor", pieces), Vec3(0),
+                                                  material, props.sector);
         merged.Get<engine::MeshRenderer>()->SetDrawDistance(drawDistance);
-++dressingMeshBatches_;
+        ++dressingMeshBatches_;
     }
 }
 

@@ -41,7 +41,7 @@ public:
                                      std::string_view id) const;
 
     /// Moves a node into the sector of `center`, to be merged with the props there.
-    void Register(engine::Node& node, Vec3 center);
+    void RegisterGardenObject(engine::Node& node, Vec3 center);
 
     /// Replaces what was placed and registered by one mesh for each sector, material and draw distance.
     Sequence CombineVillageDressingIncrementally();

@@ -31,7 +31,7 @@ bool Gardens::CreateGardenSurface(std::string_view title, std::string_view color
     WorldMaterials& materials = site_.kit.Materials();
     const auto& material =
         edged ? materials.GroundMaterial(GroundCover::Soil, color) : materials.Mat(color, GroundLayer::Paving);
-    props_.Register(site_.kit.Surface(title, std::move(quad), material), area.center);
+    props_.RegisterGardenObject(site_.kit.Surface(title, std::move(quad), material), area.center);
     if (edged) LayKerb(area);
     return true;
 }
@@ -41,7 +41,7 @@ void Gardens::LayKerb(const DressingFootprint& area) {
         engine::Node& kerb = site_.kit.Box("Bibir bed tanaman", middle + Vec3(0, 0.1f, 0),
                                            FromXZ(size + KerbWidth, KerbHeight), "A89E8A");
         kerb.SetRotation(area.rotation);
-        props_.Register(kerb, area.center);
+        props_.RegisterGardenObject(kerb, area.center);
     };
     for (const float side : {-1.f, 1.f}) {
         lay(area.Point(side, 0), {0, area.size.y});

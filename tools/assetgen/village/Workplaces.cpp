@@ -59,12 +59,13 @@ Building Shop() {
 Building Warehouse() {
     const Storey hall{{11.6f, 4.9f, 6.6f}};
     const Roofing sheets{Roofing::Kind::Sheets, Teal.Shaded(0.1f)};
-    const Shape clerestory = Row(Window(1.5f, 0.6f, 3, White), 2, 3).At(0, 3.6f, 0);
+    const Shape clerestory = Row(Window(1.5f, 0.6f, 3, White), 2, 3).At(0, 3.95f, 0);
     const Shape piers = Row(Ledge(0.4f, 4.9f, 0.12f, White), 2, 11.2f).At(0, 2.45f, 0);
     const Shape front = Row(RollerDoor(3, 2.7f, Zinc), 2, 6.2f) + Door(1, White, Teal) + piers +
                         LeanTo(10.6f, 1.1f, 0.35f, sheets).At(0, 2.95f, 0) + Row(Sack(), 2, 0.55f).At(-1.2f, 0, -0.6f) +
                         BoxStack().At(5.2f, 0, -0.65f);
-    const Shape body = hall.Plastered(Cream, Teal) + hall.Front(front) + hall.Back(piers + Row(clerestory, 2, 6)) +
+    const Shape body = hall.Plastered(Cream, Teal) + hall.Front(front) + hall.Back(piers) +
+                       hall.Back(Row(clerestory, 2, 6)).Around(2) +
                        hall.Sides(clerestory + Gable(6.6f, 1.45f, Cream, Teal).At(0, 4.9f, 0)) +
                        GableRoof({12.6f, 7.4f}, 1.65f, sheets).At(0, 4.78f, 0);
     return {Plinth({12, 0.25f, 8}, Concrete) + body.At(0, 0.25f, 0.5f), {12, 8}};
