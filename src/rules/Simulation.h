@@ -163,6 +163,8 @@ public:
     static constexpr int CleaningCost = 10000;
 
     static int MealBatchRecordLimitForTarget(int target);
+    /// The quality points that a stove of that stored level adds to a batch.
+    static int StoveQualityAt(int stoveLevel);
     int Prepared() const;
     int Unpacked() const { return Prepared(); }
     int Packing() const;

@@ -7,7 +7,7 @@ namespace {
 namespace Copy = PlayerText::SimulationCopy;
 
 constexpr std::array<float, Simulation::MenuCount> MenuQuality{80, 85, 80};
-constexpr float QualityPerStoveLevel = 3;
+constexpr int QualityPerStoveLevel = 3;
 constexpr int TastiestStoveLevel = 5;
 constexpr float QualityLostPerDayInStock = 7;
 constexpr float RiskPerDayInStock = 12;
@@ -18,6 +18,10 @@ constexpr float HygienePerBatch = 4;
 constexpr float HygienePerCleaning = 35;
 
 }  // namespace
+
+int Simulation::StoveQualityAt(int stoveLevel) {
+    return QualityPerStoveLevel * std::min(stoveLevel, TastiestStoveLevel);
+}
 
 int Simulation::StovePortions() const {
     return state_.cookingBatch ? std::max(0, state_.cookingBatch->quantity) : 0;
@@ -55,7 +59,7 @@ bool Simulation::Cook() {
     ConsumeStock(Ingredient::Beras, portions);
     const float proteinAge = ConsumeStock(MenuProtein(state_.selectedMenu), portions);
     const float age = std::max(proteinAge, ConsumeStock(Ingredient::Sayur, portions));
-    const float stoveQuality = QualityPerStoveLevel * std::min(state_.stoveLevel, TastiestStoveLevel);
+    const float stoveQuality = StoveQualityAt(state_.stoveLevel);
     state_.cookingBatch = MealBatch{
         .quantity = portions,
         .menu = state_.selectedMenu,
