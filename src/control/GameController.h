@@ -111,8 +111,6 @@ public:
     bool HoldingSupply() const;
     /// A litter cleaning or a baton swing is under way.
     bool HandsBusy() const;
-    /// Whether texts speak of tapping rather than of keys.
-    bool TouchTexts() const;
 
     // ---- Game flow (GameControllerFlow.cpp) ----
 
@@ -196,7 +194,7 @@ private:
     std::unique_ptr<Shell> shell_;
     std::shared_ptr<Simulation> sim_;
     Subscription noticeToasts_;
-    engine::Handle<VillageWorld> world_;
+    std::unique_ptr<VillageWorld> world_;
     engine::Handle<GameUI> ui_;
     std::unique_ptr<Concerns> concerns_;
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace lumora {
 
 class GameController;
 struct InteractionPoint;
+
+/// The 3 of "school3" for the kind "school"; nothing for an id of another kind.
+std::optional<int> NumberedPoint(std::string_view id, std::string_view kind);
 
 /// The one action key: finds the marked place at which the owner stands, and does what it offers.
 class Interactions {

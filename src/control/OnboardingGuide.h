@@ -22,8 +22,10 @@ public:
     void AcknowledgeOnboarding();
 
 private:
+    void RouteTo(std::string_view id);
     void GuideToPickup();
     void GuideToPickupTable();
+    void GuideToVanRear(const char* title);
     void GuideToStorage();
     void GuideToSchool();
     void GuideToOnboardingPoint(std::string_view id, const char* title);

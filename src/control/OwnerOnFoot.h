@@ -11,7 +11,6 @@ class GameController;
 class OwnerOnFoot {
 public:
     static constexpr float WalkSpeed = 5.5f;  ///< m/s; there is no separate run.
-    static constexpr float BodyRadius = 0.35f;
 
     explicit OwnerOnFoot(GameController& game);
 
@@ -54,7 +53,9 @@ private:
     Gait gait_;
 };
 
-/// Puts the owner back inside the playable square. True when that was needed.
+/// The nearest point of the playable square.
+Vec3 InsideWorld(Vec3 point);
+/// Puts the owner back inside it. True when that was needed.
 bool KeepInsideWorld(engine::Node& owner);
 
 }  // namespace lumora

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Handle.h"
-#include "engine/sound/AudioClip.h"
+#include "control/HandTools.h"
 
 namespace lumora {
 
@@ -67,7 +66,7 @@ private:
 
     engine::NodeRef view_;
     engine::Handle<engine::AudioSource> source_;
-    engine::AudioClipPtr whoosh_, impact_, grip_;
+    HandTools::BatonSounds sounds_;
 };
 
 }  // namespace lumora

@@ -58,7 +58,7 @@ private:
     bool SupplyPickupWithinReach(const SupplyParcelView& view) const;
     bool StandsAtLoadZone() const;
     void UpdateHover(bool running);
-    void ClearHover();
+    void SetHovered(SupplyParcelView* view);
     void UpdateHeldSupply();
     void UpdatePlayerSupplyBodyAction();
 

@@ -18,8 +18,6 @@ struct DrivingInput {
 /// the road, and the van is set down wherever it got to.
 class VanDriving {
 public:
-    static constexpr float BodyRadius = 1.05f;
-
     explicit VanDriving(GameController& game);
 
     void MoveVehicle(const DrivingInput& input, float dt);
@@ -53,18 +51,24 @@ private:
     struct Travel {
         Vec3 displacement;
         float freeFraction;
+
+        Vec3 Free() const { return displacement * freeFraction; }
     };
 
     /// False when the van met a pedestrian.
     bool DriveStep(const DrivingInput& input, float dt);
+    /// Whether the body has room at `position` for the turn that the model has made since `oldHeading`.
+    bool Fits(Vec3 position, float oldHeading) const;
     Travel PlanTravel(Vec3 start, float oldHeading, float dt);
     /// Moves the capsule and returns the share of the displacement that it made good.
     float Roll(const Travel& travel, float dt);
     void ChargeRunningCost();
     void RecordPedestrianContact(const PedestrianContact& contact);
     const char* ToggleRefusal() const;
-    bool Board();
+    void Board();
     bool Alight();
+    void PutVan(Vec3 position, Vec3 forward);
+    bool AtTheWheel() const;
 
     GameController& game_;
     VillageWorld& world_;

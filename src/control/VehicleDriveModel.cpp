@@ -11,14 +11,12 @@ constexpr float InputThreshold = 0.04f;
 constexpr float LongestStep = 0.05f;  // seconds
 
 // m/s²
-constexpr float MaximumLateralAcceleration = 7.5f;
 constexpr float HandbrakeDeceleration = 12;
 constexpr float RoadRollingLoss = 1.05f;
 constexpr float OffRoadRollingLoss = 2.25f;
 constexpr float OffRoadThrottleLoss = 5;
 constexpr float OffRoadPull = 1.4f;
 
-constexpr float FullLockDegrees = 32;
 constexpr float SteerRate = 2.8f;  // per second
 constexpr float CentringRate = 3.8f;
 constexpr float BlockedFraction = 0.08f;
@@ -35,8 +33,7 @@ float ReadAxis(float value) {
 }  // namespace
 
 float VehicleDriveModel::SteeringAngleDegrees(float speed, float normalizedSteering) {
-    const float tangent = MaximumLateralAcceleration * Wheelbase / std::max(1.f, Square(FiniteOrZero(speed)));
-    return std::min(Degrees(std::atan(tangent)), FullLockDegrees) * Clamp(FiniteOrZero(normalizedSteering), -1, 1);
+    return lumora::SteeringAngleDegrees(speed, normalizedSteering);
 }
 
 void VehicleDriveModel::Step(Vec2 input, bool brake, bool handbrake, bool offRoad, float dt) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Math.h"
+#include "facilities/VanSteering.h"
 
 namespace lumora {
 
@@ -11,7 +11,7 @@ public:
     static constexpr float ForwardLimit = 14;  ///< m/s.
     static constexpr float ReverseLimit = 4.5f;
     static constexpr float OffRoadLimit = 8;
-    static constexpr float Wheelbase = 3;        ///< Metres.
+    static constexpr float Wheelbase = VanWheelbase;
     static constexpr float Acceleration = 3.8f;  ///< m/s² at full throttle.
     static constexpr float BrakeDeceleration = 9;
     static constexpr float NeutralDelay =

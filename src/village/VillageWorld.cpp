@@ -46,6 +46,11 @@ VillageNightLights& VillageWorld::NightLights() {
     return lights;
 }
 
+void VillageWorld::SyncSupplies(const Simulation& sim) {
+    InitializeSupplyFacilities();
+    supplies_.SyncSupplies(sim);
+}
+
 void VillageWorld::Animate(float time, bool cooking, int courierSchool, float courierProgress, bool running) {
     const float playedSeconds = running ? Root().GetScene().Time().delta : 0;
     pedestrianTime_ += playedSeconds;

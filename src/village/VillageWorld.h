@@ -14,6 +14,8 @@
 #include "core/Sequence.h"
 #include "facilities/DrivenVan.h"
 #include "facilities/Kitchen.h"
+#include "facilities/LitterView.h"
+#include "facilities/SupplyViews.h"
 #include "world/CharacterProportionUtility.h"
 #include "world/PositionResolver.h"
 #include "world/StreetBuilder.h"
@@ -50,6 +52,10 @@ public:
     UrbanDistrict& Urban() { return urban_; }
     BuildingDensity& Density() { return density_; }
     const VillageDressing& Dressing() const { return dressing_; }
+    SupplyViews& Supplies() { return supplies_; }
+    const SupplyViews& Supplies() const { return supplies_; }
+    LitterView& Litter() { return litter_; }
+    const LitterView& Litter() const { return litter_; }
     const VillageSky& Sky() const { return sky_; }
     /// Null until `InitializeDayNight`.
     DayNightEnvironment* DayNight() const { return dayNight_.Get(); }
@@ -75,6 +81,11 @@ public:
 
     float GroundHeight(float x, float z) const { return site_.ground.GroundHeight(x, z); }
     bool OnDriveableRoad(Vec3 position, float margin) const { return site_.streets.OnDriveableRoad(position, margin); }
+
+    // Showing the state of the rules
+
+    void InitializeSupplyFacilities() { supplies_.InitializeSupplyFacilities(ReadyMeals()); }
+    void SyncSupplies(const Simulation& sim);
 
     // Every frame
 
@@ -122,6 +133,8 @@ private:
     UrbanDistrict urban_{site_, clearance_};
     BuildingDensity density_{site_, clearance_};
     VillageDressing dressing_{site_};
+    SupplyViews supplies_{site_, positions_, drivenVan_};
+    LitterView litter_{site_};
     VillageSky sky_;
     VillageVisualStyle visualStyle_{site_.kit};
     engine::Handle<DayNightEnvironment> dayNight_;

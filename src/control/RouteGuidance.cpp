@@ -1,0 +1,91 @@
+#include "control/RouteGuidance.h"
+
+#include "control/GameController.h"
+#include "ui/GameUI.h"
+#include "village/VillageWorld.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view GuideTargetPrefix = "onboarding:";
+constexpr float ReplanDistance = 20;  // metres from where the last plan began
+constexpr float ReplanSeconds = 1;
+constexpr float CornerCutting = 12;  // metres by which a route point may be missed on the way past it
+
+}  // namespace
+
+bool RouteGuidance::StartNavigation(std::string_view id) {
+    if (!game_.Started() || !game_.Sim().ServiceOpen()) return false;
+    std::optional<MapLocation> place = WorldMapNavigation::Find(game_.World().Site(), id);
+    if (!place) return false;
+    Follow(std::move(*place));
+    return true;
+}
+
+void RouteGuidance::DirectOnboardingTarget(std::string_view id, std::string title, Vec3 position) {
+    Follow({.id = fmt::format("{}{}", GuideTargetPrefix, id), .title = std::move(title), .position = position});
+}
+
+void RouteGuidance::Follow(MapLocation target) {
+    target_ = std::move(target);
+    PlanNavigation();
+    UpdateNavigation();
+    game_.Play(GameSound::Navigation);
+    game_.UI().Refresh();
+}
+
+void RouteGuidance::CancelNavigation() {
+    target_.reset();
+    route_ = {};
+    step_ = 0;
+    distance_ = 0;
+    direction_ = Vec3(0);
+    ++revision_;
+}
+
+void RouteGuidance::PlanNavigation() {
+    plannedFrom_ = game_.World().Player().Position();
+    route_ = target_->id.starts_with(GuideTargetPrefix)
+                 ? PlannedRoute{{plannedFrom_, target_->position}}
+                 : WorldMapNavigation::Route(game_.World().Site(), plannedFrom_, *target_);
+    step_ = route_.points.size() > 1 ? 1 : 0;
+    replanAt_ = game_.Time().elapsed + ReplanSeconds;
+    ++revision_;
+}
+
+float RouteGuidance::NavigationArrivalRadius() const {
+    return game_.InVehicle() ? 8 : 4;
+}
+
+void RouteGuidance::UpdateNavigation() {
+    if (!target_ || !game_.Started()) return;
+    const Vec3 owner = game_.World().Player().Position();
+
+    if (FlatDistance(owner, target_->position) <= NavigationArrivalRadius()) {
+        const std::string arrival = fmt::format("Tiba di {}.", target_->title);
+        CancelNavigation();
+        game_.UI().Toast(arrival);
+        return game_.Play(GameSound::Success);
+    }
+    if (game_.Time().elapsed >= replanAt_ && FlatDistance(owner, plannedFrom_) >= ReplanDistance) PlanNavigation();
+    while (step_ + 1 < route_.points.size() && Passed(step_, owner)) ++step_;
+    Measure(owner);
+}
+
+bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {
+    const Vec3 point = route_.points[step];
+    const float distance = FlatDistance(owner, point);
+    if (distance <= (game_.InVehicle() ? 6 : 2.5f)) return true;
+    const Vec3 approach = point - route_.points[step > 0 ? step - 1 : 0];
+    return distance <= CornerCutting && Dot(XZ(owner - point), XZ(approach)) >= 0;
+}
+
+void RouteGuidance::Measure(Vec3 owner) {
+    const auto& points = route_.points;
+    const Vec3 next = points.empty() ? target_->position : points[step_];
+    direction_ = Normalized(Flat(next - owner));
+    distance_ = FlatDistance(owner, next);
+    for (std::size_t i = step_ + 1; i < points.size(); ++i) distance_ += FlatDistance(points[i - 1], points[i]);
+}
+
+}  // namespace lumora

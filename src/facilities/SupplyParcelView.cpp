@@ -1,0 +1,77 @@
+#include "facilities/SupplyParcelView.h"
+
+#include "engine/render/Camera.h"
+#include "facilities/FacilitySigns.h"
+#include "text/PlayerTextViews.h"
+#include "world/WorldSite.h"
+
+namespace lumora {
+namespace {
+
+using namespace parts;
+
+constexpr Vec3 BoxCenter{0, 0.38f, 0};
+constexpr Vec3 BoxSize{0.98f, 0.8f, 0.75f};
+
+engine::Node& BuildOutline(const FacilityParts& frame) {
+    constexpr float Bar = 0.022f;
+    const PartTraits acrossX = PairX(BoxSize.x / 2);
+    const PartTraits acrossY = PairY(BoxSize.y / 2);
+    const PartTraits acrossZ = PairZ(BoxSize.z / 2);
+    frame.Add({
+        {"Bingkai pilihan", BoxCenter, {Bar, Bar, BoxSize.z}, "F3C866", acrossX | acrossY},
+        {"Bingkai pilihan", BoxCenter, {Bar, BoxSize.y, Bar}, "F3C866", acrossX | acrossZ},
+        {"Bingkai pilihan", BoxCenter, {BoxSize.x, Bar, Bar}, "F3C866", acrossY | acrossZ},
+    });
+    frame.Parent().ForEachBelow<engine::MeshRenderer>([](engine::MeshRenderer& bar) { bar.SetCastsShadows(false); });
+    return frame.Parent();
+}
+
+}  // namespace
+
+void SupplyParcelView::OnCreate() {
+    pointer_ = Owner().Add<engine::BoxCollider>(BoxCenter, BoxSize);
+    pointer_->SetTrigger(true);
+    outline_ = BuildOutline({site_, Owner().CreateChild("Sorotan paket")});
+
+    labelRoot_ = Owner().CreateChild("Nama paket saat dipilih", {0, 1.05, 0});
+    site_.kit.Box("Latar nama paket", Vec3(0), {1.85, 0.38, 0.035}, "233E37", labelRoot_);
+    label_ = CountCaption<1>(SupplySign(site_.kit, "", {0, 0, -0.025}, 0.027f, "FFFCEB", *labelRoot_));
+    Refresh();
+}
+
+void SupplyParcelView::OnDisable() {
+    if (pointer_) pointer_->SetEnabled(false);
+}
+
+void SupplyParcelView::LateUpdate() {
+    if (!labelRoot_->ActiveInHierarchy() || !site_.actors.camera) return;
+    labelRoot_->SetRotation(site_.actors.camera->Owner().Rotation());
+}
+
+void SupplyParcelView::SetQuantity(int quantity) {
+    label_.Show([this](int units) { return PlayerText::SuppliesWorldCopy::Parcel(ingredient_, units); }, quantity);
+}
+
+void SupplyParcelView::SetSelectable(bool selectable) {
+    selectable_ = selectable;
+    Refresh();
+}
+
+void SupplyParcelView::SetHeld(bool held) {
+    held_ = held;
+    Refresh();
+}
+
+void SupplyParcelView::SetHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    Refresh();
+}
+
+void SupplyParcelView::Refresh() {
+    pointer_->SetEnabled(selectable_ && !held_);
+    outline_->SetActive(highlighted_ || held_);
+    labelRoot_->SetActive(highlighted_ && !held_);
+}
+
+}  // namespace lumora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Behaviour.h"
+#include "facilities/CountCaption.h"
+#include "rules/KitchenRecords.h"
+
+namespace lumora {
+
+struct WorldSite;
+
+/// Makes a package a parcel that can be pointed at and carried: it adds a trigger box for the pointer's ray, a frame
+/// that lights up, and a caption that faces the camera.
+class SupplyParcelView final : public engine::Behaviour {
+public:
+    SupplyParcelView(WorldSite& site, const SupplyParcel& parcel)
+        : parcelId(parcel.id), site_(site), ingredient_(parcel.ingredient) {}
+
+    Ingredient GetIngredient() const { return ingredient_; }
+    engine::BoxCollider& PointerCollider() const { return *pointer_; }
+    /// A held parcel is posed by whoever carries it.
+    bool Held() const { return held_; }
+
+    void SetQuantity(int quantity);
+    void SetSelectable(bool selectable);
+    void SetHeld(bool held);
+    void SetHighlighted(bool highlighted);
+
+    const int parcelId;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void Refresh();
+
+    WorldSite& site_;
+    Ingredient ingredient_;
+    engine::Handle<engine::BoxCollider> pointer_;
+    engine::NodeRef outline_;
+    engine::NodeRef labelRoot_;
+    CountCaption<1> label_;
+    bool held_ = false;
+    bool highlighted_ = false;
+    bool selectable_ = false;
+};
+
+}  // namespace lumora

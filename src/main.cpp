@@ -1,0 +1,31 @@
+#include <cstdio>
+#include <exception>
+
+#include "control/GameController.h"
+#include "engine/app/Application.h"
+#include "engine/app/Platform.h"
+#include "engine/scene/Scene.h"
+
+int main(int argc, char** argv) {
+    using namespace lumora;
+    using namespace lumora::engine;
+
+    try {
+        ApplicationSettings settings{
+            .title = "Lumora",
+            .version = LUMORA_VERSION,
+            .dataFolder = Platform::DataFolder("lumora"),
+            .assetFolder = Platform::ExecutableFolder() / "assets",
+            .arguments = {argv + 1, argv + argc},
+            .screen = {.mobile = Platform::IsMobile()},
+            .credentials = std::make_shared<Keyring>("Lumora"),
+        };
+        settings.audioOutput = AudioOutput::Speakers;
+        Application application(std::move(settings),
+                                [](Scene& scene) { scene.CreateNode("Lumora").Add<GameController>(); });
+        return application.Run();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "Lumora: %s\n", failure.what());
+        return 1;
+    }
+}
