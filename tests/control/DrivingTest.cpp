@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "control/RouteGuidance.h"
+#include "control/VanDriving.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "region/FacilityLayout.h"
+#include "support/game/TestGame.h"
+#include "text/PlayerTextController.h"
+
+namespace lumora {
+namespace {
+
+using engine::Key;
+using testing::StartsWith;
+
+class DrivingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        play.NewGame();
+        play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
+        play.Tap(Key::F);
+        ASSERT_TRUE(play.Game().InVehicle());
+    }
+
+    VanDriving& Van() { return play.Game().Driving(); }
+    Vec3 Position() const { return play.World().Van().Position(); }
+
+    /// Stands the van on a service route, facing away from the kitchen.
+    void ParkOnRoute(int route, float metres) {
+        Vec3 tangent;
+        const Vec3 point = WorldMapLayout::Along(WorldMapLayout::Routes()[route], metres, &tangent);
+        play.Park(point, YawOf(tangent));
+    }
+
+    /// Follows a service route by gamepad to its end. Returns the most speed lost in a frame at full throttle.
+    float DriveRoute(int route) {
+        const Polyline& path = WorldMapLayout::Routes()[route];
+        const auto ahead = [&](float metres) { return WorldMapLayout::Along(path, metres); };
+        float progress = 6, worstLoss = 0;
+        ParkOnRoute(route, progress);
+
+        for (int frame = 0; FlatDistance(Position(), path.back()) > 5; ++frame) {
+            if (frame > 60 * 400) throw std::runtime_error(fmt::format("stuck at {} m of route {}", progress, route));
+            while (FlatDistance(ahead(progress), Position()) < 5 && ahead(progress) != path.back()) progress += 0.5f;
+            const auto bearing = [&](float metres) {
+                return DeltaAngle(Van().Model().Heading(), YawOf(ahead(metres) - Position()));
+            };
+            const float speed = Van().Model().Speed();
+            const bool slow = std::abs(bearing(progress + 14)) > 12 && speed > 5;
+            play.Post(engine::PadAxisEvent{engine::PadAxis::LeftX, Clamp(bearing(progress) / 12, -1, 1)});
+            play.Post(engine::PadAxisEvent{engine::PadAxis::RightTrigger, 1});
+            play.Post(engine::PadAxisEvent{engine::PadAxis::LeftTrigger, slow ? 1.f : 0.f});
+            play.Step();
+            if (!slow && play.World().OnDriveableRoad(Position(), -1)) {
+                worstLoss = std::max(worstLoss, speed - Van().Model().Speed());
+            }
+        }
+        return worstLoss;
+    }
+
+    test::TestGame play;
+};
+
+TEST_F(DrivingTest, EveryRouteIsDrivenToItsSchoolWithoutLosingSpeedOnSeamsOrRamps) {
+    const auto cashAndStolen = [&] { return play.State().cash + play.State().securityLoss; };
+    for (int route = 0; route < Simulation::SchoolCount; ++route) {
+        const std::int64_t before = cashAndStolen();
+        EXPECT_LT(DriveRoute(route), 0.1f) << "route " << route;
+        const float length = WorldMapLayout::Length(WorldMapLayout::Routes()[route]);
+        EXPECT_NEAR(before - cashAndStolen(), length / 50 * 1500, 2500 + length) << "route " << route;
+        play.Photograph(fmt::format("school{}", route));
+    }
+}
+
+TEST_F(DrivingTest, QuittingAtTheWheelResumesAtTheSamePlaceAndHeading) {
+    ParkOnRoute(2, 300);
+    play.Hold(Key::W, 1);
+    play.Tap(Key::F);
+    EXPECT_EQ(play.Notice(), PlayerText::ControllerCopy::ParkFirst);
+
+    const Vec3 position = Position();
+    const float heading = Van().Model().Heading();
+    play.Restart();
+    play.Game().Begin(true);
+    ASSERT_TRUE(play.Game().InVehicle());
+    EXPECT_LT(FlatDistance(Position(), position), 0.1f);
+    EXPECT_NEAR(DeltaAngle(Van().Model().Heading(), heading), 0, 0.1f);
+
+    play.Tap(Key::F);
+    EXPECT_TRUE(play.Game().FirstPerson());
+}
+
+TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
+    ParkOnRoute(2, 300);
+    engine::Node& wall = play.App().CurrentScene().CreateNode("wall", play.World().Van().ToWorldPoint({0, 0, -5}),
+                                                              play.World().Van().Rotation());
+    wall.Add<engine::BoxCollider>(Vec3(0), Vec3(30, 20, 0.1f));
+    play.Hold(Key::S, 3);
+    EXPECT_EQ(Van().VehicleGear(), 0);
+    EXPECT_GT(wall.ToLocalPoint(Position()).z, 2);
+    EXPECT_GT(wall.ToLocalPoint(play.World().Camera().Owner().Position()).z, 0.2f);
+
+    play.Park({-60, 0, -45}, 0);
+    play.Tap(Key::R);
+    EXPECT_THAT(play.Notice(), StartsWith("Mobil dibebaskan"));
+    EXPECT_TRUE(play.World().OnDriveableRoad(Position(), -0.25f));
+    EXPECT_FALSE(Van().CanUnstuckVehicle());
+    play.Wait(8);
+    EXPECT_TRUE(Van().CanUnstuckVehicle());
+}
+
+TEST_F(DrivingTest, GuidanceCountsDownAlongTheRoadAndAnnouncesTheArrival) {
+    RouteGuidance& guidance = play.Game().Navigation();
+    EXPECT_FALSE(guidance.StartNavigation("nowhere"));
+    ASSERT_TRUE(guidance.StartNavigation("school2"));
+    EXPECT_TRUE(guidance.NavigationUsesRoads());
+    const float whole = guidance.NavigationDistance();
+
+    const int revision = guidance.NavigationRevision();
+    play.Wait(2);
+    EXPECT_EQ(guidance.NavigationRevision(), revision) << "standing still never plans anew";
+    ParkOnRoute(2, 500);
+    EXPECT_LT(guidance.NavigationDistance(), whole - 400);
+    EXPECT_GT(Dot(guidance.NavigationDirection(), play.World().Van().Forward()), 0.8f);
+
+    play.Park(guidance.NavigationTarget()->position + Vec3(5, 0, 0), 0);
+    EXPECT_FALSE(guidance.NavigationTarget());
+    EXPECT_THAT(play.Notice(), StartsWith("Tiba di "));
+}
+
+}  // namespace
+}  // namespace lumora

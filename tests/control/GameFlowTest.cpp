@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "control/CameraRig.h"
+#include "control/OwnerOnFoot.h"
+#include "control/SaveStore.h"
+#include "control/StartupLoadingScreen.h"
+#include "core/Files.h"
+#include "engine/app/Platform.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/scene/Scene.h"
+#include "region/FacilityLayout.h"
+#include "support/LogCapture.h"
+#include "support/game/TestGame.h"
+#include "support/rules/Kitchens.h"
+
+namespace lumora {
+namespace {
+
+using engine::Key;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+GameState Saved(const test::TestGame& play) {
+    return SaveStore(play.Game().SavePath()).Load().value().state;
+}
+
+TEST(Startup, AFailedStepOffersARetryAndTheGroundMaterialAloneIsEnough) {
+    const test::TempFolder pack;
+    test::LogCapture log;
+    test::TestGame play([&](auto& settings) { settings.assetFolder = pack.Path(); });
+    ASSERT_TRUE(play.Game().StartupFailed());
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(log.infos, testing::Contains(HasSubstr("\"Succeeded\":false")));
+    play.Photograph("startup-failure");
+
+    const std::filesystem::path ground = "Environment/Ground/GroundSurface.json";
+    std::filesystem::create_directories(pack / ground.parent_path());
+    std::filesystem::copy_file(engine::Platform::ExecutableFolder() / "assets" / ground, pack / ground);
+    play.Click({640, 720 - 50 - 533});  // "Coba lagi"
+    play.AwaitStartup();
+    ASSERT_TRUE(play.Game().StartupReady());
+
+    play.NewGame();
+    play.Hold(Key::S, 0.5f);
+    play.Photograph("no-pack");
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST(GameFlow, TheOwnerWalksJumpsAndLooks) {
+    test::TestGame play;
+    play.NewGame();
+    play.Stand({-13, 0, 0}, {-13, 1.6f, -20});
+    const Vec3 start = play.World().Player().Position();
+
+    play.SetKey(Key::D, true);
+    play.Hold(Key::W, 0.5f);
+    play.SetKey(Key::D, false);
+    play.Step();
+    const Vec3 walked = play.World().Player().Position() - start;
+    EXPECT_NEAR(Length(XZ(walked)), 2.75f, 0.05f) << "a diagonal is no faster";
+    EXPECT_NEAR(YawOf(walked), -135, 1);
+
+    const float floor = play.World().Player().Position().y;
+    play.Tap(Key::Space);
+    float peak = floor;
+    ASSERT_TRUE(play.WaitUntil(
+        [&] {
+            peak = std::max(peak, play.World().Player().Position().y);
+            return !play.Game().Walking().OwnerAirborne();
+        },
+        0.7f));
+    EXPECT_NEAR(peak - floor, 1.2f, 0.03f);
+
+    const float yaw = play.Game().Cameras().yaw;
+    play.Post(engine::MouseMoveEvent{{640, 360}, {100, 0}});
+    play.Step();
+    EXPECT_EQ(play.Game().Cameras().yaw, yaw) << "the mouse looks only while its right button is held";
+    play.Post(engine::MouseButtonEvent{engine::MouseButton::Right, true, {640, 360}});
+    play.Post(engine::MouseMoveEvent{{640, 360}, {100, 5000}});
+    play.Step();
+    EXPECT_NEAR(play.Game().Cameras().yaw, yaw + 14, 0.01f);
+    EXPECT_EQ(play.Game().Cameras().pitch, -65);
+}
+
+TEST(GameFlow, LosingTheFocusSavesAndPausesAndPlayAutosaves) {
+    test::TestGame play;
+    play.NewGame();
+    play.Wait(20.1f);
+    EXPECT_GT(Saved(play).elapsed, 30);
+
+    play.Wait(1);
+    play.App().SetFocused(false);
+    const float elapsed = play.State().elapsed;
+    EXPECT_EQ(Saved(play).elapsed, elapsed);
+    EXPECT_EQ(play.App().SleepTimeout(), engine::ScreenSleep::SystemSetting);
+
+    play.App().SetFocused(true);
+    play.Wait(1);
+    EXPECT_EQ(play.State().elapsed, elapsed) << "coming back does not unpause";
+    EXPECT_EQ(play.App().SleepTimeout(), engine::ScreenSleep::Never);
+    play.Tap(Key::Escape);
+    EXPECT_TRUE(play.Game().Playing());
+}
+
+TEST(GameFlow, AFailedSaveRefusesLeavingAndADamagedOneResumesFromTheBackup) {
+    test::TestGame play;
+    play.NewGame();
+
+    const std::filesystem::path obstacle = WithSuffix(play.Game().SavePath(), ".tmp");
+    std::filesystem::create_directory(obstacle);
+    play.Tap(Key::Escape);
+    play.Game().ReturnToMenu();
+    EXPECT_TRUE(play.Game().Started());
+    EXPECT_TRUE(play.Shows("Permainan belum tersimpan. Tetap di sini"));
+
+    std::filesystem::remove(obstacle);
+    play.Game().ReturnToMenu();
+    ASSERT_FALSE(play.Game().Started());
+
+    WriteFile(play.Game().SavePath(), "damaged");
+    const std::string backup = ReadFile(WithSuffix(play.Game().SavePath(), ".bak"));
+    play.Game().Begin(true);
+    EXPECT_THAT(play.Notice(), StartsWith("Permainan dipulihkan"));
+    EXPECT_EQ(ReadFile(WithSuffix(play.Game().SavePath(), ".bak")), backup);
+}
+
+TEST(GameFlow, TheDayEndsByItselfAndTheNextBeginsAtHome) {
+    test::TestGame play;
+    Simulation evening(NewGame());
+    evening.Tick(Simulation::DayDuration - 1);
+    evening.State().inVehicle = true;
+    evening.State().playerX = -30;
+    evening.State().playerZ = 0;
+    play.Resume(evening.State());
+    play.Game().ToggleSpeed();
+
+    ASSERT_TRUE(play.WaitUntil([&] { return play.State().dayClosed; }, 1));
+    EXPECT_TRUE(Saved(play).dayClosed);
+    play.Game().NextDay();
+    EXPECT_EQ(Saved(play).day, 2);
+    EXPECT_TRUE(play.Game().FirstPerson());
+    EXPECT_EQ(play.Game().Speed(), 1);
+    EXPECT_EQ(play.World().Player().Position(), FacilityLayout::PlayerSpawn);
+    EXPECT_LT(FlatDistance(play.World().Van().Position(), FacilityLayout::VanHomeBay), 0.01f);
+}
+
+}  // namespace
+}  // namespace lumora
