@@ -30,11 +30,11 @@ Button& FrontEndChoice(GameUI& ui, Widget& parent, const Rect& box, int size, co
     };
     const float width = box.width - TextInset - 46;
     const Rect labelBox =
-        choice.subtitle.empty() ? Rect{TextInset, 0, width, box.height} : Rect{TextInset, 5, width, 32};
+        choice.subtitle.empty() ? Rect{TextInset, 0, width, box.height} : Rect{TextInset, 4, width, 32};
     ui.Text(row, choice.label, size, labelBox, ink(Palette::Ink, Palette::White), Bold, Align::Left).wraps = false;
     if (!choice.subtitle.empty()) {
         const Color color = ink(Palette::Ink.WithAlpha(0.78f), Palette::OwnerDim);
-        ui.Text(row, choice.subtitle, 13, {TextInset, 35, width, 21}, color, Regular, Align::Left);
+        ui.Text(row, choice.subtitle, 13, {TextInset, 32, width, 21}, color, Regular, Align::Left);
     }
     ui.MenuRowGlyph(row, choice.glyph, {19, (box.height - 30) / 2}, 30, ink(Palette::Ink, Palette::Orange));
     ui.MenuRowGlyph(row, HudActionIcon::Chevron, {box.width - 33, (box.height - 18) / 2}, 18,

@@ -1,0 +1,116 @@
+#include "tablet/FrontEnd.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Files.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "support/game/TestGame.h"
+#include "tablet/SavePreview.h"
+
+namespace lumora {
+namespace {
+
+using engine::Key;
+
+struct FrontEndTest : testing::Test, test::TestGame {
+    std::string Selected() {
+        const Control* control = UI().Root().System().Navigation().Selected();
+        return control ? control->name : "";
+    }
+    const std::string& Title() { return UI().ActiveModalTitle(); }
+};
+
+TEST_F(FrontEndTest, TheKeyboardAloneStartsAGameThatTheMenuThenOffersToContinue) {
+    Photograph("main-menu");
+    EXPECT_TRUE(Shows("PERJALANAN BARU"));
+    EXPECT_FALSE(Press("Lanjutkan"));
+    Tap(Key::Escape);
+    Tap(Key::UpArrow);
+    EXPECT_EQ(Selected(), "Keluar");
+    Tap(Key::DownArrow);
+    Tap(Key::Enter);
+    EXPECT_EQ(Selected(), "Mulai hari pertama");
+    Photograph("first-game");
+    Tap(Key::Enter);
+    ASSERT_TRUE(Game().Started());
+
+    ShowPauseMenu(UI());
+    Photograph("pause-menu");
+    ASSERT_TRUE(Press("Simpan & Menu Utama"));
+    EXPECT_TRUE(Shows("Hari 1  /  RULO Level 1"));
+    EXPECT_EQ(Selected(), "Lanjutkan");
+    ASSERT_TRUE(Press("Permainan Baru"));
+    EXPECT_EQ(Selected(), "Kembali") << "a stray Enter must not replace the save";
+    Tap(Key::Escape);
+
+    ASSERT_TRUE(Press("Kredit"));
+    Photograph("credits");
+    ASSERT_TRUE(Press("Kembali"));
+    EXPECT_EQ(Title(), "Menu utama");
+}
+
+TEST_F(FrontEndTest, SettingsTakeEffectAtOnceAndAreStored) {
+    NewGame();
+    Tap(Key::Escape);
+    ASSERT_TRUE(Press("Pengaturan"));
+    ASSERT_TRUE(Press("30 FPS"));
+    ASSERT_TRUE(Press("Nonaktif"));  // the on-screen controls
+    ASSERT_TRUE(Press("Aktif"));     // the shadows
+    Photograph("settings");
+    EXPECT_EQ(App().TargetFrameRate(), 30);
+
+    const engine::Preferences stored(DataFolder() / "preferences.json");
+    EXPECT_EQ(stored.GetInt("TargetFPS"), 30);
+    EXPECT_EQ(stored.GetInt("ScreenControls"), 1);
+    EXPECT_EQ(stored.GetInt("Shadows", 1), 0);
+
+    Tap(Key::Escape);
+    EXPECT_EQ(Title(), "Permainan dijeda");
+    Tap(Key::Escape);
+    EXPECT_FALSE(UI().ModalOpen());
+}
+
+TEST_F(FrontEndTest, AFailedSaveRefusesBothWaysOutAndSaysSo) {
+    NewGame();
+    const std::filesystem::path obstacle = WithSuffix(Game().SavePath(), ".tmp");
+    std::filesystem::create_directories(obstacle / "in the way");
+
+    Tap(Key::Escape);
+    ASSERT_TRUE(Press("Simpan & Menu Utama"));
+    EXPECT_TRUE(Shows("Permainan belum tersimpan"));
+    Photograph("pause-menu-notice");
+    ASSERT_TRUE(Press("Keluar") && Press("Simpan & Keluar"));
+    EXPECT_TRUE(Shows("Belum bisa menyimpan"));
+    EXPECT_FALSE(App().ExitCode());
+    Wait(5.1f);
+    EXPECT_FALSE(Shows("Belum bisa menyimpan"));
+
+    std::filesystem::remove_all(obstacle);
+    ASSERT_TRUE(Press("Simpan & Keluar"));
+    EXPECT_EQ(App().ExitCode(), 0);
+}
+
+TEST(SavePreview, FallsBackToTheBackupWhenTheSaveIsDamagedInvalidOrTooLarge) {
+    const test::TempFolder folder;
+    const std::filesystem::path save = folder.Path() / "save.json";
+    EXPECT_FALSE(ReadSavePreview(save));
+
+    GameState state = Simulation().State();
+    const std::string sound = WriteGameState(state);
+    state.cash += 7;
+    WriteFile(WithSuffix(save, ".bak"), WriteGameState(state));
+    GameState invalid = state;
+    invalid.day = -1;
+    invalid.cash = 0;
+
+    const auto padded = [&](std::size_t size) { return sound + std::string(size - sound.size(), ' '); };
+    for (const std::string& text : {sound.substr(0, 100), WriteGameState(invalid), padded(MaxPreviewBytes + 1)}) {
+        WriteFile(save, text);
+        EXPECT_EQ(ReadSavePreview(save).value().cash, state.cash);
+    }
+    WriteFile(save, padded(MaxPreviewBytes));
+    EXPECT_EQ(ReadSavePreview(save).value().cash, state.cash - 7);
+}
+
+}  // namespace
+}  // namespace lumora
