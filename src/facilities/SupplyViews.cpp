@@ -8,6 +8,7 @@
 #include "facilities/FacilitySigns.h"
 #include "facilities/SupplyParcelView.h"
 #include "facilities/Vans.h"
+#include "facilities/ViewTools.h"
 #include "region/FacilityLayout.h"
 #include "region/WorldMapLayout.h"
 #include "rules/Simulation.h"
@@ -155,8 +156,7 @@ void SupplyViews::RemoveStaleViews(const Simulation& sim) {
         if (!view) return true;
         const SupplyParcel* parcel = sim.FindSupply(id);
         if (parcel && parcel->ingredient == view->GetIngredient()) return false;
-        view->Owner().SetActive(false);
-        view->Owner().Destroy();
+        Dismiss(view->Owner());
         return true;
     });
 }

@@ -395,6 +395,8 @@ public:
     bool EmployeeCookInProgress() const;
     std::string EmployeeStatus(const EmployeeState& employee) const;
     std::string EmployeeStatus(const EmployeeState* employee) const;
+    /// The status without composing anything; null where it names a debt or a school.
+    const char* FixedEmployeeStatus(const EmployeeState& employee) const;
 
     // ---- Training (SimulationEmployeeProgression.cpp) ----
 

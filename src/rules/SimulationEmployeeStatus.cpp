@@ -22,17 +22,22 @@ std::string Simulation::EmployeeStatus(const EmployeeState* employee) const {
 }
 
 std::string Simulation::EmployeeStatus(const EmployeeState& employee) const {
+    if (const char* status = FixedEmployeeStatus(employee)) return status;
+    if (employee.wageDebt > 0) return Copy::DebtStatus(employee.wageDebt);
+    return Copy::Delivering(SchoolNames[Clamp(employee.targetId, 0, SchoolCount - 1)], CourierReturning());
+}
+
+const char* Simulation::FixedEmployeeStatus(const EmployeeState& employee) const {
     if (!ServiceOpen()) return "Layanan tutup";
     if (!employee.active) return "Istirahat · gaji tidak berjalan";
-    if (employee.wageDebt > 0) return Copy::DebtStatus(employee.wageDebt);
+    if (employee.wageDebt > 0) return nullptr;
     switch (employee.job) {
         case EmployeeJob::Cooking: return "Memasak dan mengaduk";
         case EmployeeJob::CleanLitter: return "Menyapu sampah";
         case EmployeeJob::Sanitize: return "Mencuci dan sanitasi";
         case EmployeeJob::UnloadSupply: return "Menyimpan bahan ke gudang";
         case EmployeeJob::LoadMeals: return "Memuat makanan ke mobil";
-        case EmployeeJob::Delivery:
-            return Copy::Delivering(SchoolNames[Clamp(employee.targetId, 0, SchoolCount - 1)], CourierReturning());
+        case EmployeeJob::Delivery: return nullptr;
         case EmployeeJob::SecurityPatrol: return "Patroli lingkungan RULO";
         case EmployeeJob::SecurityRespond: return ChasingIntruder;
         case EmployeeJob::PackMeals: return PlayerText::PackagingCopy::Packing;

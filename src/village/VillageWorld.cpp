@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
+#include "rules/GameState.h"
 #include "village/WorldAnimation.h"
 
 namespace lumora {
@@ -49,6 +50,11 @@ VillageNightLights& VillageWorld::NightLights() {
 void VillageWorld::SyncSupplies(const Simulation& sim) {
     InitializeSupplyFacilities();
     supplies_.SyncSupplies(sim);
+}
+
+void VillageWorld::UpdateSecurityArt(const GameState& state) {
+    securityPost_.ShowPlan(state.securityPlan);
+    intruder_.EnsureSecurityActor(state);
 }
 
 void VillageWorld::Animate(float time, bool cooking, int courierSchool, float courierProgress, bool running) {

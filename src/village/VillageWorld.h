@@ -13,8 +13,12 @@
 #include "ambient/VillageVisualStyle.h"
 #include "core/Sequence.h"
 #include "facilities/DrivenVan.h"
+#include "facilities/EmployeeViews.h"
+#include "facilities/IntruderEncounter.h"
 #include "facilities/Kitchen.h"
 #include "facilities/LitterView.h"
+#include "facilities/ProtestView.h"
+#include "facilities/SecurityPost.h"
 #include "facilities/SupplyViews.h"
 #include "world/CharacterProportionUtility.h"
 #include "world/PositionResolver.h"
@@ -56,6 +60,12 @@ public:
     const SupplyViews& Supplies() const { return supplies_; }
     LitterView& Litter() { return litter_; }
     const LitterView& Litter() const { return litter_; }
+    const EmployeeViews& Employees() const { return employees_; }
+    IntruderEncounter& Intruder() { return intruder_; }
+    const IntruderEncounter& Intruder() const { return intruder_; }
+    ProtestView& Protests() { return protests_; }
+    const ProtestView& Protests() const { return protests_; }
+    const SecurityPost& Post() const { return securityPost_; }
     const VillageSky& Sky() const { return sky_; }
     /// Null until `InitializeDayNight`.
     DayNightEnvironment* DayNight() const { return dayNight_.Get(); }
@@ -86,6 +96,13 @@ public:
 
     void InitializeSupplyFacilities() { supplies_.InitializeSupplyFacilities(ReadyMeals()); }
     void SyncSupplies(const Simulation& sim);
+    void SyncEmployees(Simulation& sim, bool running, float dt, int speed) {
+        employees_.SyncEmployees(sim, running, dt, speed);
+    }
+    /// The guard before the security post, and the intruder's figure.
+    void UpdateSecurityArt(const GameState& state);
+    /// Null while no game runs.
+    void SyncFoodProtests(const Simulation* sim) { protests_.SyncFoodProtests(sim); }
 
     // Every frame
 
@@ -135,6 +152,10 @@ private:
     VillageDressing dressing_{site_};
     SupplyViews supplies_{site_, positions_, drivenVan_};
     LitterView litter_{site_};
+    IntruderEncounter intruder_{site_};
+    EmployeeViews employees_{site_, supplies_, litter_, intruder_};
+    SecurityPost securityPost_{site_};
+    ProtestView protests_{site_};
     VillageSky sky_;
     VillageVisualStyle visualStyle_{site_.kit};
     engine::Handle<DayNightEnvironment> dayNight_;
