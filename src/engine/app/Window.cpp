@@ -8,6 +8,18 @@
 
 #include "engine/input/SdlInput.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Once it is unloaded, whatever its globals hold is reported as a leak.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+// The message bus library, which SDL loads, keeps a buffer past its shutdown.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+#endif
+
 namespace lumora::engine {
 namespace {
 
