@@ -1,0 +1,138 @@
+#include "facilities/SupplyViews.h"
+
+#include <gmock/gmock.h>
+
+#include "facilities/SupplyParcelView.h"
+#include "region/FacilityLayout.h"
+#include "support/village/ShownKitchen.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SupplyViewsTest : public testing::Test, public ShownKitchen {
+protected:
+    SupplyViewsTest() : ShownKitchen(NewGame()) {}
+
+    void AddParcels(int count, SupplyLocation location) {
+        for (int i = 0; i < count; ++i)
+            state.supplies.push_back({state.nextSupplyId++, Ingredient::Tempe, 5, 1, location});
+        Frame();
+    }
+    SupplyParcelView& View(int id) { return *supplies.GetSupplyView(id); }
+    void StandBehindVan(float metres) {
+        world.Player().SetPosition(supplies.VehicleSupplyDropPosition() - world.Van().Forward() * metres);
+        Frame();
+    }
+
+    SupplyViews& supplies = world.Supplies();
+};
+
+TEST_F(SupplyViewsTest, NineParcelsWaitOnTheTableAndAHeldOneIsLeftAlone) {
+    AddParcels(12, SupplyLocation::Cooperative);
+    EXPECT_THAT(ShownTexts(Named("Belanjaan di teras Koperasi")),
+                ElementsAre("Ambil belanjaan", "9 dari 12 paket siap diambil"));
+    EXPECT_TRUE(View(9).PointerCollider().Running());
+    EXPECT_FALSE(View(10).PointerCollider().Running());
+
+    View(1).SetHighlighted(true);
+    EXPECT_THAT(ShownTexts(View(1).Owner()), ElementsAre("Tempe · 5 porsi"));
+    const Vec3 place = View(1).Owner().Position();
+    View(1).SetHeld(true);
+    View(1).Owner().SetPosition(place + Axis::Up);
+    Frame();
+    EXPECT_NEAR(View(1).Owner().Position().y, place.y + 1, 0.001f);
+    EXPECT_FALSE(View(1).PointerCollider().Running());
+    View(1).SetHeld(false);
+    Frame();
+    EXPECT_EQ(View(1).Owner().Position(), place);
+
+    // Another game's parcel of the same id, and room on the table for one that was hidden.
+    state.supplies[0].ingredient = Ingredient::Ayam;
+    state.supplies.erase(state.supplies.begin() + 1);
+    Frame();
+    EXPECT_EQ(View(1).GetIngredient(), Ingredient::Ayam);
+    EXPECT_EQ(supplies.GetSupplyView(2), nullptr);
+    EXPECT_TRUE(View(10).PointerCollider().Running());
+}
+
+TEST_F(SupplyViewsTest, TheVanStacksParcelsBeforeItsMealsAndOpensForWhoeverWorksAtIt) {
+    const engine::Node& door = *world.Van().FindDescendant("RULO_BoxDoor_l");
+    const auto open = [&, closed = door.LocalRotation()] { return Angle(door.LocalRotation(), closed) > 100; };
+    StandBehindVan(1);
+    EXPECT_FALSE(open()) << "it is empty";
+
+    AddParcels(7, SupplyLocation::Vehicle);
+    EXPECT_TRUE(open());
+    const Vec3 first = View(1).Owner().LocalPosition();
+    EXPECT_LT(Distance(View(7).Owner().LocalPosition(), first + Axis::Up * 0.56f), 0.001f);
+
+    state.cargo.push_back({.quantity = 15});
+    Frame();
+    EXPECT_NEAR(View(1).Owner().LocalPosition().z, first.z + 0.85f, 0.001f);
+    EXPECT_THAT(ShownTexts(*world.Van().FindDescendant("Muatan makanan di mobil")),
+                ElementsAre("10 porsi", "5 porsi", testing::StartsWith("Makanan di mobil: 15/")));
+
+    StandBehindVan(8.5f);
+    EXPECT_FALSE(open());
+    EXPECT_THAT(ShownTexts(*world.Van().FindDescendant("Muatan bahan di mobil")), IsEmpty());
+    state.employees.push_back({.id = 1, .task = EmployeeTask::Loading, .job = EmployeeJob::LoadMeals, .working = true});
+    Frame();
+    EXPECT_TRUE(open());
+
+    const Vec3 zone = supplies.VehicleSupplyDropPosition();
+    EXPECT_TRUE(supplies.IsVehicleSupplyDrop(zone + Axis::Up));
+    EXPECT_FALSE(supplies.IsVehicleSupplyDrop(zone - world.Van().Forward() * 1.4f));
+    world.Driving().SetVehicleOccupied(true);
+    Frame();
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(supplies.IsVehicleSupplyDrop(zone + Axis::Up));
+    EXPECT_FALSE(View(1).PointerCollider().Running());
+}
+
+TEST_F(SupplyViewsTest, TheKitchenShowsItsStockAndCookedFood) {
+    state.stock.push_back({Ingredient::Beras, 45, 1});
+    state.prepared.push_back({.quantity = 3});
+    state.packed.push_back({.quantity = 41});
+    Frame();
+
+    std::vector<std::string> cells;
+    for (const auto& child : Named("Persediaan nyata gudang RULO").Children()) {
+        if (child->Name().starts_with("Stok gudang") && child->ActiveSelf()) cells.push_back(ShownTexts(*child).at(0));
+    }
+    EXPECT_THAT(cells, ElementsAre("20", "20", "5"));
+    EXPECT_THAT(ShownTexts(Named("Papan persediaan gudang")), Contains(testing::StartsWith("Beras   45 / ")));
+
+    const auto shown = [](const engine::NodeRef& node) { return node->ActiveInHierarchy(); };
+    EXPECT_EQ(std::ranges::count_if(world.ReadyMeals().readyMealTrays, shown), 3);
+    EXPECT_EQ(std::ranges::count_if(world.ReadyMeals().readyMealBoxes, shown), 2);
+
+    EXPECT_TRUE(SupplyViews::IsWarehouseSupplyDrop(FacilityLayout::ReceivingPoint + Axis::Right * 1.4f));
+    EXPECT_FALSE(SupplyViews::IsWarehouseSupplyDrop(FacilityLayout::ReceivingPoint + Axis::Right * 1.5f));
+}
+
+TEST_F(SupplyViewsTest, LitterLiesOnTheGroundUnderWhoeverStandsThereAndShrinksAsItIsSwept) {
+    const Vec3 van = world.Van().Position();
+    world.Player().SetPosition({-13, 0.1f, 0});
+    const std::vector<LitterItem> items{{1, 0, -13, 0}, {2, 7, van.x, van.z}};
+    LitterView& litter = world.Litter();
+    litter.SyncLitter(items, 1, 0.5f);
+    for (const LitterItem& item : items) EXPECT_LT(litter.LitterPosition(item).y, 0.3f);
+
+    engine::Node& peel = *Named("Sampah lingkungan RULO").Children()[0];
+    EXPECT_FLOAT_EQ(peel.LocalScale().x, 0.775f);
+    EXPECT_TRUE(peel.FindChild("Penanda sampah terjangkau")->ActiveSelf());
+    const auto& normals = peel.GetBelow<engine::MeshRenderer>()->GetMesh()->Data().normals;
+    EXPECT_LT(normals[8].y, -0.8f);
+    EXPECT_GT(normals[26].y, 0.8f);
+
+    litter.SyncLitter(std::span(items).last(1), -1, 0);
+    EXPECT_EQ(litter.VisibleLitterCount(), 1);
+    EXPECT_TRUE(peel.Doomed());
+}
+
+}  // namespace
+}  // namespace lumora::test
