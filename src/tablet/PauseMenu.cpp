@@ -1,6 +1,7 @@
 #include "control/GameController.h"
 #include "tablet/FrontEndMenu.h"
-#include "tablet/Screens.h"
+#include "tablet/OwnerPages.h"
+#include "text/PlayerTextDaily.h"
 #include "text/PlayerTextFrontEnd.h"
 
 namespace lumora {
@@ -26,7 +27,10 @@ void AddChoices(GameUI& ui, Widget& body) {
     using enum HudActionIcon;
     const bool dayRuns = !ui.State().dayClosed && !ui.Sim().OperationalClosure();
     const MenuChoice others[] = {
-        {.label = "Lewati sisa hari", .glyph = Skip, .enabled = dayRuns},
+        {.label = PlayerText::ReportCopy::Skip,
+         .glyph = Skip,
+         .action = ui.Showing(ConfirmSkipDay),
+         .enabled = dayRuns},
         {Copy::Settings, Settings, ui.Showing(ShowSettings)},
         {Copy::Guide, Guide, nullptr},
         {Copy::SaveAndMenu, SaveMenu, [&ui] { ui.Game().ReturnToMenu(); }},

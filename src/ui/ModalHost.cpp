@@ -132,7 +132,7 @@ bool ModalHost::TryNavigateBack() {
 
 void ModalHost::RefreshSubtitle(std::string_view notice) {
     if (!screen_.subtitle) return;
-    const std::string_view message = screen_.utility ? screen_.feedback : notice;
+    const std::string_view message = screen_.utility && !screen_.noticesAsFeedback ? screen_.feedback : notice;
     screen_.subtitle->SetText(message.empty() ? screen_.subtitleText : message);
     if (screen_.utility) {
         screen_.subtitle->color = message.empty() ? Palette::UtilityMuted : Palette::Orange;

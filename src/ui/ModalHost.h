@@ -70,6 +70,8 @@ public:
     bool IsUtilityPage() const { return IsOpen() && screen_.utility; }
     /// Stands in a dark page's subtitle until the next screen opens.
     void SetFeedback(std::string feedback) { screen_.feedback = std::move(feedback); }
+    /// Makes the notices the feedback of this dark page, which would otherwise hide them.
+    void ShowNoticesAsFeedback() { screen_.noticesAsFeedback = true; }
     /// A light screen shows a notice in place of its subtitle.
     void RefreshSubtitle(std::string_view notice);
 
@@ -86,6 +88,7 @@ private:
         Action firstBack;
         std::function<void(Vec2)> fit;
         bool utility = false;
+        bool noticesAsFeedback = false;
     };
 
     Button& ModalIconButton(Widget& panel, std::string name, HudActionIcon icon, Vec2 corner, Action action);
