@@ -1,6 +1,7 @@
 #include "control/GameController.h"
 
 #include "ambient/LightweightAmbientOcclusion.h"
+#include "audio/GameAudio.h"
 #include "control/GameControllerParts.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -167,10 +168,14 @@ void GameController::SetAmbientOcclusion(bool enabled) {
     App().GetPreferences().Save();
 }
 
-void GameController::Play(GameSound) {}
+void GameController::Play(GameSound sound) {
+    if (audio_) audio_->Play(sound);
+}
 
 engine::AudioSource& GameController::CreateSoundSource(std::string name) {
-    return Owner().CreateChild(std::move(name)).Add<engine::AudioSource>();
+    auto& source = Owner().CreateChild(std::move(name)).Add<engine::AudioSource>();
+    audio_->RegisterLegacy(source);
+    return source;
 }
 
 }  // namespace lumora

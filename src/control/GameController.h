@@ -21,6 +21,7 @@ class Input;
 class CameraRig;
 class DeliveryAlerts;
 class EnvironmentAlerts;
+class GameAudio;
 class GameUI;
 class Interactions;
 class LitterCleaning;
@@ -77,6 +78,8 @@ public:
 
     VillageWorld& World() const { return *world_; }
     GameUI& UI() const { return *ui_; }
+    /// Null until start-up has succeeded.
+    GameAudio* Audio() const { return audio_.Get(); }
     const DayNightSettings& EnvironmentSettings() const;
 
     OwnerOnFoot& Walking() const;
@@ -196,6 +199,7 @@ private:
     Subscription noticeToasts_;
     std::unique_ptr<VillageWorld> world_;
     engine::Handle<GameUI> ui_;
+    engine::Handle<GameAudio> audio_;
     std::unique_ptr<Concerns> concerns_;
 
     Startup startup_ = Startup::Loading;

@@ -1,3 +1,4 @@
+#include "audio/GameAudio.h"
 #include "control/GameController.h"
 #include "control/OwnerOnFoot.h"
 #include "control/SaveStore.h"
@@ -29,6 +30,7 @@ bool GameController::HasSave() const {
 void GameController::Save() {
     if (!Started()) return;
     Sim().UpdateOnboarding();
+    Audio()->ObserveState();
     try {
         World().SyncSupplies(Sim());
         SyncServiceEnvironmentClock();

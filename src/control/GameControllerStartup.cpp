@@ -1,5 +1,8 @@
 #include "ambient/LightweightAmbientOcclusion.h"
+#include "audio/GameAudio.h"
+#include "audio/MainMenuMusic.h"
 #include "control/GameControllerParts.h"
+#include "control/MainMenuDancer.h"
 #include "core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -97,6 +100,10 @@ void GameController::CompleteStartup() {
     shell_->loading->Complete();
     startup_ = Startup::Ready;
     shell_->diagnostics.Complete(true);
+
+    audio_ = Owner().Add<GameAudio>(*this);
+    const MainMenuMusic& music = Owner().Add<MainMenuMusic>(*this, audio_->Settings());
+    Owner().Add<MainMenuDancer>(*this, music);
     StartupCompleted.Emit();
 }
 

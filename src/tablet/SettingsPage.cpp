@@ -1,3 +1,4 @@
+#include "audio/AudioSettingsPage.h"
 #include "control/GameController.h"
 #include "engine/app/Application.h"
 #include "tablet/FrontEnd.h"
@@ -106,7 +107,7 @@ void ShowSettingsTab(GameUI& ui, SettingsTab tab) {
         ui.UtilityButton(page, Copy::AudioTab, HudActionIcon::Horn, {480, 132, 421, 52}, showAudio, audio);
 
     std::vector<Control*> navigation{&visualTab, &audioTab};
-    if (!audio) BuildVisualSettings(ui, page, navigation);
+    audio ? BuildAudioSettings(ui, page, navigation) : BuildVisualSettings(ui, page, navigation);
 
     const Action back = ui.Showing(ShowFrontEndSource);
     navigation.push_back(&ui.UtilityButton(page, Copy::Back, HudActionIcon::Back, {35, 603, 246, 54}, back));

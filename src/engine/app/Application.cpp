@@ -66,7 +66,7 @@ int Application::Run() {
 }
 
 std::chrono::nanoseconds Application::FramePeriod() const {
-    const int rate = (focused_ && !paused_) || runsInBackground_ ? targetFrameRate_ : IdleFrameRate;
+    const int rate = InFront() || runsInBackground_ ? targetFrameRate_ : IdleFrameRate;
     return rate > 0 ? std::chrono::nanoseconds(std::chrono::seconds(1)) / rate : std::chrono::nanoseconds(0);
 }
 

@@ -86,6 +86,8 @@ public:
     Signal<> Quitting;
 
     bool Focused() const { return focused_; }
+    /// Focused and not paused.
+    bool InFront() const { return focused_ && !paused_; }
     /// What the window calls, and a test in its place.
     void SetFocused(bool focused);
     void SetPaused(bool paused);
