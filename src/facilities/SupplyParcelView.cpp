@@ -12,6 +12,8 @@ using namespace parts;
 
 constexpr Vec3 BoxCenter{0, 0.38f, 0};
 constexpr Vec3 BoxSize{0.98f, 0.8f, 0.75f};
+/// The caption is level with the parcel stacked on this one, so it floats this far toward the camera.
+constexpr Vec3 BeforeStack{0, 0, -0.65f};
 
 engine::Node& BuildOutline(const FacilityParts& frame) {
     constexpr float Bar = 0.022f;
@@ -35,8 +37,9 @@ void SupplyParcelView::OnCreate() {
     outline_ = BuildOutline({site_, Owner().CreateChild("Sorotan paket")});
 
     labelRoot_ = Owner().CreateChild("Nama paket saat dipilih", {0, 1.05, 0});
-    site_.kit.Box("Latar nama paket", Vec3(0), {1.85, 0.38, 0.035}, "233E37", labelRoot_);
-    label_ = CountCaption<1>(SupplySign(site_.kit, "", {0, 0, -0.025}, 0.027f, "FFFCEB", *labelRoot_));
+    site_.kit.Box("Latar nama paket", BeforeStack, {1.85, 0.38, 0.035}, "233E37", labelRoot_);
+    label_ =
+        CountCaption<1>(SupplySign(site_.kit, "", BeforeStack + Axis::Back * 0.025f, 0.027f, "FFFCEB", *labelRoot_));
     Refresh();
 }
 

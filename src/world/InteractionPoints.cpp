@@ -15,21 +15,24 @@ namespace WorldCopy = PlayerText::WorldCopy;
 
 constexpr float BeaconRange = 22;
 constexpr float ActionRange = 3;
-constexpr float BeaconZoom = 150;  ///< The orthographic size from which the overview shows no beacons.
+constexpr float BeaconZoom = 150;              ///< The orthographic size from which the overview shows no beacons.
+constexpr Vec3 BoardSize{2.5f, 0.52f, 0.06f};  ///< A longer text widens it.
 
 /// A beacon's text, composed only when it changes.
 class ActionBoard final : public engine::Component {
 public:
-    explicit ActionBoard(engine::WorldText& text) : text_(text) {}
+    ActionBoard(engine::Node& board, engine::WorldText& text) : board_(board), text_(text) {}
 
     void Show(const std::string& title, int lockedLevel) {
         if (title == title_ && lockedLevel == lockedLevel_) return;
         title_ = title;
         lockedLevel_ = lockedLevel;
         text_->SetText(WorldCopy::ActionLabel(title, lockedLevel));
+        board_->SetLocalScale({std::max(BoardSize.x, text_->Size().x + 0.3f), BoardSize.y, BoardSize.z});
     }
 
 private:
+    engine::NodeRef board_;
     engine::Handle<engine::WorldText> text_;
     std::string title_;
     int lockedLevel_ = 0;
@@ -53,9 +56,9 @@ InteractionPoint InteractionPoints::Make(std::string_view id, std::string_view t
     kit_.Shape("Inti penanda", Primitive::Cylinder, above(0.076f), {1.08f, 0.012f, 1.08f}, "F8F1DD", parent);
 
     point.beacon = parent.CreateChild(fmt::format("Aksi • {}", title), above(2.8f));
-    kit_.Box("Papan aksi", Vec3(0), {2.5f, 0.52f, 0.06f}, "233E37", point.beacon);
+    engine::Node& board = kit_.Box("Papan aksi", Vec3(0), BoardSize, "233E37", point.beacon);
     engine::WorldText& text = kit_.Text("Label aksi", "", {0, 0, -0.05f}, 48, 0.075f, "FFFFFF", point.beacon);
-    point.beacon->Add<ActionBoard>(text).Show(point.title, 0);
+    point.beacon->Add<ActionBoard>(board, text).Show(point.title, 0);
     return point;
 }
 

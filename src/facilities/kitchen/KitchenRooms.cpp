@@ -151,7 +151,7 @@ ReadyMealDisplay KitchenPacking(const FacilityParts& building, const FacilityPar
             display.readyMealTrays.emplace_back(Hidden(KitchenMealTray(meals, {-6.77 + i, 1.1, z}, true)));
         }
     }
-    meals.Add({"Papan makanan siap", {-4.7, 1.58, 9.41}, {2.3, 0.28, 0.035}, "2F7869"});
+    meals.Add({"Papan makanan siap", {-4.7, 1.58, 9.41}, {3.5, 0.28, 0.035}, "2F7869"});
     display.readyMealCaption =
         SupplySign(meals.Site().kit, "", meals.Local({-4.7, 1.58, 9.385}), 0.027, "FFFCEB", meals.Parent());
     for (const float y : {0.98f, 1.18f}) {
