@@ -206,6 +206,7 @@ private:
     SessionFlags session_;
     float saveTimer_ = 0;  // seconds
     float uiTimer_ = 0;
+    bool ranLastFrame_ = false;
     bool verificationSession_;
     bool isolated_ = false;
     bool recoveredBackup_ = false;  // until the first save of a game resumed from the backup

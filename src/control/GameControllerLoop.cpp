@@ -47,7 +47,7 @@ void GameController::Update() {
     if (HandleOperationalClosure()) return;
     ReadActionKeys();
 
-    const bool running = Playing();
+    const bool running = ranLastFrame_ = Playing();
     if (!running) {
         HoldGame();
     } else if (!AdvanceGame(dt)) {
@@ -74,7 +74,8 @@ void GameController::ReadActionKeys() {
     if (input.Pressed(Key::H)) Driving().SoundVehicleHorn();
     if (input.Pressed(Key::R)) Driving().UnstuckVehicle();
     if (input.Pressed(Key::Space)) Stations().CanStirCooking() ? Stations().StirCooking() : Walking().TryJump();
-    if (input.Pressed(PadButton::South)) Walking().TryJump();
+    // The press that closed a screen is not a jump as well.
+    if (input.Pressed(PadButton::South) && ranLastFrame_) Walking().TryJump();
 }
 
 /// False when the kitchen was closed for good meanwhile.

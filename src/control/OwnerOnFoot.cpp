@@ -60,7 +60,8 @@ bool OwnerOnFoot::MoveOwnerOnFoot(Vec3 velocity, float dt) {
         const engine::CollisionFlags touched = body.Move(velocity * step + Axis::Up * rise);
         jump_.ResolveContacts(touched.below, touched.above);
     }
-    if (wasAirborne && !jump_.Airborne()) game_.Play(GameSound::Land);
+    if (wasAirborne && !jump_.Airborne() && !settling_) game_.Play(GameSound::Land);
+    settling_ &= jump_.Airborne();
     return body.IsGrounded() && !jump_.Airborne();
 }
 
@@ -126,6 +127,7 @@ void OwnerOnFoot::TryJump() {
 
 void OwnerOnFoot::ResetOwnerJump() {
     jump_.Reset();
+    settling_ = true;
     ResetWalkingCamera();
 }
 

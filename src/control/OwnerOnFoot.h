@@ -51,6 +51,7 @@ private:
     JumpMotionModel jump_;
     OwnerProbe ground_;
     Gait gait_;
+    bool settling_ = true;  // dropping the last bit after being put somewhere, which is no landing to be heard
 };
 
 /// The nearest point of the playable square.

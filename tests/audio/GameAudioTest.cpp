@@ -1,0 +1,172 @@
+#include "audio/GameAudio.h"
+
+#include <gmock/gmock.h>
+
+#include "audio/MainMenuMusic.h"
+#include "control/MainMenuDancer.h"
+#include "engine/canvas/Slider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "support/engine/Listening.h"
+#include "support/game/TestGame.h"
+#include "support/rules/Kitchens.h"
+#include "tablet/Screens.h"
+
+namespace lumora {
+namespace {
+
+using engine::Key;
+using enum GameSound;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+using Sounds = std::vector<GameSound>;
+
+class GameAudioTest : public testing::Test {
+protected:
+    GameAudioTest() { AwaitClips(); }
+
+    GameAudio& Audio() { return *play.Game().Audio(); }
+    const MainMenuMusic& Music() { return *play.Game().Owner().Get<MainMenuMusic>(); }
+
+    void AwaitClips() {
+        while (Audio().IsLoading() || Music().IsLoading()) play.App().Frame(0);
+    }
+    test::Recording Listen(float seconds) {
+        return test::Listen(play.App().GetMixer(), seconds, [this] { play.Step(); });
+    }
+
+    /// What a change sets off, once earlier sounds have died away behind a screen.
+    Sounds SoundsOf(const std::function<void()>& change) {
+        play.UI().Modal("Sunyi", "");
+        while (!Listen(0.2f).Silent()) {
+        }
+        std::array<int, GameAudio::SoundCount> before;
+        for (int i = 0; i < GameAudio::SoundCount; ++i) before[i] = Audio().PlayedCount(GameSound(i));
+        change();
+        const bool heard = !Listen(0.1f).Silent();
+
+        Sounds sounds;
+        for (int i = 0; i < GameAudio::SoundCount; ++i) {
+            sounds.insert(sounds.end(), Audio().PlayedCount(GameSound(i)) - before[i], GameSound(i));
+        }
+        EXPECT_TRUE(heard || sounds.empty());
+        return sounds;
+    }
+
+    test::TestGame play{[](auto& settings) { settings.audioOutput = engine::AudioOutput::Loopback; }};
+};
+
+TEST_F(GameAudioTest, EachStepOfADayPlaysItsOwnSound) {
+    play.NewGame();
+    Simulation& sim = play.Sim();
+    const std::pair<std::function<void()>, Sounds> day[] = {
+        {[&] { sim.Cook(); }, {Error}},
+        {[&] { sim.BuyBasket(); }, {Cash}},
+        {[&] { sim.TryLoadSupply(sim.State().supplies.front().id); }, {Load}},
+        {[&] { StoreParcels(sim); }, {Place}},
+        {[&] { sim.Cook(); }, {CookStart}},
+        {[&] { sim.Tick(4), sim.Stir(); }, {Stir}},
+        {[&] { sim.Tick(5); }, {CookReady}},
+        {[&] { PackBatch(sim); }, {}},
+        {[&] { sim.Load(); }, {Load}},
+        {[&] { sim.Deliver(0); }, {Delivery, Cash}},
+        {[&] { sim.CollectTrays(0); }, {Pickup}},
+        {[&] { sim.Clean(); }, {Cash, Wash}},
+        {[&] { sim.BuyUpgrade(Upgrade::Pengemasan); }, {GameSound::Upgrade, Cash}},
+        {[&] { sim.Tick(101 - sim.State().elapsed); }, {CrimeAlert}},
+        {[&] { sim.CleanLitter(sim.State().litter.front().id); }, {Sweep}},
+        {[&] { sim.StrikeIntruder(); }, {Hit}},
+        {[&] { sim.Tick(sim.State().crimeDeadline + 1 - sim.State().elapsed); }, {}},  // the theft
+        {[&] { sim.HireEmployee(EmployeeTask::Cooking); }, {EmployeeHire, Cash}},
+        {[&] { play.Game().EndDay(); }, {DayEnd}},
+        {[&] { play.Game().NextDay(); }, {Success}},
+        {[&] { play.Resume(GameAfterPoisoning()); }, {}},
+    };
+    for (const auto& step : day) {
+        EXPECT_THAT(SoundsOf(step.first), UnorderedElementsAreArray(step.second)) << "step " << &step - day;
+    }
+}
+
+TEST_F(GameAudioTest, TheEngineFollowsTheSpeedAndLoopsStopBehindAScreen) {
+    GameState driving = NewGame();
+    driving.inVehicle = true;
+    play.Resume(driving);
+    Vec3 tangent;
+    const Vec3 road = WorldMapLayout::Along(WorldMapLayout::Routes()[2], 300, &tangent);
+    play.Park(road, YawOf(tangent));
+
+    Listen(2);
+    const test::Recording idling = Listen(0.5f);
+    EXPECT_FLOAT_EQ(Audio().EngineSource().Pitch(), 0.85f);
+    play.SetKey(Key::W, true);
+    Listen(2);
+    EXPECT_GT(Audio().EngineSource().Pitch(), 1.1f);
+    EXPECT_GT(Listen(0.5f).Level(), idling.Level() * 1.2f);
+
+    ShowPauseMenu(play.UI());
+    Listen(2);
+    EXPECT_TRUE(Listen(0.2f).Silent());
+}
+
+TEST_F(GameAudioTest, AFullPoolDropsASoundButAVisitCueCutsOffALesserOne) {
+    EXPECT_FALSE(Audio().Play(Jump)) << "no sounds of play on the menu";
+    play.NewGame();
+    for (int i = 0; i < GameAudio::PoolSize; ++i) EXPECT_TRUE(Audio().Play(GameSound(i)));
+    EXPECT_FALSE(Audio().Play(DayEnd));
+
+    const Vec3 here = play.World().Player().Position();
+    for (int i = 0; i < VisitAudio::VisitPoolSize; ++i)
+        EXPECT_TRUE(Audio().Visits().PlayVisitCue(VisitCue::Footstep, here));
+    EXPECT_FALSE(Audio().Visits().PlayVisitCue(VisitCue::Footstep, here));
+    EXPECT_TRUE(Audio().Visits().PlayVisitCue(VisitCue::Detected, here));
+}
+
+TEST_F(GameAudioTest, TheMusicFadesInHoldsItsPlaceAndLeadsADancerWithPlantedFeet) {
+    const float opening = Listen(0.15f).Level();
+    Listen(0.6f);
+    EXPECT_GT(Listen(0.5f).Level(), opening * 2);
+
+    const MainMenuDancer& dancer = *play.Game().Owner().Get<MainMenuDancer>();
+    const engine::Node& foot = *dancer.Model()->FindDescendant("FootL");
+    const Vec3 planted = foot.Position();
+    for (int pose = 0; pose < 8; ++pose) {
+        Listen(0.22f);
+        EXPECT_LT(Distance(foot.Position(), planted), 0.002f);
+        play.Photograph(fmt::format("dance{}", pose));
+    }
+    EXPECT_TRUE(dancer.UsesMusicClock());
+    EXPECT_NEAR(dancer.CurrentBeat(), Music().Source().TimeSamples() / 44100.0 * 2.25, 0.05);
+
+    play.App().SetFocused(false);
+    Listen(0.1f);
+    const int place = Music().Source().TimeSamples();
+    EXPECT_TRUE(Listen(0.5f).Silent());
+    play.App().SetFocused(true);
+    play.Step();
+    EXPECT_NEAR(Music().Source().TimeSamples(), place, 1000);
+}
+
+TEST_F(GameAudioTest, VolumesActAtOnceOnTheHornTooAndSurviveARestart) {
+    ShowSettingsTab(play.UI(), SettingsTab::Audio);
+    Listen(1);
+    play.Click(play.UI().Root().Find<engine::Slider>("VolumeSlider")->ScreenCenter());
+    play.Tap(Key::LeftArrow);
+    EXPECT_TRUE(play.Shows("40%"));
+    EXPECT_NEAR(Music().Source().Volume(), 0.45f * 0.4f, 0.002f);
+    ASSERT_TRUE(play.Press("Bisukan semua suara"));
+    play.Photograph("audio-settings");
+
+    play.Restart();
+    AwaitClips();
+    EXPECT_NEAR(Audio().Settings().MasterVolume(), 0.4f, 0.002f);
+    GameState driving = NewGame();
+    driving.inVehicle = true;
+    play.Resume(driving);
+    play.Tap(Key::H);
+    EXPECT_TRUE(Listen(0.1f).Silent());
+    Audio().Settings().SetMuted(false);
+    EXPECT_FALSE(Listen(0.1f).Silent());
+}
+
+}  // namespace
+}  // namespace lumora

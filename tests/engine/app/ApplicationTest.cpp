@@ -1,0 +1,72 @@
+#include "engine/app/Application.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include "core/Files.h"
+#include "engine/scene/Scene.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace lumora::engine {
+namespace {
+
+class ApplicationTest : public testing::Test {
+protected:
+    ApplicationSettings Settings(bool windowed = false) const {
+        return {.dataFolder = folder.Path(), .windowed = windowed, .screen = {.size = {320, 240}}};
+    }
+
+    test::TempFolder folder;
+    NodeRef marker;
+    Application::SceneBuilder build = [this](Scene& scene) { marker = scene.CreateNode("marker"); };
+};
+
+TEST_F(ApplicationTest, ReloadingReplacesTheSceneAtTheEndOfTheFrame) {
+    Application application(Settings(), build);
+    const NodeRef first = marker;
+    application.ReloadScene();
+    EXPECT_TRUE(first);
+    application.Frame(0.01f);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(marker);
+}
+
+TEST_F(ApplicationTest, SigtermIsAnOrdinaryQuitWhileTheSceneStands) {
+    Application application(Settings(true), build);
+    EXPECT_TRUE(application.Focused());
+    int notices = 0;
+    const Subscription listening = application.Quitting.Connect([&] { notices += marker.Alive(); });
+    std::raise(SIGTERM);
+    EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(ApplicationTest, PreferencesSurviveARestartAndKeepTheirKinds) {
+    {
+        Preferences preferences(folder / "preferences.json");
+        preferences.SetInt("rate", 30);
+        preferences.SetFloat("volume", 0.3f);
+        preferences.SetString("gone", "soon");
+        preferences.Remove("gone");
+        EXPECT_TRUE(preferences.Save());
+    }
+    const Preferences preferences(folder / "preferences.json");
+    EXPECT_EQ(preferences.GetInt("rate", 60), 30);
+    EXPECT_EQ(preferences.GetFloat("volume", 1), 0.3f);
+    EXPECT_EQ(preferences.GetString("rate", "fallback"), "fallback");
+    EXPECT_FALSE(preferences.Has("gone"));
+}
+
+TEST_F(ApplicationTest, DamagedPreferencesGiveOneWarningAndTheDefaults) {
+    for (const char* text : {R"({"rate": 3)", "[30]", ""}) {
+        WriteFile(folder / "preferences.json", text);
+        test::LogCapture log;
+        EXPECT_EQ(Preferences(folder / "preferences.json").GetInt("rate", 60), 60);
+        EXPECT_EQ(log.warnings.size(), 1u) << text;
+    }
+}
+
+}  // namespace
+}  // namespace lumora::engine
