@@ -33,7 +33,7 @@ void AddEquipmentCard(GameUI& ui, Widget& page, Upgrade upgrade, float y) {
     });
     Button& button = ui.Btn(card, offer, {627, 11, 224, 49}, buy, Palette::Green);
     button.interactable = sim.CanBuyUpgrade(upgrade);
-    FitValueText(*button.Caption());
+    FitValueText(*button.Caption()).alpha = button.interactable ? 1 : 0.5f;  // greying hardly shows on this card
     FitValueText(ui.Text(card, missing > 0 ? Owner::UpgradeMissing(missing) : Owner::OneTimeCost, 12,
                          {627, 65, 224, 25}, Palette::OwnerDim),
                  10);
@@ -76,7 +76,7 @@ void AddPlan(GameUI& ui, Widget& page) {
     FitValueText(
         ui.Text(card, Copy::ExpansionTarget(sim.Target(), target), 40, {24, 47, 694, 53}, Palette::White, Bold), 23);
     ui.UtilityGlyph(card, HudActionIcon::Production, {754, 57}, 73, {0.55f, 0.86f, 0.76f, 0.32f});
-    ui.Text(card, Copy::ExpansionReadiness(oneBatch), 16, {24, 105, 802, 43}, accent);
+    ui.Text(card, Copy::ExpansionReadiness(oneBatch), 16, {24, 105, 720, 43}, accent);
 }
 
 Image& CapacityDetailCard(GameUI& ui, Widget& page, std::string name, float x, const char* title, HudActionIcon icon) {

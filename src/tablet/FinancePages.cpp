@@ -50,7 +50,19 @@ void AddOutlook(GameUI& ui, Widget& page) {
 
     const int dayOfWeek = (sim.State().day - 1) % Simulation::DaysPerWeek + 1;
     ui.Text(page, Owner::WeeklyReview(dayOfWeek), 16, {35, 495, 865, 30}, Palette::Green, Bold);
-    ui.Text(page, Owner::TrustBonusTable, 16, {35, 532, 865, 62});
+}
+
+void AddTrustBonusTable(GameUI& ui, Widget& page) {
+    float y = 530;
+    for (const auto& row : Owner::TrustBonusTable) {
+        ui.Text(page, row[0], 16, {35, y, 180, 28}, Palette::Ink, Regular, Align::Left);
+        for (int cell = 1; cell < std::ssize(row); ++cell) {
+            Image& plate = Panel(page, {85 + 137.f * cell, y, 133, 28}, Palette::FigureCard);
+            plate.cornerRadius = 8;
+            ui.Text(plate, row[cell], 16, {0, 0, 133, 28}, Palette::Ink, Regular, Align::Center);
+        }
+        y += 32;
+    }
 }
 
 void SaveNow(GameUI& ui) {
@@ -99,6 +111,7 @@ void ShowOwnerFinance(GameUI& ui) {
     AddBalances(ui, page);
     AddIncome(ui, page);
     AddOutlook(ui, page);
+    AddTrustBonusTable(ui, page);
 
     ui.Btn(page, Owner::CloseDay, {35, 609, 352, 57},
            OpeningDetail(ui, OwnerDetail::EndDay, ui.Showing(ConfirmEndDay)));

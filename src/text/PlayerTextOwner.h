@@ -109,9 +109,11 @@ inline constexpr auto DailyMoneyUse = "Bahan, ongkos, keamanan, dan gaji";
 inline constexpr auto UpgradeMoney = "DANA UPGRADE";
 inline constexpr auto UpgradeMoneyUse = "Peralatan, kapasitas, dan wilayah";
 inline constexpr auto Expenses = "PENGELUARAN HARI INI";
-inline constexpr auto TrustBonusTable =
-    "Kepercayaan warga   0–39        40–59        60–79        80–94        95–100\n"
-    "Bonus dana upgrade      0%             5%            15%            25%              35%";
+/// Two rows, each a heading and five cells.
+inline constexpr const char* TrustBonusTable[2][6] = {
+    {"Kepercayaan warga", "0–39", "40–59", "60–79", "80–94", "95–100"},
+    {"Bonus dana upgrade", "0%", "5%", "15%", "25%", "35%"},
+};
 inline constexpr auto CloseDay = "Lihat hasil & tutup hari";
 inline constexpr auto Save = "Simpan permainan";
 inline constexpr auto Saved = "Permainan tersimpan di perangkat ini.";

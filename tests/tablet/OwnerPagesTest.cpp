@@ -92,7 +92,9 @@ TEST_F(Tablet, EscapeWalksBackThroughWarehouseShopAndSummaryToPlay) {
     EXPECT_EQ(Saved().supplies.size(), 4u);
     EXPECT_TRUE(Shows("Beras  ·  0 siap · 20 dipesan"));
 
+    Inspect("shop-ordered");
     ASSERT_TRUE(Press("Lihat gudang"));
+    Inspect("warehouse-ordered");
     for (const char* title : {"Gudang bahan RULO", "Belanja Kopdes", "Ringkasan RULO"}) {
         EXPECT_EQ(Title(), title);
         EXPECT_TRUE(Framed());
@@ -137,6 +139,7 @@ TEST_F(Tablet, RiskyFoodAsksFirstOnEveryScreenThatSendsIt) {
         EXPECT_EQ(Title(), origin);
         const Simulation saved(Saved());
         EXPECT_EQ(saved.Served() + saved.InTransit(), 5);
+        Inspect("sent " + origin);
     }
 }
 
@@ -247,6 +250,17 @@ TEST_F(Tablet, SaveButtonSaysWhereTheGameWent) {
     EXPECT_EQ(Notice(), Owner::SaveFailed);
 }
 
+TEST_F(Tablet, MenuChangesOnlyWhileTheStoveIsFree) {
+    Resume(GameWithStock());
+    Tap(Key::M);
+    ASSERT_TRUE(Press("Pilih menu"));
+    EXPECT_EQ(Saved().selectedMenu, 1);
+    ASSERT_TRUE(Press("Pilih menu"));
+    ASSERT_TRUE(Sim().Cook());
+    ASSERT_TRUE(Press("Pilih menu"));
+    EXPECT_EQ(State().selectedMenu, 0);
+}
+
 TEST_F(Tablet, NoPageCutsItsText) {
     const std::pair<std::string, GameState> games[] = {{"first-", GameWithSpoiledCargo()}, {"late-", GameWithStaff()}};
     for (const auto& [name, state] : games) {
@@ -260,7 +274,7 @@ TEST_F(Tablet, NoPageCutsItsText) {
             {"warehouse", UI().Showing(ShowWarehouse)},
             {"freshness", UI().Showing(ShowFoodFreshness)},
             {"end", [this] { ShowOffice(UI()), ConfirmEndDay(UI()); }},
-            {"capacity", [this] { ShowStudentExpansion(UI(), nullptr); }},
+            {"capacity", [this] { ShowStudentExpansion(UI(), UI().Showing(ShowTablet)); }},
             {"school", [this] { ShowSchool(UI(), 1); }},
             {"send", [this] { RequestFoodDelivery(UI(), 1, false, UI().Showing(ShowSafety)); }},
             {"skip", UI().Showing(ConfirmSkipDay)},
