@@ -3,6 +3,7 @@
 #include "control/GameController.h"
 #include "control/SupplyCarrying.h"
 #include "control/VanDriving.h"
+#include "facilities/EmployeeViews.h"
 #include "facilities/SupplyViews.h"
 #include "region/FacilityLayout.h"
 #include "village/VillageWorld.h"
@@ -28,6 +29,7 @@ void EmployeeWorkContext::UpdateEmployeeWorkContext() {
     if (!game_.Playing()) return;
     for (const EmployeeState& employee : sim.Employees()) {
         if (employee.task != EmployeeTask::Security) continue;
+        if (game_.World().Employees().EmployeeSecurityHasAccess(sim, employee.id)) guardsAtPost.push_back(employee.id);
     }
 }
 

@@ -28,6 +28,7 @@ void GameController::Begin(bool resume) {
         }
     }
     recoveredBackup_ = loaded && loaded->recoveredBackup;
+    World().SyncFoodProtests(nullptr);
     SetSim(loaded ? std::make_shared<Simulation>(std::move(loaded->state)) : std::make_shared<Simulation>());
     Sim().ConfigureServiceClock(EnvironmentSettings().startHour, EnvironmentSettings().dayLengthMinutes, !resume);
     if (!resume) Sim().EnableOnboarding();
@@ -83,6 +84,7 @@ void GameController::ResetDayConcerns(bool keepDeliveryAlerts) {
     DeadlineAlerts().ResetDeliveryAlerts(keepDeliveryAlerts);
     Protests().RefreshFoodProtests();
     concerns_->workContext.UpdateEmployeeWorkContext();
+    World().SyncEmployees(Sim(), false, 0, 1);
     UI().ResetStick();
 }
 
@@ -132,6 +134,7 @@ bool GameController::HandleOperationalClosure() {
         Save();
     }
     Sim().EmployeeSecurityAccessIds().clear();
+    World().SyncEmployees(Sim(), false, 0, 1);
     if (!UI().ModalOpen() || UI().ActiveModalTitle() != ClosureTitle) ShowOperationalClosure(UI());
     return true;
 }

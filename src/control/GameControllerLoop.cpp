@@ -127,6 +127,7 @@ void GameController::PresentFrame(float dt, bool running) {
         1 - state.courierRemaining / static_cast<float>(Sim().CourierDuration(state.courierSchool));
 
     world.SetRegionLevel(state.ruloLevel);
+    world.UpdateSecurityArt(state);
     world.Animate(static_cast<float>(Time().elapsed), state.cookingRemaining > 0, state.courierSchool, courierProgress,
                   running);
     Cameras().UpdateCamera(dt);
@@ -136,6 +137,7 @@ void GameController::PresentFrame(float dt, bool running) {
     Baton().UpdateSecurityGameplay(dt, running);
     ConditionAlerts().UpdateEnvironmentAlerts(dt, running);
     DeadlineAlerts().UpdateDeliveryAlerts(dt, running);
+    world.SyncEmployees(Sim(), running, dt, Speed());
 
     Navigation().UpdateNavigation();
     Guide().RefreshOnboardingGuide(true);

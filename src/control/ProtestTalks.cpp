@@ -2,6 +2,7 @@
 
 #include "control/GameController.h"
 #include "control/Interactions.h"
+#include "facilities/ProtestView.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
 
@@ -18,7 +19,9 @@ constexpr Vec3 Chest{0, 1.15f, 0};
 
 ProtestTalks::ProtestTalks(GameController& game) : game_(game), sight_(game.World(), 16) {}
 
-void ProtestTalks::RefreshFoodProtests() {}
+void ProtestTalks::RefreshFoodProtests() {
+    game_.World().SyncFoodProtests(game_.Started() ? &game_.Sim() : nullptr);
+}
 
 bool ProtestTalks::CanApproachProtest(int id) {
     // The protest's own screen asks too, so an open screen is no obstacle.
@@ -26,7 +29,7 @@ bool ProtestTalks::CanApproachProtest(int id) {
     if (game_.HoldingSupply() || game_.HandsBusy()) return false;
 
     const SchoolProtest* protest = game_.Sim().FindProtest(id);
-    const engine::Node* parent = nullptr;
+    const engine::Node* parent = game_.World().Protests().TryGetFoodProtestAvatar(id);
     if (!protest || protest->settled || !parent) return false;
 
     const Vec3 owner = game_.World().Player().Position();

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/sound/AudioSource.h"
+#include "facilities/IntruderEncounter.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
 
@@ -54,6 +55,7 @@ void SecurityBaton::SwingSecurityTool() {
 }
 
 void SecurityBaton::UpdateSecurityGameplay(float dt, bool running) {
+    game_.World().Intruder().UpdateSecurityEncounter(game_.Sim(), dt, running, game_.Speed());
     if (source_) running ? source_->Resume() : source_->Pause();
     if (running) {
         if (CanUseSecurityTool()) ReadControls();
@@ -76,6 +78,9 @@ void SecurityBaton::AdvanceSwing(float dt) {
     // A fast game may jump over the whole contact window in one frame, and still gets its try.
     const float before = std::exchange(swingTime_, swingTime_ + dt * static_cast<float>(game_.Speed()));
     if (!connected_ && before < SecurityContactEnd && swingTime_ >= SecurityWindup) {
+        const engine::Node& eye = game_.World().Camera().Owner();
+        connected_ =
+            game_.World().Intruder().TryStrikeIntruder(game_.Sim(), eye.Position(), eye.Forward(), StrikeReach);
         if (connected_) {
             ++totalContacts_;
             source_->PlayOneShot(sounds_.impact, 0.8f);
@@ -97,6 +102,7 @@ void SecurityBaton::ResetSecurityGameplay() {
     totalContacts_ = 0;
     UpdateSecurityToolPose();
     if (source_) source_->Stop();
+    game_.World().Intruder().ResetSecurityEncounter();
 }
 
 // The view
@@ -121,6 +127,11 @@ void SecurityBaton::UpdateSecurityToolPose() {
 
 // What the HUD says
 
+SecurityTargetContext SecurityBaton::SecurityTargetInfo() const {
+    const engine::Node& eye = game_.World().Camera().Owner();
+    return game_.World().Intruder().GetSecurityTargetContext(game_.Sim(), eye.Position(), eye.Forward(), StrikeReach);
+}
+
 int SecurityBaton::SecurityHitsRemaining() const {
     const Simulation& sim = game_.Sim();
     return sim.CrimeActive() ? std::max(0, sim.IntruderHitsRequired() - sim.State().crimeHits) : 0;
@@ -137,6 +148,51 @@ const char* SecurityBaton::SecurityActionHint() const {
     if (!game_.Sim().CrimeActive()) return "Tongkat siap · klik untuk mengayun · B untuk simpan";
     return game_.State().crimeFleeing ? "Penyusup mundur · tunggu sampai keluar"
                                       : "Dekati penyusup · arahkan bidikan · klik untuk mengusir";
+}
+
+std::string SecurityBaton::SecurityTargetHint() const {
+    return SecurityContextHint(game_.UI().Touch(), SecurityTargetInfo());
+}
+
+std::string SecurityBaton::SecurityContextHint(bool touch, const SecurityTargetContext& target) const {
+    return fmt::format("{}\n{}\n{}", IntruderLine(target), DeadlineLine(), AdviceLine(touch, target));
+}
+
+std::string SecurityBaton::IntruderLine(const SecurityTargetContext& target) const {
+    if (!game_.Sim().CrimeActive()) return "Tongkat pengaman siap";
+    std::string line = game_.State().crimeKind == Simulation::ThiefCrimeKind ? "Pencuri" : "Ormas";
+    if (std::isfinite(target.Distance)) {
+        line += fmt::format(" · {} m", DecimalNumber(target.Distance, target.Distance < 10 ? 1 : 0));
+    }
+    if (!game_.State().crimeFleeing) line += fmt::format(" · sisa {} pukulan", SecurityHitsRemaining());
+    return line;
+}
+
+std::string SecurityBaton::DeadlineLine() const {
+    if (!game_.Sim().CrimeActive()) return "Area aman · tidak ada penyusup";
+    if (game_.State().crimeFleeing) return "Penyusup menuju pintu keluar";
+    return fmt::format("{} dtk sebelum kerugian", CeilToInt(SecurityIncidentSecondsRemaining()));
+}
+
+std::string SecurityBaton::AdviceLine(bool touch, const SecurityTargetContext& target) const {
+    if (game_.HoldingSupply()) return "Turunkan bahan sebelum menjaga RULO.";
+    if (game_.Litter().IsCleaningLitter()) return "Selesaikan bersih-bersih dahulu.";
+    if (swinging_) return fmt::format("Ayunan {}% · tunggu tongkat siap.", RoundToInt(100 * SecuritySwingProgress()));
+    if (!game_.Sim().CrimeActive() || game_.State().crimeFleeing) {
+        if (!equipped_) return "Awasi sampai penyusup keluar RULO.";
+        return touch ? "Ketuk Simpan tongkat bila selesai." : "B: simpan tongkat bila selesai.";
+    }
+
+    switch (target.Status) {
+        case SecurityTargetStatus::Missing: return "Cari penyusup di pintu masuk RULO.";
+        case SecurityTargetStatus::OutOfRange:
+            return equipped_ ? "Datangi RULO; dekati sampai 2,5 m." : "Pakai tongkat, lalu dekati sampai 2,5 m.";
+        case SecurityTargetStatus::NeedsAim: return "Hadapkan bidikan ke tubuh penyusup.";
+        case SecurityTargetStatus::Blocked: return "Terhalang; dekati dari sisi terbuka.";
+        default:
+            if (touch) return equipped_ ? "Ketuk Ayun tongkat untuk mengusir." : "Ketuk Pakai tongkat untuk bersiap.";
+            return equipped_ ? "Klik kiri / RB: ayun untuk mengusir." : "B: pakai tongkat untuk bersiap.";
+    }
 }
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
+#include "world/ArmSolver.h"
 #include "world/PersonAnimation.h"
 
 namespace lumora {
@@ -27,29 +28,7 @@ float Smooth(float from, float to, float value) {
     return SmoothStep(InverseLerp(from, to, value));
 }
 
-void Aim(engine::Node& bone, Vec3 tip, Vec3 goal) {
-    bone.SetRotation(RotationBetween(tip - bone.Position(), goal - bone.Position()) * bone.Rotation());
-}
-
 }  // namespace
-
-void SolveArm(engine::Node& upper, engine::Node& lower, const engine::Node& hand, Vec3 target, Vec3 elbowHint) {
-    const Vec3 shoulder = upper.Position();
-    const float upperLength = Distance(shoulder, lower.Position());
-    const float lowerLength = Distance(lower.Position(), hand.Position());
-    // An arm that is never quite straight or quite folded always has an elbow.
-    const float reach = Clamp(Distance(shoulder, target), std::abs(upperLength - lowerLength) + 0.002f,
-                              (upperLength + lowerLength) * 0.995f);
-    const Vec3 along = Distance(shoulder, target) > 0.001f ? Normalized(target - shoulder) : Axis::Down;
-    Vec3 outward = Normalized(ProjectOnPlane(elbowHint, along));
-    if (outward == Vec3(0)) outward = Normalized(ProjectOnPlane(Axis::Forward, along));
-
-    const float cosine =
-        Clamp((Square(upperLength) + Square(reach) - Square(lowerLength)) / (2 * upperLength * reach), -1, 1);
-    const Vec3 elbow = shoulder + (along * cosine + outward * std::sqrt(1 - Square(cosine))) * upperLength;
-    Aim(upper, lower.Position(), elbow);
-    Aim(lower, hand.Position(), shoulder + along * reach);
-}
 
 // Taking the figure over
 

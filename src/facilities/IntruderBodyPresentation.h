@@ -15,10 +15,6 @@ namespace engine {
 class Animator;
 }
 
-/// Two-bone inverse kinematics: turns `upper` and `lower` so that `hand` comes as near to `target` as the arm allows,
-/// with the elbow toward `elbowHint`. Both are in world space.
-void SolveArm(engine::Node& upper, engine::Node& lower, const engine::Node& hand, Vec3 target, Vec3 elbowHint);
-
 /// Drives the intruder's animator in place of its `PersonAnimation`, and lays poses over the animation: the flinch,
 /// the lean of flight and the thief's reach for the cash. It never moves the figure.
 class IntruderBodyPresentation final : public engine::Behaviour {

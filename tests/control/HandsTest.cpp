@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "control/Alerts.h"
+#include "control/LitterCleaning.h"
+#include "control/ProtestTalks.h"
+#include "control/SecurityBaton.h"
+#include "control/SupplyCarrying.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "facilities/IntruderEncounter.h"
+#include "facilities/LitterView.h"
+#include "facilities/ProtestView.h"
+#include "facilities/SupplyParcelView.h"
+#include "facilities/SupplyViews.h"
+#include "region/FacilityLayout.h"
+#include "support/game/TestGame.h"
+#include "support/rules/Kitchens.h"
+#include "text/PlayerTextController.h"
+
+namespace lumora {
+namespace {
+
+using engine::Key;
+using testing::StartsWith;
+
+constexpr Vec2 ScreenMiddle{640, 360};
+
+class HandsTest : public testing::Test {
+protected:
+    /// A wall across the way between two points, which goes when the handle's node is destroyed.
+    engine::Node& WallBetween(Vec3 a, Vec3 b) {
+        engine::Node& wall = play.App().CurrentScene().CreateNode("wall", (a + b) / 2.f, LookRotation(Flat(b - a)));
+        wall.Add<engine::BoxCollider>(Vec3(0), Vec3(3, 6, 0.05f));
+        return wall;
+    }
+    Vec3 Owner() const { return play.World().Player().Position(); }
+
+    test::TestGame play;
+};
+
+TEST_F(HandsTest, AParcelIsTakenThroughTheVansRearButNotThroughAWallAndStoredAtTheMark) {
+    play.NewGame();
+    play.Sim().BuyBasket();
+    const int id = play.State().supplies.front().id;
+    play.Sim().TryLoadSupply(id);
+    play.Park({-28.5f, 0, 25.7f}, 270);
+
+    const Vec3 parcel = play.World().Supplies().GetSupplyView(id)->Owner().Position() + Axis::Up * 0.1f;
+    play.Stand(play.World().Supplies().VehicleSupplyDropPosition(), parcel);
+    play.Wait(1);
+    engine::Node& wall = WallBetween(Owner(), Lerp(Owner(), parcel, 0.7f));
+    play.Click(ScreenMiddle);
+    EXPECT_FALSE(play.Game().HoldingSupply());
+
+    wall.DestroyNow();
+    play.Click(ScreenMiddle);
+    ASSERT_TRUE(play.Game().HoldingSupply());
+    play.Tap(Key::Escape);
+    EXPECT_FALSE(play.Game().HoldingSupply());
+    EXPECT_FALSE(play.UI().ModalOpen());
+
+    play.Click(ScreenMiddle);
+    play.Tap(Key::E);
+    EXPECT_THAT(play.Notice(), StartsWith(PlayerText::SupplyDrag::ApproachWarehouse));
+    play.Stand(FacilityLayout::ReceivingEntry, FacilityLayout::ReceivingPoint + Vec3(3, 0.5f, 0));
+    play.Photograph("carrying");
+    play.Tap(Key::E);
+    EXPECT_FALSE(play.Game().HoldingSupply());
+    EXPECT_GT(play.Sim().WarehouseUsed(), 0);
+}
+
+TEST_F(HandsTest, LitterIsSweptInGameTimeUnlessTheWayIsBlocked) {
+    play.Resume(GameWithIntruder());
+    const LitterItem item = play.State().litter.front();
+    const Vec3 position = play.World().Litter().LitterPosition(item);
+    play.Stand(position + Vec3(1.2f, 0, 0), position);
+    play.Tap(Key::E);
+    play.Wait(0.6f);
+    EXPECT_NEAR(play.Game().Litter().CleaningProgress(), 0.5f, 0.03f);
+    play.Photograph("sweeping");
+
+    engine::Node& wall = WallBetween(Owner(), position);
+    play.Step();
+    EXPECT_FALSE(play.Game().Litter().IsCleaningLitter());
+    wall.DestroyNow();
+
+    play.Game().ToggleSpeed();
+    play.Tap(Key::E);
+    play.Wait(0.42f);
+    EXPECT_THAT(play.State().litter, testing::Not(testing::Contains(item)));
+}
+
+TEST_F(HandsTest, OneSwingIsOneHitAndAWallTakesIt) {
+    play.Resume(GameWithIntruder());
+    SecurityBaton& baton = play.Game().Baton();
+    const Vec3 thief = FacilityLayout::ThiefDeskStand;
+    play.Stand(thief + Vec3(0, 0, 2.2f) + Axis::Right, thief + Axis::Up * 1.2f);
+    play.Tap(Key::B);
+    ASSERT_TRUE(
+        play.WaitUntil([&] { return baton.SecurityTargetInfo().Status == SecurityTargetStatus::Reachable; }, 30));
+    play.Wait(2);
+
+    engine::Node& wall = WallBetween(Owner(), thief);
+    play.Click(ScreenMiddle);
+    play.Wait(0.7f);
+    EXPECT_EQ(play.State().crimeHits, 0);
+    wall.DestroyNow();
+
+    play.Click(ScreenMiddle);
+    play.Wait(0.2f);
+    play.Photograph("striking");
+    play.Click(ScreenMiddle);
+    play.Wait(0.7f);
+    EXPECT_EQ(play.State().crimeHits, 1);
+    EXPECT_FALSE(baton.SecuritySwinging());
+}
+
+TEST_F(HandsTest, AParentIsPaidOnlyFromTheFront) {
+    play.Resume(GameAfterPoisoning());
+    const engine::Node& parent = *play.World().Protests().TryGetFoodProtestAvatar(1);
+    const std::pair<float, bool> approachableFrom[] = {{-2, false}, {3.5f, false}, {2, true}};
+    for (const auto& [metres, approachable] : approachableFrom) {
+        play.Stand(parent.Position() + parent.Forward() * metres, parent.Position() + Axis::Up * 1.5f);
+        EXPECT_EQ(play.Game().Protests().CanApproachProtest(1), approachable) << metres;
+    }
+    EXPECT_TRUE(play.Game().Protests().PayProtestSettlement(1));
+    EXPECT_FALSE(play.World().Site().points.Find("protest1"));
+}
+
+TEST_F(HandsTest, StaffReachTheVanOnlyNearbyAndInTheOpen) {
+    play.NewGame();
+    EXPECT_FALSE(play.Sim().EmployeeWarehouseAccess());
+    play.Park({-27, 0, 25.7f}, 270);
+    EXPECT_TRUE(play.Sim().EmployeeWarehouseAccess());
+    WallBetween(FacilityLayout::ReceivingPoint, FacilityLayout::ReceivingEntry);
+    play.Step();
+    EXPECT_FALSE(play.Sim().EmployeeWarehouseAccess());
+}
+
+TEST_F(HandsTest, AlertsWaitForTheirTurn) {
+    play.NewGame();
+    const int conditionAlerts = play.Game().ConditionAlerts().EnvironmentAlertCount();
+    EXPECT_EQ(conditionAlerts, 1) << "public trust starts below 75";
+    play.State().publicTrust = 40;
+    play.Wait(5);
+    EXPECT_EQ(play.Game().ConditionAlerts().EnvironmentAlertCount(), 1);
+    play.Wait(1.1f);
+    EXPECT_EQ(play.Game().ConditionAlerts().EnvironmentAlertCount(), 2);
+
+    while (play.Sim().GetSchoolDeliveryStatus(0) != SchoolDeliveryStatus::DueSoon) play.Sim().Tick(1);
+    play.UI().Toast("Something else");
+    play.Wait(4);
+    EXPECT_EQ(play.Game().DeadlineAlerts().DeliveryAlertCount(), 0);
+    ASSERT_TRUE(play.WaitUntil([&] { return play.Game().DeadlineAlerts().DeliveryAlertCount() == 1; }, 10));
+    EXPECT_THAT(play.Notice(), StartsWith("Jadwal MBG mendekat. "));
+}
+
+}  // namespace
+}  // namespace lumora
