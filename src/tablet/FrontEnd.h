@@ -16,6 +16,9 @@ enum class SettingsTab { VisualControls, Audio };
 
 void ShowSettings(GameUI& ui);
 void ShowSettingsTab(GameUI& ui, SettingsTab tab);
+/// The pocket book: its page on the controls, or that on the work of a day, with which `ShowGuide` opens it.
+void ShowGuidePage(GameUI& ui, bool controls);
+void ShowGuide(GameUI& ui);
 void ShowCredits(GameUI& ui);
 void ShowQuit(GameUI& ui);
 

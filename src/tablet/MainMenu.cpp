@@ -45,7 +45,7 @@ void AddChoices(GameUI& ui, Widget& body, bool saved) {
         {Copy::NewGame, NewGame, ui.Showing(ShowNewGameConfirm), "Bangun dapur dari awal", !saved},
         {"RULO Online", Overview, nullptr, "Ranking provinsi dan kunjungan"},
         {Copy::Settings, Settings, ui.Showing(ShowSettings), "Grafik, suara, dan kontrol"},
-        {Copy::Guide, Guide, nullptr, "Cara memasak dan mengantar"},
+        {Copy::Guide, Guide, ui.Showing(ShowGuide), "Cara memasak dan mengantar"},
         {Copy::Credits, Credits, ui.Showing(ShowCredits), "Tim dan aset permainan"},
         {Copy::Quit, Quit, ui.Showing(ShowQuit), "Tutup permainan"},
     };

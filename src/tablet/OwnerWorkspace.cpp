@@ -1,6 +1,7 @@
 #include "tablet/OwnerWorkspace.h"
 
 #include "control/GameController.h"
+#include "tablet/EmployeePages.h"
 #include "tablet/OwnerPages.h"
 #include "tablet/PageWidgets.h"
 #include "text/PlayerTextDaily.h"
@@ -21,7 +22,7 @@ constexpr AppEntry Apps[] = {
     {HudActionIcon::Summary, ShowOwnerSummary},  {HudActionIcon::Production, ShowMenu},
     {HudActionIcon::Shop, ShowOwnerKopdes},      {HudActionIcon::Equipment, ShowOwnerEquipment},
     {HudActionIcon::Deliver, ShowOwnerDelivery}, {HudActionIcon::Overview, ShowRegions},
-    {HudActionIcon::Finance, ShowOwnerFinance},
+    {HudActionIcon::Finance, ShowOwnerFinance},  {HudActionIcon::Employees, ShowOwnerEmployees},
 };
 
 // Other screens open these pages directly, so the tablet knows them by how their titles begin.
@@ -66,7 +67,7 @@ void OwnerWorkspace::Navigate(OwnerApp app) {
     app_ = app;
     detail_ = OwnerDetail::None;
     employees.confirmDismiss = false;
-    if (const auto index = static_cast<std::size_t>(app); index < std::size(Apps)) Apps[index].show(ui_);
+    Apps[static_cast<std::size_t>(app)].show(ui_);
 }
 
 void OwnerWorkspace::OpenDetail(OwnerDetail detail, const Action& show) {
@@ -77,7 +78,9 @@ void OwnerWorkspace::OpenDetail(OwnerDetail detail, const Action& show) {
 
 bool OwnerWorkspace::TryBack() {
     if (!open_ || !ui_.ModalOpen()) return false;
-    if (detail_ != OwnerDetail::None) {
+    if (detail_ == OwnerDetail::Karyawan && employees.confirmDismiss) {
+        ShowEmployeeDetail(ui_, employees.detailId);
+    } else if (detail_ != OwnerDetail::None) {
         Navigate(detailOrigin_);
     } else if (app_ != OwnerApp::Ringkasan) {
         Navigate(OwnerApp::Ringkasan);

@@ -32,7 +32,7 @@ void AddChoices(GameUI& ui, Widget& body) {
          .action = ui.Showing(ConfirmSkipDay),
          .enabled = dayRuns},
         {Copy::Settings, Settings, ui.Showing(ShowSettings)},
-        {Copy::Guide, Guide, nullptr},
+        {Copy::Guide, Guide, ui.Showing(ShowGuide)},
         {Copy::SaveAndMenu, SaveMenu, [&ui] { ui.Game().ReturnToMenu(); }},
         {Copy::Quit, Quit, ui.Showing(ShowQuit)},
     };
