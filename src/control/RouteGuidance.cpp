@@ -1,6 +1,7 @@
 #include "control/RouteGuidance.h"
 
 #include "control/GameController.h"
+#include "text/PlayerTextMap.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
 
@@ -62,7 +63,7 @@ void RouteGuidance::UpdateNavigation() {
     const Vec3 owner = game_.World().Player().Position();
 
     if (FlatDistance(owner, target_->position) <= NavigationArrivalRadius()) {
-        const std::string arrival = fmt::format("Tiba di {}.", target_->title);
+        const std::string arrival = PlayerText::MapCopy::Arrived(target_->title);
         CancelNavigation();
         game_.UI().Toast(arrival);
         return game_.Play(GameSound::Success);

@@ -9,6 +9,7 @@
 #include "text/PlayerTextDaily.h"
 #include "text/PlayerTextOwner.h"
 #include "text/PlayerTextProgression.h"
+#include "ui/MapScreens.h"
 
 namespace lumora {
 namespace {
@@ -197,6 +198,8 @@ void ShowOwnerDelivery(GameUI& ui) {
     for (int school = 0; school < Simulation::SchoolCount; ++school) AddDispatchRow(ui, page, school);
     ui.Text(page, CourierLine(ui.Sim()), 15, {35, 611, 865, 46}, Palette::Muted);
 
+    ui.Btn(page, Owner::SeeMap, {35, 662, 314, 47},
+           OpeningDetail(ui, OwnerDetail::Atlas, [&ui] { ShowRegionalAtlas(ui, 0); }), Palette::Line);
     ui.Btn(page, ReturnLabel(ui), {371, 662, 286, 47}, ClosingToOwner(ui));
 }
 
@@ -211,6 +214,8 @@ void ShowRegions(GameUI& ui) {
         ui.Game().Cameras().ShowRegionalMap();
     };
     ui.Btn(page, PlayerText::Common::WholeMap, {477, 561, 420, 56}, showWholeMap, Palette::Line);
+    ui.Btn(
+        page, PlayerText::Common::RegionMap, {680, 637, 217, 48}, [&ui] { ShowRegionalAtlas(ui, 0); }, Palette::Line);
 }
 
 }  // namespace lumora

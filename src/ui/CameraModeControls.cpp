@@ -3,6 +3,7 @@
 #include "control/CameraRig.h"
 #include "control/GameController.h"
 #include "text/PlayerTextCommon.h"
+#include "ui/MapScreens.h"
 
 namespace lumora {
 namespace {
@@ -31,6 +32,7 @@ void CameraModeControls::BuildZoomBar() {
     add("−", 0, 62, [&game] { game.Cameras().ZoomMap(ZoomStep); });
     add("+", 72, 62, [&game] { game.Cameras().ZoomMap(-ZoomStep); });
     add(PlayerText::Common::WholeMap, 144, 126, [&game] { game.Cameras().ShowRegionalMap(); });
+    add(PlayerText::Common::RegionMap, 282, 150, [this] { ShowRegionalAtlas(ui_, 0); });
 }
 
 void CameraModeControls::SwitchMode() {

@@ -10,8 +10,11 @@
 #include "tablet/Screens.h"
 #include "ui/CameraModeControls.h"
 #include "ui/DrivingControls.h"
+#include "ui/ExploreMinimap.h"
 #include "ui/LookArea.h"
 #include "ui/MovementControls.h"
+#include "ui/NavigationHud.h"
+#include "ui/OverviewMarkers.h"
 
 namespace lumora {
 namespace {
@@ -32,7 +35,10 @@ void GameUI::OnCreate() {
     Get<LookArea>();
     Get<MovementControls>();
     Get<DrivingControls>();
+    Get<ExploreMinimap>();
     Get<CameraModeControls>();
+    Get<NavigationHud>();
+    Get<OverviewMarkers>();
 
     Hud().SetActive(false);
 }

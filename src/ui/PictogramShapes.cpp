@@ -163,4 +163,11 @@ bool MinimapGlyphPixel(MinimapIconKind kind, float x, float y) {
     return false;
 }
 
+bool MinimapArrowPixel(float x, float y) {
+    const float up = 2 * y / PictogramGrid - 1;
+    const float aside = std::abs(2 * x / PictogramGrid - 1);
+    const bool inNotch = up <= -0.6f * aside - 0.43f;
+    return up > -0.72f && aside < (0.92f - up) * 0.42f && !inNotch;
+}
+
 }  // namespace lumora

@@ -10,5 +10,6 @@ inline constexpr float PictogramGrid = 32;
 /// Whether a point of the design grid is inked.
 bool HudIconPixel(HudActionIcon kind, float x, float y);
 bool MinimapGlyphPixel(MinimapIconKind kind, float x, float y);
+bool MinimapArrowPixel(float x, float y);
 
 }  // namespace lumora

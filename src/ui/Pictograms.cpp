@@ -1,5 +1,7 @@
 #include "ui/Pictograms.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/assets/Resources.h"
@@ -12,14 +14,13 @@ namespace {
 constexpr int Side = 128;
 constexpr Vec2 Samples[] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
 
-template <class Kind>
-engine::TexturePtr Rasterize(std::string name, Kind kind, bool (*inked)(Kind, float, float)) {
+engine::TexturePtr Rasterize(std::string name, const std::predicate<float, float> auto& inked) {
     std::vector<std::uint8_t> coverage;
     for (int row = 0; row < Side; ++row) {
         for (int column = 0; column < Side; ++column) {
             const auto inside = std::ranges::count_if(Samples, [&](Vec2 sample) {
                 const Vec2 point = (Vec2(column, row) + sample) * (PictogramGrid / Side);
-                return inked(kind, point.x, point.y);
+                return inked(point.x, point.y);
             });
             coverage.push_back(static_cast<std::uint8_t>(inside * 255 / std::ssize(Samples)));
         }
@@ -36,7 +37,7 @@ const engine::TexturePtr& Pictograms::HudIconSprite(HudActionIcon kind) {
     engine::TexturePtr& icon = icons_.at(static_cast<std::size_t>(kind));
     if (icon) return icon;
     icon = resources_.LoadTexture(fmt::format("UI/GameIcons/{}", NameOf(kind)));
-    if (!icon) icon = Rasterize(fmt::format("Ikon aksi {}", NameOf(kind)), kind, HudIconPixel);
+    if (!icon) icon = Rasterize(fmt::format("Ikon aksi {}", NameOf(kind)), std::bind_front(HudIconPixel, kind));
     icon->wrap = engine::TextureWrap::Clamp;
     icon->filter = engine::TextureFilter::Mipmapped;
     return icon;
@@ -44,8 +45,14 @@ const engine::TexturePtr& Pictograms::HudIconSprite(HudActionIcon kind) {
 
 const engine::TexturePtr& Pictograms::MinimapGlyph(MinimapIconKind kind) {
     engine::TexturePtr& glyph = mapGlyphs_.at(static_cast<std::size_t>(kind));
-    if (!glyph) glyph = Rasterize(fmt::format("Piktogram minimap {}", NameOf(kind)), kind, MinimapGlyphPixel);
+    if (!glyph)
+        glyph = Rasterize(fmt::format("Piktogram minimap {}", NameOf(kind)), std::bind_front(MinimapGlyphPixel, kind));
     return glyph;
+}
+
+const engine::TexturePtr& Pictograms::MinimapArrow() {
+    if (!mapArrow_) mapArrow_ = Rasterize("Panah owner", MinimapArrowPixel);
+    return mapArrow_;
 }
 
 }  // namespace lumora

@@ -19,11 +19,14 @@ public:
     /// From "UI/GameIcons/<name>" when that picture exists, else drawn.
     const engine::TexturePtr& HudIconSprite(HudActionIcon kind);
     const engine::TexturePtr& MinimapGlyph(MinimapIconKind kind);
+    /// An arrowhead that points up.
+    const engine::TexturePtr& MinimapArrow();
 
 private:
     engine::Resources& resources_;
     std::array<engine::TexturePtr, HudActionIconCount> icons_;
     std::array<engine::TexturePtr, MinimapIconKindCount> mapGlyphs_;
+    engine::TexturePtr mapArrow_;
 };
 
 }  // namespace lumora

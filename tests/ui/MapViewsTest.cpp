@@ -1,0 +1,184 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "control/CameraRig.h"
+#include "control/RouteGuidance.h"
+#include "engine/render/Camera.h"
+#include "support/game/TestGame.h"
+#include "text/PlayerTextMap.h"
+#include "ui/MapScreens.h"
+#include "ui/MapWidgets.h"
+
+namespace lumora {
+namespace {
+
+using engine::Key;
+namespace MapCopy = PlayerText::MapCopy;
+
+constexpr auto LocationPage = "Atlas layanan RULO · lokasi";
+
+class MapViews : public testing::Test, protected test::TestGame {
+protected:
+    MapViews() { NewGame(); }
+
+    template <class T = Widget>
+    T& The(const std::string& name) {
+        T* widget = UI().Root().Find<T>(name);
+        if (!widget) throw std::runtime_error("No widget is named " + name);
+        return *widget;
+    }
+
+    /// The shown widgets whose names begin so, none of which may cover another.
+    std::size_t CountApart(std::string_view prefix) {
+        std::vector<Widget*> found;
+        UI().Root().FindIf<Widget>([&](Widget& widget) {
+            if (!widget.ActiveInHierarchy() || !widget.name.starts_with(prefix)) return false;
+            for (const Widget* other : found) {
+                EXPECT_FALSE(other->ScreenRect().Overlaps(widget.ScreenRect())) << other->name << ", " << widget.name;
+            }
+            found.push_back(&widget);
+            return false;
+        });
+        return found.size();
+    }
+
+    Vec3 PositionOf(std::string_view id) { return WorldMapNavigation::Find(World().Site(), id).value().position; }
+
+    void EnterVan() {
+        Stand(World().Van().Position() + World().Van().Rotation() * Vec3(2.2f, 0, 0), World().Van().Position());
+        Tap(Key::F);
+        ASSERT_TRUE(Game().InVehicle());
+    }
+};
+
+TEST_F(MapViews, MinimapSlidesWithTheOwnerAndItsMarkersOpenTheirPlaces) {
+    Stand({-30, 0.1f, -7}, {60, 1.6f, -7});
+    Step(2);
+    EXPECT_GE(CountApart("Lokasi peta "), 6u);
+    EXPECT_NEAR(The("Arah pandang owner").rotation, -90, 1);
+    Photograph("minimap-on-foot");
+
+    // A road's middle stays a road's middle under the sliding picture, and the picture always fills the view.
+    const Image& terrain = The<Image>("Jalan dan bangunan");
+    const Rect view = The("Peta lokal utara di atas").ScreenRect();
+    const auto colorAt = [&](Vec3 ground) {
+        const Vec2 inView = XZ(ground - World().Player().Position()) * (220 / 320.f);
+        const Vec2 share = (inView - terrain.position) / terrain.size + 0.5f;
+        return terrain.picture->At(FloorToInt(share.x * terrain.picture->Width()),
+                                   FloorToInt(share.y * terrain.picture->Height()));
+    };
+    const std::uint64_t firstVersion = terrain.picture->Version();
+    SetKey(Key::W, true);
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        ASSERT_EQ(colorAt({94, 0, 40}), ToPixel(ColorOf("DED9C2"))) << frame;
+        ASSERT_TRUE(terrain.ScreenRect().Contains(view.Min()) && terrain.ScreenRect().Contains(view.Max())) << frame;
+    }
+    SetKey(Key::W, false);
+    EXPECT_NEAR(terrain.picture->Version() - firstVersion, 8, 1);
+
+    ASSERT_TRUE(Press("Lokasi peta shop"));
+    EXPECT_EQ(UI().ActiveModalTitle(), LocationPage);
+    Tap(Key::Escape);
+    EXPECT_FALSE(UI().ModalOpen());
+
+    EXPECT_EQ(The<Label>("Jarak skala").Text(), "50 m");
+    EnterVan();
+    EXPECT_EQ(The<Label>("Jarak skala").Text(), "100 m");
+    EXPECT_EQ(CountApart("Lokasi peta "), 7u);
+
+    Click(The("PETA SEKITAR").ScreenCenter());
+    EXPECT_EQ(UI().ActiveModalTitle(), MapCopy::TownTitle(1));
+}
+
+TEST_F(MapViews, AtlasKeepsCardsApartInEveryTownAndADetailLeadsBackToIt) {
+    State().ruloLevel = 2;
+    ShowRegionalAtlas(UI(), 0);
+    for (int town = 1; town <= 4; ++town) {
+        ASSERT_TRUE(Press(fmt::format("AtlasTown-{}", town)));
+        EXPECT_EQ(CountApart("AtlasLocation-"), town == 1 ? 7u : 1u);
+        EXPECT_EQ(The<Image>("LocationAnchor").color, town <= 2 ? Palette::AtlasAmber : Palette::AtlasMuted);
+        Photograph(fmt::format("atlas-town-{}", town));
+    }
+
+    ASSERT_TRUE(Press("Layanan RULO level 4"));
+    EXPECT_TRUE(Shows(MapCopy::LockedTravelHint));
+    Photograph("atlas-locked-place");
+    ShowMapLocation(UI(), "nowhere");
+    EXPECT_TRUE(Shows(MapCopy::Unavailable));
+    Tap(Key::Escape);
+    EXPECT_EQ(UI().ActiveModalTitle(), MapCopy::TownTitle(4));
+
+    ASSERT_TRUE(Press("AtlasAllRegions"));
+    EXPECT_EQ(CountApart("AtlasRegion-"), 4u);
+    Photograph("atlas-region");
+    Tap(Key::Escape);
+    ASSERT_TRUE(Press("AtlasView3D"));
+    EXPECT_TRUE(Game().Overview());
+    EXPECT_EQ(XZ(Game().Cameras().MapFocus()), XZ(WorldMapNavigation::TownCenter(4)));
+
+    State().dayClosed = true;
+    ShowMapLocation(UI(), "shop");
+    EXPECT_FALSE(Press(MapCopy::Navigate));
+    EXPECT_TRUE(Shows(MapCopy::NavigationUnavailable));
+}
+
+TEST_F(MapViews, OverviewCardsTrackTheirBuildings) {
+    for (const float size : {165.f, 60.f}) {
+        Game().Cameras().FocusMap(Vec3(0), size);
+        Wait(2);
+        EXPECT_GE(CountApart("OverviewLocation-"), 4u);
+        EXPECT_FALSE(The("OverviewLocation-school4").ActiveInHierarchy());
+        EXPECT_FALSE(The("Minimap jelajah").ActiveInHierarchy());
+
+        const MapLine& line = The<MapLine>("OverviewConnector-shop");
+        const Rect layer = line.ScreenRect();
+        const Vec2 foot = Vec2(layer.x, layer.Max().y) + line.from * Vec2(1, -1) * (layer.width / line.Extent().x);
+        EXPECT_LT(Distance(foot, Vec2(World().Camera().WorldToScreenPoint(PositionOf("shop") + Vec3(0, 4, 0)))), 1);
+        Photograph(fmt::format("overview-{}", size));
+    }
+
+    ASSERT_TRUE(Press("OverviewLocation-shop"));
+    ASSERT_TRUE(Press(MapCopy::Navigate));
+    EXPECT_TRUE(Game().InControl());
+    EXPECT_EQ(Notice(), MapCopy::NavigationReady);
+}
+
+TEST_F(MapViews, FollowingTheArrowLeadsAlongTheRoadsToTheTarget) {
+    Stand({-30, 0.1f, -7}, {-30, 1.6f, 50});
+    ShowMapLocation(UI(), "school0");
+    Photograph("atlas-school");
+    ASSERT_TRUE(Press(MapCopy::Navigate));
+    Step(2);
+    const Widget& arrow = The("Arah rute");
+    EXPECT_NEAR(arrow.rotation, -90, 5);  // east, to the right of a look north
+    EXPECT_TRUE(Shows(MapCopy::FollowRoute));
+    Photograph("navigation-on-foot");
+
+    SetKey(Key::W, true);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            Game().Cameras().yaw -= arrow.rotation / 2;
+            return !Game().Navigation().NavigationTarget();
+        },
+        45));
+    SetKey(Key::W, false);
+    Step();
+    EXPECT_LT(FlatDistance(World().Player().Position(), PositionOf("school0")), 5);
+    EXPECT_FALSE(arrow.ActiveInHierarchy());
+
+    EnterVan();
+    ASSERT_TRUE(Game().Navigation().StartNavigation("shop"));
+    Park({-40, 0.1f, -7}, 90);
+    Wait(1.5f);
+    EXPECT_NEAR(arrow.rotation, 0, 5);
+    Photograph("navigation-driving");
+    Park({16, 0.1f, 19}, 90);
+    Wait(1.5f);
+    EXPECT_TRUE(Shows(MapCopy::ParkAndWalk));
+    ASSERT_TRUE(Press("Batalkan navigasi"));
+    EXPECT_FALSE(Game().Navigation().NavigationTarget());
+}
+
+}  // namespace
+}  // namespace lumora
