@@ -115,6 +115,9 @@ public:
     /// A litter cleaning or a baton swing is under way.
     bool HandsBusy() const;
 
+    /// One turn of the main loop, for whoever has switched the controller off to step it by hand.
+    void StepFrame() { Update(); }
+
     // ---- Game flow (GameControllerFlow.cpp) ----
 
     /// Starts a new game, or resumes the saved one.
@@ -133,6 +136,9 @@ public:
     void SyncServiceEnvironmentClock();
 
     // ---- Saving (GameControllerSaving.cpp) ----
+
+    static constexpr auto PlayerSaveName = "lumora-save-v1.json";
+    static constexpr auto VerificationSaveName = "lumora-verification.json";
 
     static bool ValidSave(const GameState& state);
 

@@ -20,7 +20,7 @@ const std::filesystem::path& GameController::PersistentDataPath() const {
 }
 
 std::filesystem::path GameController::SavePath() const {
-    return PersistentDataPath() / (verificationSession_ ? "lumora-verification.json" : "lumora-save-v1.json");
+    return PersistentDataPath() / (verificationSession_ ? VerificationSaveName : PlayerSaveName);
 }
 
 bool GameController::HasSave() const {

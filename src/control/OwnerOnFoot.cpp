@@ -61,7 +61,7 @@ bool OwnerOnFoot::MoveOwnerOnFoot(Vec3 velocity, float dt) {
         jump_.ResolveContacts(touched.below, touched.above);
     }
     if (wasAirborne && !jump_.Airborne() && !settling_) game_.Play(GameSound::Land);
-    settling_ &= jump_.Airborne();
+    settling_ &= !body.IsGrounded();
     return body.IsGrounded() && !jump_.Airborne();
 }
 

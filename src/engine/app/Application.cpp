@@ -110,9 +110,15 @@ void Application::Draw() {
     window_->Present();
 }
 
-Bitmap Application::Capture() {
+Bitmap Application::Capture(int maxWidth) {
     if (!renderer_) return {};
-    return renderer_->Capture(*scene_, PrepareRequest());
+    const Screen shown = screen_;
+    const float scale = std::min(1.f, static_cast<float>(maxWidth) / static_cast<float>(shown.size.x));
+    screen_.size = glm::roundEven(Vec2(shown.size) * scale);
+    screen_.insets *= scale;
+    Bitmap picture = renderer_->Capture(*scene_, PrepareRequest());
+    screen_ = shown;
+    return picture;
 }
 
 void Application::FinishFrame() {

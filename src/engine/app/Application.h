@@ -116,8 +116,9 @@ public:
     Renderer* GetRenderer() const { return renderer_.get(); }
     std::string GraphicsDeviceName() const;
 
-    /// Draws the scene and its canvases off screen, at the screen's size. Empty without a window.
-    Bitmap Capture();
+    /// Draws the scene and its canvases off screen, at the screen's size or scaled down to `maxWidth`. Empty
+    /// without a window.
+    Bitmap Capture(int maxWidth = std::numeric_limits<int>::max());
     /// For tests and benchmarks that step many frames and look at few.
     void SetDrawing(bool drawing) { drawing_ = drawing; }
 
