@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
 #include "engine/scene/Scene.h"
+#include "verification/OnlineEndpointVerification.h"
 
 int main(int argc, char** argv) {
     using namespace lumora;
@@ -18,11 +19,14 @@ int main(int argc, char** argv) {
             .assetFolder = Platform::ExecutableFolder() / "assets",
             .arguments = {argv + 1, argv + argc},
             .screen = {.mobile = Platform::IsMobile()},
+            .developmentBuild = LUMORA_DEVELOPMENT_BUILD,
             .credentials = std::make_shared<Keyring>("Lumora"),
         };
         settings.audioOutput = AudioOutput::Speakers;
         Application application(std::move(settings),
                                 [](Scene& scene) { scene.CreateNode("Lumora").Add<GameController>(); });
+        const auto endpointCheck = OnlineEndpointVerification::LaunchWhenRequested(
+            application, {LUMORA_EXPECTED_ENDPOINT, LUMORA_EXPECTED_AUTHORITY});
         return application.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "Lumora: %s\n", failure.what());

@@ -9,6 +9,7 @@
 #include "engine/sound/AudioSource.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "online/OnlinePlay.h"
 
 namespace lumora {
 
@@ -119,6 +120,9 @@ EnvironmentAlerts& GameController::ConditionAlerts() const {
 DeliveryAlerts& GameController::DeadlineAlerts() const {
     return concerns_->deadlineAlerts;
 }
+MultiplayerClient& GameController::Multiplayer() const {
+    return Online().Client();
+}
 
 void GameController::SetSim(std::shared_ptr<Simulation> sim) {
     sim_ = std::move(sim);
@@ -128,6 +132,14 @@ void GameController::SetSim(std::shared_ptr<Simulation> sim) {
 }
 
 // The session
+
+bool GameController::OnlineKitchen() const {
+    return online_ && Online().OnlineKitchen();
+}
+
+bool GameController::OnlineVisiting() const {
+    return online_ && Online().Visit().Active();
+}
 
 bool GameController::Playing() const {
     return Started() && !Paused() && !UI().ModalOpen() && Sim().ServiceOpen();

@@ -25,7 +25,9 @@ class GameAudio;
 class GameUI;
 class Interactions;
 class LitterCleaning;
+class MultiplayerClient;
 class OnboardingGuide;
+class OnlinePlay;
 class OwnerOnFoot;
 class ProtestTalks;
 class RouteGuidance;
@@ -95,6 +97,9 @@ public:
     EnvironmentAlerts& ConditionAlerts() const;
     DeliveryAlerts& DeadlineAlerts() const;
     ScreenAwake& ScreenHold() const;
+    /// These two come last, once `StartupReady`.
+    OnlinePlay& Online() const { return *online_; }
+    MultiplayerClient& Multiplayer() const;
 
     // ---- The session ----
 
@@ -104,6 +109,11 @@ public:
     int Speed() const { return session_.speed; }
     /// For what suspends or takes over a session: the overview, the pause menu, online play, the scripted run.
     SessionFlags& Session() { return session_; }
+
+    /// The game service decides this kitchen's state, and the offline game is set aside. Also during a visit from it.
+    bool OnlineKitchen() const;
+    /// The player is in another player's kitchen.
+    bool OnlineVisiting() const;
 
     bool InVehicle() const { return State().inVehicle; }
     bool FirstPerson() const { return Started() && !Overview() && !InVehicle(); }
@@ -207,6 +217,7 @@ private:
     engine::Handle<GameUI> ui_;
     engine::Handle<GameAudio> audio_;
     std::unique_ptr<Concerns> concerns_;
+    engine::Handle<OnlinePlay> online_;
 
     Startup startup_ = Startup::Loading;
     SessionFlags session_;

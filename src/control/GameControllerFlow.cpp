@@ -5,6 +5,7 @@
 #include "tablet/Screens.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "online/OnlinePlay.h"
 
 namespace lumora {
 namespace {
@@ -17,6 +18,7 @@ constexpr auto ClosureTitle = "RULO ditutup";
 
 void GameController::Begin(bool resume) {
     if (!StartupReady()) return;
+    Online().ReturnFromOnlineKitchen();
     Parcels().CancelSupplyDrag();
 
     std::optional<LoadedGame> loaded;
@@ -98,6 +100,7 @@ void GameController::Greet() {
 // From day to day
 
 void GameController::EndDay() {
+    if (OnlineKitchen()) return Multiplayer().KitchenAction({.action = "closeDay"});
     Driving().Stop();
     UI().ResetStick();
     Sim().CloseDay();
@@ -148,6 +151,8 @@ void GameController::SyncServiceEnvironmentClock() {
 
 void GameController::ReturnToMenu() {
     if (!StartupReady()) return;
+    if (OnlineVisiting()) return UI().Toast("Keluar dari lokasi kunjungan terlebih dahulu.");
+    Online().ReturnFromOnlineKitchen();
     Save();
     if (saveError_) return UI().Toast("Permainan belum tersimpan. Tetap di sini dan coba lagi sebelum keluar.");
 

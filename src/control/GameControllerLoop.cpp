@@ -4,6 +4,7 @@
 #include "tablet/Screens.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "online/OnlinePlay.h"
 
 namespace lumora {
 namespace {
@@ -43,7 +44,9 @@ void GameController::Update() {
     if (!StartupReady()) return;
     const float dt = Time().delta;
 
-    if (Started()) Sim().SetServiceDayLength(EnvironmentSettings().dayLengthMinutes);
+    if (Online().Visit().UpdateOnlineVisit(dt)) return;
+    Online().Kitchen().TrackOnlineDeliveryRoute();
+    if (Started() && !OnlineKitchen()) Sim().SetServiceDayLength(EnvironmentSettings().dayLengthMinutes);
     if (HandleOperationalClosure()) return;
     ReadActionKeys();
 
@@ -86,7 +89,7 @@ bool GameController::AdvanceGame(float dt) {
     }
 
     concerns_->workContext.UpdateEmployeeWorkContext();
-    Sim().TickRealSeconds(dt, Speed(), true);
+    if (!OnlineKitchen()) Sim().TickRealSeconds(dt, Speed(), true);
     SyncServiceEnvironmentClock();
     Protests().RefreshFoodProtests();
     if (HandleOperationalClosure()) return false;
@@ -138,6 +141,7 @@ void GameController::PresentFrame(float dt, bool running) {
     ConditionAlerts().UpdateEnvironmentAlerts(dt, running);
     DeadlineAlerts().UpdateDeliveryAlerts(dt, running);
     world.SyncEmployees(Sim(), running, dt, Speed());
+    Online().Kitchen().UpdateOnlineRoom(dt);
 
     Navigation().UpdateNavigation();
     Guide().RefreshOnboardingGuide(true);

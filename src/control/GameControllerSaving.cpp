@@ -28,7 +28,7 @@ bool GameController::HasSave() const {
 }
 
 void GameController::Save() {
-    if (!Started()) return;
+    if (!Started() || OnlineKitchen() || OnlineVisiting()) return;
     Sim().UpdateOnboarding();
     Audio()->ObserveState();
     try {

@@ -10,6 +10,7 @@
 #include "tablet/Screens.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "online/OnlinePlay.h"
 
 namespace lumora {
 
@@ -102,6 +103,7 @@ void GameController::CompleteStartup() {
     shell_->diagnostics.Complete(true);
 
     audio_ = Owner().Add<GameAudio>(*this);
+    online_ = Owner().Add<OnlinePlay>(*this);
     const MainMenuMusic& music = Owner().Add<MainMenuMusic>(*this, audio_->Settings());
     Owner().Add<MainMenuDancer>(*this, music);
     StartupCompleted.Emit();

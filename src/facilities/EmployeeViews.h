@@ -31,6 +31,10 @@ public:
 
     /// Null when there is none.
     engine::Node* EmployeeBody(int id) const;
+    /// Calls `visit(Node*)` with every figure.
+    void ForEachBody(auto&& visit) const {
+        for (const auto& [id, view] : employeeViews_) visit(view.body.Get());
+    }
     int EmployeeViewCount() const { return static_cast<int>(employeeViews_.size()); }
 
 private:

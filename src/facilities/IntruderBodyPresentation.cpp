@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "world/ArmSolver.h"
 #include "world/PersonAnimation.h"
+#include "world/ArmSolver.h"
 
 namespace lumora {
 namespace {

@@ -77,6 +77,7 @@ void Application::Frame(float seconds) {
     input_.BeginFrame();
     CanvasSystem& canvases = scene_->System<CanvasSystem>();
     canvases.HandleInput(input_, scene_->Time().delta);
+    FrameBegun.Emit();
     scene_->Update();
     canvases.Update(scene_->Time().delta);
     if (window_) window_->SetTextEntry(canvases.Navigation().Typing());
@@ -132,7 +133,7 @@ void Application::FinishFrame() {
 }
 
 void Application::Quit(int exitCode) {
-    if (!exitCode_) exitCode_ = exitCode;
+    if (exitCode_.value_or(0) == 0) exitCode_ = exitCode;
 }
 
 // Its place on the machine

@@ -64,7 +64,7 @@ public:
     int Run();
     /// One frame that lasts `seconds` on the game's clock. Does nothing after quitting.
     void Frame(float seconds);
-    /// Quits at the end of the frame. The first exit code holds.
+    /// Quits at the end of the frame. The first exit code that reports a failure holds.
     void Quit(int exitCode = 0);
     /// Set once `Quitting` has been raised.
     std::optional<int> ExitCode() const { return quit_ ? exitCode_ : std::nullopt; }
@@ -76,6 +76,9 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     /// Seconds on the wall clock since the application started.
     double RealTime() const { return sinceStart_.Seconds(); }
+
+    /// Raised before each frame's updates, for work that outlives the scene.
+    Signal<> FrameBegun;
 
     // Its place on the machine
 

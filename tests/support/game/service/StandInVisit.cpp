@@ -4,6 +4,7 @@
 #include "online/LocalHexPuzzle.h"
 #include "region/FacilityLayout.h"
 #include "support/game/service/StandInAccount.h"
+#include "core/Numbers.h"
 
 namespace lumora::test {
 namespace {

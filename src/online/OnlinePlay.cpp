@@ -1,0 +1,54 @@
+#include "online/OnlinePlay.h"
+
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Scene.h"
+#include "ui/GameUI.h"
+
+namespace lumora {
+namespace {
+
+OnlineEnvironment EnvironmentOf(const GameController& game) {
+    engine::Application& application = game.App();
+    auto& resources = game.GetScene().System<engine::Resources>();
+    const auto packaged = resources.LoadRecord<MultiplayerEndpointConfig>(MultiplayerEndpointConfig::Resource);
+    return {.preferences = application.GetPreferences(),
+            .credentials = application.Credentials(),
+            .dataFolder = game.PersistentDataPath(),
+            .packagedEndpoint = packaged ? packaged->endpoint : "",
+            .allowDevelopmentAddresses = application.Settings().developmentBuild,
+            .trustedAuthority = application.Settings().trustedAuthority};
+}
+
+}  // namespace
+
+OnlinePlay::OnlinePlay(GameController& game)
+    : game_(game), presentation_(game.World()), client_(*this, EnvironmentOf(game)) {}
+
+void OnlinePlay::OnCreate() {
+    events_ = {
+        client_.StateReceived.Connect(std::bind_front(&OnlinePlay::ReceiveOnlineState, this)),
+        client_.SignedOut.Connect([this] { ReturnFromOnlineKitchen(); }),
+        game_.App().PauseChanged.Connect([this](bool paused) { client_.SetApplicationPaused(paused); }),
+    };
+}
+
+void OnlinePlay::ReceiveOnlineState(const MultiplayerStateResponse& answer) {
+    if (kitchen_.Active() && !visit_.Active()) kitchen_.Receive(answer);
+    visit_.Receive(answer.visit);
+}
+
+void OnlinePlay::ReturnFromOnlineKitchen() {
+    visit_.RestoreVisitPresentation();
+    kitchen_.Leave();
+}
+
+bool OnlinePlay::Attended() const {
+    return game_.Started() && !game_.Paused() && !game_.UI().ModalOpen() && game_.App().Focused();
+}
+
+void OnlinePlay::Toast(std::string_view message) {
+    game_.UI().Toast(message);
+}
+
+}  // namespace lumora
