@@ -7,9 +7,9 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/sound/AudioSource.h"
+#include "online/OnlinePlay.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
-#include "online/OnlinePlay.h"
 
 namespace lumora {
 

@@ -1,11 +1,11 @@
 #include "ambient/DayNightEnvironment.h"
 #include "control/GameControllerParts.h"
 #include "control/SaveStore.h"
+#include "online/OnlinePlay.h"
 #include "region/FacilityLayout.h"
 #include "tablet/Screens.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
-#include "online/OnlinePlay.h"
 
 namespace lumora {
 namespace {

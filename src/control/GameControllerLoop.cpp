@@ -1,10 +1,10 @@
 #include "control/GameControllerParts.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/scene/Scene.h"
+#include "online/OnlinePlay.h"
 #include "tablet/Screens.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
-#include "online/OnlinePlay.h"
 
 namespace lumora {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "online/OnlinePlay.h"
 #include "tablet/Screens.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
-#include "online/OnlinePlay.h"
 
 namespace lumora {
 

@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "world/ArmSolver.h"
 #include "world/PersonAnimation.h"
-#include "world/ArmSolver.h"
 
 namespace lumora {
 namespace {

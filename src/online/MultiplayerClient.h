@@ -12,6 +12,8 @@
 
 namespace lumora {
 
+enum class VisitCue;
+
 /// What the online client needs of the running game.
 class OnlineGameLink {
 public:
@@ -23,8 +25,8 @@ public:
     virtual void StartOnlineKitchen() = 0;
     virtual void ReturnFromOnlineKitchen() = 0;
     virtual void Toast(std::string_view message) = 0;
-    /// One of `VisitAudioCues`; without a position only the player hears it.
-    virtual void PlayVisitCue(std::string_view cue, std::optional<Vec3> position) = 0;
+    /// Without a position only the player hears it.
+    virtual void PlayVisitCue(VisitCue cue, std::optional<Vec3> position) = 0;
 
 protected:
     ~OnlineGameLink() = default;

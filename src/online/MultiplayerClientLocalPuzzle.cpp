@@ -1,4 +1,4 @@
-#include "audio/VisitAudioCues.h"
+#include "audio/VisitAudio.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "online/MultiplayerClient.h"
@@ -51,7 +51,7 @@ void MultiplayerClient::StartTheft() {
                          .Active = true,
                          .RemainingSeconds = static_cast<float>(seconds),
                          .Message = "Putar keping sampai seluruh jalur tersambung."};
-    game_.PlayVisitCue(VisitAudioCues::Drawer, FacilityLayout::ThiefCashPoint);
+    game_.PlayVisitCue(VisitCue::Drawer, FacilityLayout::ThiefCashPoint);
     PublishView();
 }
 
@@ -137,9 +137,9 @@ void MultiplayerClient::ReceiveSolveAnswer(const SolveTheftPuzzleRequest& submis
     if (!current) return;
     ClearLocalPuzzle();
     if (answer.ok) {
-        game_.PlayVisitCue(VisitAudioCues::TapSuccess, std::nullopt);
+        game_.PlayVisitCue(VisitCue::TapSuccess, std::nullopt);
     } else {
-        game_.PlayVisitCue(VisitAudioCues::TapMiss, FacilityLayout::ThiefCashPoint);
+        game_.PlayVisitCue(VisitCue::TapMiss, FacilityLayout::ThiefCashPoint);
     }
 }
 

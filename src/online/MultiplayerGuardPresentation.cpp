@@ -105,7 +105,8 @@ void MultiplayerGuardPresentation::OnDestroy() {
 // Timing
 
 void MultiplayerGuardPresentation::Strike(std::int64_t serverStrikeUnixMs, std::int64_t serverNowUnixMs) {
-    if (serverNowUnixMs <= 0 || serverStrikeUnixMs <= lastStrikeUnixMs_ || serverStrikeUnixMs > LargestExactTime) return;
+    if (serverNowUnixMs <= 0 || serverStrikeUnixMs <= lastStrikeUnixMs_ || serverStrikeUnixMs > LargestExactTime)
+        return;
     lastStrikeUnixMs_ = serverStrikeUnixMs;
     strikeFrame_ = Time().frame;
     automatic_ = true;

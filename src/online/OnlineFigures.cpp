@@ -1,6 +1,6 @@
 #include "online/OnlineFigures.h"
 
-#include "audio/VisitAudioCues.h"
+#include "audio/VisitAudio.h"
 #include "control/GameController.h"
 #include "engine/render/Camera.h"
 #include "online/MultiplayerGuardPresentation.h"
@@ -11,7 +11,7 @@
 namespace lumora {
 namespace {
 
-constexpr float GlideRate = 14;   // per second
+constexpr float GlideRate = 14;    // per second
 constexpr float LongestGlide = 6;  // metres
 
 }  // namespace
@@ -41,7 +41,7 @@ void OnlineFigures::ObserveGuard(const GuardPatrolState& guard) {
     Actor& actor = EnsureVisitActor("guard:" + guard.id, "Satpam", OnlineRole::Guard,
                                     VisitPresentation::VisitPosition(guard.x, guard.z));
     if (guard.mode == GuardPatrolState::Chase && actor.guardMode && actor.guardMode != guard.mode) {
-        online_.PlayVisitCue(VisitAudioCues::Detected, actor.target);
+        online_.PlayVisitCue(VisitCue::Detected, actor.target);
     }
     actor.guardMode = guard.mode;
     actor.body->SetRotation(Yaw(guard.headingDegrees));
@@ -76,7 +76,7 @@ void OnlineFigures::AnimateOnlineActors(float dt) {
         const bool far = Distance(from, actor.target) > LongestGlide;
         body.SetPosition(far ? actor.target : Lerp(from, actor.target, EaseWeight(GlideRate, dt)));
         if (actor.steps.Advance(Distance(from, body.Position()))) {
-            online_.PlayVisitCue(VisitAudioCues::Footstep, body.Position());
+            online_.PlayVisitCue(VisitCue::Footstep, body.Position());
         }
         actor.nameTag->SetRotation(facingCamera);
     }

@@ -37,7 +37,6 @@ void OnlineKitchenPlay::Enter() {
     TakeOverWorld(game_, std::move(kitchen));
     PlaceForMorning();
     game_.DeadlineAlerts().ResetDeliveryAlerts(true);
-    online_.GameReplaced.Emit();
 
     if (game_.State().dayClosed) ShowReport(game_.UI());
     game_.UI().Toast("RULO online aktif · progres tersimpan di akun.");
@@ -60,7 +59,6 @@ void OnlineKitchenPlay::Leave() {
     CloseRoom();
     std::exchange(offlineGame_, std::nullopt)->RestoreOnlineWorld(game_);
     game_.DeadlineAlerts().ResetDeliveryAlerts(true);
-    online_.GameReplaced.Emit();
 }
 
 // The service's answers

@@ -1,5 +1,6 @@
 #include "online/OnlinePlay.h"
 
+#include "audio/GameAudio.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,7 @@ OnlinePlay::OnlinePlay(GameController& game)
     : game_(game), presentation_(game.World()), client_(*this, EnvironmentOf(game)) {}
 
 void OnlinePlay::OnCreate() {
+    game_.Audio()->Visits();  // Loads the cues now rather than in the middle of a visit.
     events_ = {
         client_.StateReceived.Connect(std::bind_front(&OnlinePlay::ReceiveOnlineState, this)),
         client_.SignedOut.Connect([this] { ReturnFromOnlineKitchen(); }),
@@ -41,6 +43,10 @@ void OnlinePlay::ReceiveOnlineState(const MultiplayerStateResponse& answer) {
 void OnlinePlay::ReturnFromOnlineKitchen() {
     visit_.RestoreVisitPresentation();
     kitchen_.Leave();
+}
+
+void OnlinePlay::PlayVisitCue(VisitCue cue, std::optional<Vec3> position) {
+    game_.Audio()->Visits().PlayVisitCue(cue, position);
 }
 
 bool OnlinePlay::Attended() const {

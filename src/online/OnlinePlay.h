@@ -13,11 +13,6 @@ public:
     /// The controller's start-up must have succeeded.
     explicit OnlinePlay(GameController& game);
 
-    /// One of `VisitAudioCues` is due; without a position only the player hears it.
-    Signal<std::string_view, std::optional<Vec3>> VisitCue;
-    /// Another game has taken the running one's place, which is no event to be heard.
-    Signal<> GameReplaced;
-
     GameController& Game() const { return game_; }
     MultiplayerClient& Client() { return client_; }
     OnlineKitchenPlay& Kitchen() { return kitchen_; }
@@ -31,7 +26,7 @@ public:
     void ReturnFromOnlineKitchen() override;
     /// Asks for the delivery ticket of that school, if the online kitchen's van carries meals.
     void PrepareOnlineDelivery(int school) { kitchen_.PrepareOnlineDelivery(school); }
-    void PlayVisitCue(std::string_view cue, std::optional<Vec3> position) override { VisitCue.Emit(cue, position); }
+    void PlayVisitCue(VisitCue cue, std::optional<Vec3> position) override;
 
 private:
     void OnCreate() override;

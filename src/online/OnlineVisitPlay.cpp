@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "audio/VisitAudioCues.h"
+#include "audio/VisitAudio.h"
 #include "control/CameraRig.h"
 #include "control/RouteGuidance.h"
 #include "engine/app/Application.h"
@@ -62,7 +62,6 @@ void OnlineVisitPlay::EnterOnlineVisit(const VisitSession& visit) {
     game_.World().Controller().SetEnabled(false);
     game_.Navigation().CancelNavigation();
     online_.Presentation().SetMultiplayerVisitPresentation(true);
-    online_.GameReplaced.Emit();
 
     ObserveVisit(visit);
     game_.UI().Toast("Kunjungan dimulai · cari meja uang di kantor pengelola. Penjaga tetap berpatroli.");
@@ -74,18 +73,18 @@ void OnlineVisitPlay::ObserveVisit(const VisitSession& visit) {
     if (Distance(visitor.Position(), target) > LongestGlide) visitor.SetPosition(target);
 
     if (visit.guardHits > std::exchange(observedHits_, visit.guardHits)) {
-        online_.PlayVisitCue(VisitAudioCues::Hit, target);
+        online_.PlayVisitCue(VisitCue::Hit, target);
         game_.UI().Toast(fmt::format("Terkena pukulan {}/2 · segera menjauh!", visit.guardHits));
     }
     online_.Figures().ObserveRoomActors(visit.guards, visit.guests, visit.visitorProfileId);
 }
 
 void OnlineVisitPlay::Conclude(const VisitSession& visit) {
-    if (visit.guardHits > observedHits_) online_.PlayVisitCue(VisitAudioCues::Hit, game_.World().Player().Position());
+    if (visit.guardHits > observedHits_) online_.PlayVisitCue(VisitCue::Hit, game_.World().Player().Position());
     if (visit.phase == Phases::Caught) {
-        online_.PlayVisitCue(VisitAudioCues::Expelled, std::nullopt);
+        online_.PlayVisitCue(VisitCue::Expelled, std::nullopt);
     } else if (visit.securedLoot > 0) {
-        online_.PlayVisitCue(VisitAudioCues::SafeExit, std::nullopt);
+        online_.PlayVisitCue(VisitCue::SafeExit, std::nullopt);
     }
     RestoreVisitPresentation();
     game_.UI().Toast(Farewell(visit));
@@ -101,7 +100,6 @@ void OnlineVisitPlay::RestoreVisitPresentation() {
 
     const KitchenState* latest = online_.Client().Kitchen();
     if (game_.OnlineKitchen() && latest) online_.Kitchen().Apply(*latest);
-    online_.GameReplaced.Emit();
 }
 
 // Every frame
@@ -139,7 +137,7 @@ void OnlineVisitPlay::MoveVisitor(const VisitSession& visit, Vec3 direction, flo
     const Vec3 from = visitor.Position();
     visitor.SetPosition(Lerp(from, PositionOf(visit), EaseWeight(GlideRate, dt)));
     if (steps_.Advance(Distance(from, visitor.Position()))) {
-        online_.PlayVisitCue(VisitAudioCues::Footstep, visitor.Position());
+        online_.PlayVisitCue(VisitCue::Footstep, visitor.Position());
     }
     if (LengthSquared(direction) <= 0.01f) return;
     engine::Node& figure = game_.World().PlayerVisual();

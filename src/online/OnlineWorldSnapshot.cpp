@@ -1,5 +1,6 @@
 #include "online/OnlineWorldSnapshot.h"
 
+#include "audio/GameAudio.h"
 #include "control/CameraRig.h"
 #include "control/LitterCleaning.h"
 #include "control/OwnerOnFoot.h"
@@ -40,6 +41,7 @@ void ShowSwitchedGame(GameController& game) {
     ui.ResetStick();
     game.Started() ? ui.CloseModal() : ShowWelcome(ui);
     ui.Refresh();
+    game.Audio()->RebaseState();
 }
 
 }  // namespace

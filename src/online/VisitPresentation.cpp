@@ -2,11 +2,11 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "facilities/ViewTools.h"
 #include "region/FacilityLayout.h"
 #include "village/VillageWorld.h"
 #include "world/PersonAnimation.h"
 #include "world/ZoduzorCharacterActions.h"
-#include "facilities/ViewTools.h"
 
 namespace lumora {
 namespace {

@@ -1,6 +1,7 @@
 #include "control/CameraRig.h"
 #include "control/GameController.h"
 #include "control/ProtestTalks.h"
+#include "online/OnlinePlay.h"
 #include "region/DeliveryRegions.h"
 #include "tablet/OwnerPages.h"
 #include "tablet/OwnerWorkspace.h"
@@ -160,6 +161,7 @@ void RequestFoodDelivery(GameUI& ui, int school, bool courier, Action back) {
 
 void ShowSchool(GameUI& ui, int school) {
     if (!ui.Sim().SchoolUnlocked(school)) return ShowRegions(ui);
+    ui.Game().Online().PrepareOnlineDelivery(school);
 
     Image& page = ui.Modal(Simulation::SchoolNames[school], School::Intro, 569);
     AddSchoolStanding(ui, page, school);

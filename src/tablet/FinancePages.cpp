@@ -67,7 +67,7 @@ void AddTrustBonusTable(GameUI& ui, Widget& page) {
 
 void SaveNow(GameUI& ui) {
     GameController& game = ui.Game();
-    if (game.Sim().OnlineCommandRouter()) return ui.Toast(Owner::SavedOnline);
+    if (game.OnlineKitchen() || game.OnlineVisiting()) return ui.Toast(Owner::SavedOnline);
     game.Save();
     ui.Toast(game.SaveError() ? Owner::SaveFailed : Owner::Saved);
 }

@@ -3,7 +3,6 @@
 #include "online/ClientRig.h"
 #include "online/MultiplayerEndpointPolicy.h"
 
-
 namespace lumora::test {
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "audio/VisitAudio.h"
 #include "engine/app/Preferences.h"
 #include "engine/net/CredentialStore.h"
 #include "online/MultiplayerClient.h"
@@ -59,7 +60,7 @@ public:
     void StartOnlineKitchen() override { onlineKitchen = true; }
     void ReturnFromOnlineKitchen() override { onlineKitchen = false; }
     void Toast(std::string_view message) override { toasts.emplace_back(message); }
-    void PlayVisitCue(std::string_view cue, std::optional<Vec3>) override { cues.emplace_back(cue); }
+    void PlayVisitCue(VisitCue cue, std::optional<Vec3>) override { cues.emplace_back(cue); }
 
     StandInService service;
     TempFolder data;
@@ -76,7 +77,7 @@ public:
     bool attended = true;
     int speed = 1;
     std::vector<std::string> toasts;
-    std::vector<std::string> cues;
+    std::vector<VisitCue> cues;
     std::optional<MultiplayerClient> client;
 };
 

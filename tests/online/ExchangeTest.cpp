@@ -167,9 +167,9 @@ TEST(Tls, OnlyATrustedCertificateForTheRightHostIsSpokenTo) {
         std::filesystem::path trusted;
         bool signsIn;
     };
-    for (const Case& row : {Case{&genuine, genuine.AuthorityFile(), true}, Case{&genuine, {}, false},
-                            Case{&stranger, genuine.AuthorityFile(), false},
-                            Case{&elsewhere, elsewhere.AuthorityFile(), false}}) {
+    for (const Case& row :
+         {Case{&genuine, genuine.AuthorityFile(), true}, Case{&genuine, {}, false},
+          Case{&stranger, genuine.AuthorityFile(), false}, Case{&elsewhere, elsewhere.AuthorityFile(), false}}) {
         ClientRig rig({.tls = row.served});
         rig.developmentBuild = false;
         rig.trustedAuthority = row.trusted;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "audio/GameAudio.h"
 #include "control/CameraRig.h"
 #include "control/RouteGuidance.h"
 #include "control/VanDriving.h"
@@ -15,7 +16,6 @@ namespace lumora::test {
 namespace {
 
 using engine::Key;
-using testing::Contains;
 using testing::SizeIs;
 
 /// Budi is signed in, in the middle of an offline game that every test must get back untouched.
@@ -44,8 +44,14 @@ protected:
     }
 
     OfflineGame Observe() {
-        return {&Sim(), State(), World().Player().Position(), World().Van().Position(), Game().Cameras().yaw,
-                Game().Speed(), Game().Paused(), ReadFile(Game().SavePath())};
+        return {&Sim(),
+                State(),
+                World().Player().Position(),
+                World().Van().Position(),
+                Game().Cameras().yaw,
+                Game().Speed(),
+                Game().Paused(),
+                ReadFile(Game().SavePath())};
     }
     void ExpectOfflineGame() {
         EXPECT_FALSE(Game().OnlineKitchen() || Game().OnlineVisiting());
@@ -56,6 +62,7 @@ protected:
     }
 
     OnlinePlay& Online() { return Game().Online(); }
+    int Heard(VisitCue cue) { return Game().Audio()->Visits().PlayedVisitCueCount(cue); }
     void EnterKitchen() {
         Online().StartOnlineKitchen();
         Settle();
@@ -91,9 +98,6 @@ protected:
     }
 
     OfflineGame offline;
-    std::vector<std::string> cues;
-    const Subscription listening =
-        Online().VisitCue.Connect([this](std::string_view cue, std::optional<Vec3>) { cues.emplace_back(cue); });
 };
 
 TEST_F(OnlinePlayTest, AWholeDayIsPlayedThroughTheService) {
@@ -134,6 +138,7 @@ TEST_F(OnlinePlayTest, AWholeDayIsPlayedThroughTheService) {
     Settle();
     EXPECT_THAT(Sent("closeDay"), SizeIs(1));
     EXPECT_TRUE(Game().InVehicle());
+    EXPECT_TRUE(UI().ModalOpen()) << "the day's report";
 
     Game().NextDay();
     Settle();
@@ -169,7 +174,9 @@ TEST_F(OnlinePlayTest, AVisitorRobsTheDeskAndEscapesWithTheLoot) {
     Settle();
     EXPECT_EQ(Notice(), "Berhasil keluar · " + Rupiah(loot) + " masuk saldo online.");
     EXPECT_EQ(Client().View().Stats->balance, balance + loot);
-    EXPECT_THAT(cues, testing::IsSupersetOf({"footstep", "drawer", "tapSuccess", "safeExit"}));
+    for (const VisitCue cue : {VisitCue::Footstep, VisitCue::Drawer, VisitCue::TapSuccess, VisitCue::SafeExit}) {
+        EXPECT_GT(Heard(cue), 0) << static_cast<int>(cue);
+    }
     ExpectOfflineGame();
 }
 
@@ -182,13 +189,14 @@ TEST_F(OnlinePlayTest, TwoBlowsSendAThiefBackToTheOnlineKitchenEmptyHanded) {
     const auto& guard = *Online().Figures().Find("guard:satpam-p-budi")->Get<MultiplayerGuardPresentation>();
     EXPECT_TRUE(guard.HasRig());
     EXPECT_GT(guard.LastStrikeUnixMs(), 0);
+    Step(10);
     Photograph("guard-strikes");
 
     ASSERT_TRUE(WaitUntil([&] { return !Game().OnlineVisiting(); }, 10));
     EXPECT_EQ(Notice(), "Dua pukulan · kamu dikeluarkan. Uang curian tetap di RULO pemilik.");
-    EXPECT_THAT(cues, Contains("detected").Times(1));
-    EXPECT_THAT(cues, Contains("hit").Times(2));
-    EXPECT_EQ(cues.back(), "expelled");
+    EXPECT_EQ(Heard(VisitCue::Detected), 1);
+    EXPECT_EQ(Heard(VisitCue::Hit), 2);
+    EXPECT_EQ(Heard(VisitCue::Expelled), 1);
     EXPECT_TRUE(Game().OnlineKitchen());
     EXPECT_EQ(State().cash, MultiplayerRules::InitialKitchenBalance);
 
@@ -209,7 +217,9 @@ TEST_F(OnlinePlayTest, ATokenRejectedMidVisitReturnsToTheOfflineGame) {
 TEST_F(OnlinePlayTest, VisitorsShowInTheHostsKitchenWhileTheStaffStepAside) {
     service.World()->Account("budi").kitchen.Replace(GameWithStaff());
     EnterKitchen();
-    const auto staffShown = [&] { return World().Employees().EmployeeBody(State().employees.front().id)->ActiveSelf(); };
+    const auto staffShown = [&] {
+        return World().Employees().EmployeeBody(State().employees.front().id)->ActiveSelf();
+    };
     {
         const auto world = service.World();
         world->BeginVisit(world->Account("wayan"), "p-budi");
@@ -237,7 +247,7 @@ TEST_F(OnlinePlayTest, VisitorsShowInTheHostsKitchenWhileTheStaffStepAside) {
 
 TEST_F(OnlinePlayTest, HostileAnswersAreTamedOrPassedOver) {
     const auto answerPoll = [&](const std::string& path, auto spoil) {
-        Settle();
+        AwaitPoll();
         MultiplayerStateResponse answer = *Client().State();
         spoil(answer);
         service.Next(path, ServiceAnswer{200, WriteJson(answer)});

@@ -117,9 +117,7 @@ TEST(TheftBudget, ThievesSideBySideNeverPassTheCap) {
     const auto rob = [&](std::string thief) {
         for (int i = 0; i < 2000; ++i) taken += budget.TryReserve(thief + std::to_string(i), 3).value_or(0);
     };
-    {
-        const std::jthread first(rob, "a"), second(rob, "b");
-    }
+    { const std::jthread first(rob, "a"), second(rob, "b"); }
     EXPECT_EQ(taken, budget.Cap());
 }
 

@@ -51,7 +51,7 @@ TEST_F(Theft, ASolutionWhoseAnswerWasLostIsResentUnderItsIdAndPaysOnce) {
     ASSERT_THAT(sent, SizeIs(2));
     EXPECT_EQ(sent[0].body, sent[1].body);
     EXPECT_FALSE(Puzzle().Active);
-    EXPECT_THAT(cues, ElementsAre("drawer", "tapSuccess"));
+    EXPECT_THAT(cues, ElementsAre(VisitCue::Drawer, VisitCue::TapSuccess));
 
     StandAt(FacilityLayout::MultiplayerVisitExitPoint);
     client->LeaveVisit();
@@ -79,7 +79,7 @@ TEST_F(Theft, AnUnconfirmedSolutionWaitsWithoutAClockAndARejectedOneIsGone) {
     Settle();
     EXPECT_EQ(View().Error, "Hasil puzzle ditolak.");
     EXPECT_FALSE(Puzzle().Active);
-    EXPECT_EQ(cues.back(), "tapMiss");
+    EXPECT_EQ(cues.back(), VisitCue::TapMiss);
 }
 
 TEST_F(Theft, TimeDistanceAGuardAndTheTicketEachEndAnAttempt) {

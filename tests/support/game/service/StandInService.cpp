@@ -26,8 +26,7 @@ void Answer(httplib::Response& response, const ServiceAnswer& answer) {
 
 }  // namespace
 
-StandInService::StandInService(StandInOptions options)
-    : world_(options.startUnixMs), server_(MakeServer(options.tls)) {
+StandInService::StandInService(StandInOptions options) : world_(options.startUnixMs), server_(MakeServer(options.tls)) {
     std::signal(SIGPIPE, SIG_IGN);  // A client that has given up must not end the process.
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_timeout(1);

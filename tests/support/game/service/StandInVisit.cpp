@@ -1,10 +1,10 @@
 #include "support/game/service/StandInVisit.h"
 
+#include "core/Numbers.h"
 #include "core/Random.h"
 #include "online/LocalHexPuzzle.h"
 #include "region/FacilityLayout.h"
 #include "support/game/service/StandInAccount.h"
-#include "core/Numbers.h"
 
 namespace lumora::test {
 namespace {
