@@ -204,12 +204,12 @@ void ConfirmEmployeeDismiss(GameUI& ui, int id) {
     if (wages.Short())
         ui.Text(page, Copy::MoneyMissing(wages.due - wages.cash), 14, {35, 305, 865, 38}, Palette::Hazard);
 
-    const Action keep = [&ui, id] { ShowEmployeeDetail(ui, id); };
     // Once the employee is gone, drawing the detail leads to the team.
     const Action dismiss = Changing(ui, id, [&ui, id] { ui.Sim().FireEmployee(id); });
     Button& confirm = ui.Btn(page, wages.due > 0 ? Copy::ConfirmDismiss : Copy::ConfirmDismissNoPay, {35, 362, 428, 55},
                              dismiss, Palette::Hazard);
     confirm.interactable = !wages.Short();
+    const Action keep = [&ui, id] { ShowEmployeeDetail(ui, id); };
     ui.Btn(page, Copy::Cancel, {479, 362, 422, 55}, keep, Palette::Line);
 }
 

@@ -19,6 +19,7 @@ namespace ViralUi = PlayerText::ViralUi;
 using PlayerText::Owner::ReturnToPlay;
 
 constexpr int CriticalViralLevel = 3;
+constexpr float ParagraphSpacing = 1.15f;
 
 Action AnsweringEvent(GameUI& ui, bool prioritizeService) {
     return [&ui, prioritizeService] {
@@ -82,7 +83,8 @@ void AddRoadSettlement(GameUI& ui, Widget& page) {
 void ShowEvent(GameUI& ui) {
     const int event = ui.Sim().EventIndex();
     Image& page = ui.Modal(EventCopy::Title(Simulation::EventTitles[event]), EventCopy::Intro, 435);
-    ui.Text(page, Simulation::EventDescriptions[event], 25, {35, 144, 863, 110}, Palette::Ink, Bold);
+    Image& news = Panel(page, {35, 135, 868, 129}, Palette::ListRow);
+    ui.Text(news, Simulation::EventDescriptions[event], 25, {20, 10, 828, 110}, Palette::Ink, Bold, Align::Left);
     ui.Btn(page, EventCopy::Reschedule, {35, 288, 420, 65}, AnsweringEvent(ui, true));
     ui.Btn(page, EventCopy::HoldNow, {474, 288, 429, 65}, AnsweringEvent(ui, false), Palette::Line);
     ui.Text(page, EventCopy::Tradeoff, 13, {35, 365, 865, 33}, Palette::Muted, Regular, Align::Left);
@@ -98,10 +100,12 @@ void ShowFoodProtest(GameUI& ui, int id) {
     Image& page = ui.Modal(PlayerText::FoodSafetyCopy::ProtestTitle,
                            ProtestCopy::Subtitle(Simulation::SchoolNames[protest->school], protest->victims), 607);
     const int seconds = CeilToInt(sim.ProtestSecondsRemaining(id));
-    ui.Text(page, ProtestCopy::Outcry, 29, {35, 138, 865, 49}, Palette::Danger, Bold);
-    ui.Text(page, seconds > 0 ? ProtestCopy::TimeLeft(seconds) : ProtestCopy::Overdue, 20, {35, 213, 865, 70},
-            Palette::Ink, Bold);
-    ui.Text(page, ProtestCopy::Explanation(sim.ProtestPointReduction(id)), 18, {35, 310, 865, 108});
+    Image& band = Panel(page, {35, 135, 866, 148}, Palette::SpoiledRow);
+    ui.Text(band, ProtestCopy::Outcry, 29, {20, 20, 826, 49}, Palette::Danger, Bold, Align::Left);
+    ui.Text(band, seconds > 0 ? ProtestCopy::TimeLeft(seconds) : ProtestCopy::Overdue, 20, {20, 69, 826, 62},
+            Palette::Ink, Bold, Align::Left);
+    ui.Text(page, ProtestCopy::Explanation(sim.ProtestPointReduction(id)), 18, {35, 310, 865, 108}).lineSpacing =
+        ParagraphSpacing;
     ui.Text(page, ProtestCopy::CashAndCost(sim.State().cash, protest->settlementCost), 18, {35, 439, 865, 31},
             Palette::Green, Bold);
 
@@ -120,8 +124,8 @@ void ShowViralDetails(GameUI& ui) {
     AddViralCards(ui, page);
     const bool critical = ui.Sim().ViralLevel() >= CriticalViralLevel;
     ui.Text(page, ViralCopy::Thresholds, 16, {35, 262, 865, 29}, critical ? Palette::Danger : Palette::Green, Bold);
-    ui.Text(page, ViralCopy::SettlementHint, 16, {35, 306, 865, 76});
-    ui.Text(page, ViralUi::ProtestHint, 16, {35, 387, 865, 54}, Palette::Muted);
+    ui.Text(page, ViralCopy::SettlementHint, 16, {35, 306, 865, 76}).lineSpacing = ParagraphSpacing;
+    ui.Text(page, ViralUi::ProtestHint, 16, {35, 387, 865, 54}, Palette::Muted).lineSpacing = ParagraphSpacing;
     AddRoadSettlement(ui, page);
     ui.Btn(page, ViralUi::Freshness, {35, 631, 421, 46}, ui.Showing(ShowFoodFreshness), Palette::Line);
     ui.Btn(page, ReturnToPlay, {472, 631, 429, 46}, ClosingToOwner(ui), Palette::Line);
@@ -135,7 +139,7 @@ void ShowOperationalClosure(GameUI& ui) {
     Image& page = ui.Modal(ViralCopy::ClosureTitle, ViralUi::ClosureSubtitle, 531);
     Image& band = Panel(page, {35, 135, 865, 74}, Palette::SpoiledRow);
     ui.Text(band, ViralUi::Closed, 29, {20, 16, 825, 44}, Palette::Danger, Bold, Align::Left);
-    ui.Text(page, ViralCopy::ClosureDescription, 21, {35, 236, 865, 113});
+    ui.Text(page, ViralCopy::ClosureDescription, 21, {35, 236, 865, 113}).lineSpacing = ParagraphSpacing;
     ui.Text(page, ViralCopy::Summary(sim.ViralPoints(), sim.RoadIncidents(), sim.SettledRoadIncidents()), 16,
             {35, 367, 865, 39}, Palette::Muted);
     ui.Btn(page, ViralUi::BackToMenu, {35, 443, 866, 62}, [&ui] { ui.Game().ReturnToMenu(); });

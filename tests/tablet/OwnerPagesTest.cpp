@@ -1,11 +1,9 @@
 #include "tablet/OwnerPages.h"
 
-#include <fstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/game/TestGame.h"
+#include "support/game/ScreenTest.h"
 #include "support/rules/Kitchens.h"
 #include "tablet/OwnerWorkspace.h"
 #include "text/PlayerTextOwner.h"
@@ -48,38 +46,7 @@ GameState GameWithManyBatches() {
     return state;
 }
 
-void ExpectWholeTexts(Widget& widget) {
-    if (!widget.ActiveInHierarchy()) return;
-    if (const auto* text = dynamic_cast<Label*>(&widget)) {
-        EXPECT_LE(text->PreferredHeight(), text->Extent().y + text->fontSize / 2.f) << text->Text();
-    }
-    for (const auto& child : widget.Children()) ExpectWholeTexts(*child);
-}
-
-class Tablet : public testing::Test, public test::TestGame {
-protected:
-    std::string Title() const { return UI().ActiveModalTitle(); }
-    bool Framed() const { return UI().Modals().Layer().Find("Tablet dark frame") != nullptr; }
-    bool Offers(std::string_view caption) const { return engine::FindButton(UI().Modals().Layer(), caption); }
-
-    void Open(const char* app) {
-        ShowTablet(UI());
-        Step();
-        ASSERT_TRUE(Press(app));
-    }
-
-    GameState Saved() const {
-        std::ifstream file(Game().SavePath());
-        return ReadGameState(std::string(std::istreambuf_iterator(file), {}));
-    }
-
-    void Inspect(const std::string& name) {
-        SCOPED_TRACE(name);
-        Step();
-        ExpectWholeTexts(UI().Modals().Layer());
-        Photograph(name);
-    }
-};
+using Tablet = test::ScreenTest;
 
 TEST_F(Tablet, EscapeWalksBackThroughWarehouseShopAndSummaryToPlay) {
     TestGame::NewGame();
