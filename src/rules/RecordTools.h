@@ -15,6 +15,8 @@
 namespace lumora {
 
 inline constexpr float MaxScore = 100;
+/// How far beyond the day's target a record may go, in batches per list and in portions per packed batch.
+inline constexpr int TargetSlack = 20;
 
 inline float ClampScore(float score) {
     return Clamp(score, 0, MaxScore);
@@ -26,6 +28,10 @@ inline void AddScore(float& score, float change) {
 
 inline void AddCount(int& count, std::int64_t amount) {
     count = Saturate<int>(count + amount);
+}
+
+inline int DivideRoundingUp(std::int64_t amount, int divisor) {
+    return Saturate<int>((amount + divisor - 1) / divisor);
 }
 
 template <class Value = std::identity>

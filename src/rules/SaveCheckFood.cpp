@@ -74,7 +74,7 @@ bool ValidPackagingSave(const GameState& state) {
     if (state.packingBatches.empty() ? state.packingDuration != 0 : state.packingRemaining == 0) return false;
     if (!state.packagingInitialized) return state.packed.empty() && state.packingBatches.empty();
 
-    const int mostPortions = std::max(LegacyPackedBatchSize, Simulation::StateStudentTarget(state) + 20);
+    const int mostPortions = std::max(LegacyPackedBatchSize, Simulation::StateStudentTarget(state) + TargetSlack);
     for (const auto* food : {&state.packed, &state.packingBatches}) {
         if (food->missing || !ValidBatches(state, *food, mostPortions, state.elapsed)) return false;
     }

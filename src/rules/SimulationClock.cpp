@@ -43,7 +43,7 @@ float Simulation::ClockHour() const {
 }
 
 int Simulation::MinuteAtElapsed(float elapsed) const {
-    const float seconds = std::isfinite(elapsed) ? std::max(0.f, elapsed) : 0;
+    const float seconds = std::max(0.f, FiniteOr(elapsed, 0));
     return FloorToInt(ServiceStartHour() * 60 + seconds * ClockMinutesPerSecond);
 }
 
@@ -61,7 +61,7 @@ float Simulation::RealSecondsForDomainDuration(float seconds) const {
 void Simulation::ConfigureServiceClock(float startHour, float dayLengthMinutes, bool resetForNewDay) {
     if (resetForNewDay || !state_.serviceClockSaved || !ValidClockSave(state_)) {
         state_.serviceClockSaved = true;
-        state_.serviceStartHour = std::isfinite(startHour) ? WrapHour(startHour) : DefaultServiceStartHour;
+        state_.serviceStartHour = WrapHour(FiniteOr(startHour, DefaultServiceStartHour));
     }
     SetServiceDayLength(dayLengthMinutes);
     RememberServiceClock();
@@ -70,8 +70,7 @@ void Simulation::ConfigureServiceClock(float startHour, float dayLengthMinutes, 
 void Simulation::SetServiceDayLength(float minutes) {
     state_.serviceStartHour = ServiceStartHour();
     state_.serviceClockSaved = true;
-    state_.serviceDayLengthMinutes =
-        std::isfinite(minutes) ? std::max(MinimumDayLengthMinutes, minutes) : DefaultDayLengthMinutes;
+    state_.serviceDayLengthMinutes = std::max(MinimumDayLengthMinutes, FiniteOr(minutes, DefaultDayLengthMinutes));
 }
 
 void Simulation::RememberServiceClock() {

@@ -19,7 +19,7 @@ int Simulation::CourierDurationForLevel(int school, int driverLevel) {
 int Simulation::EmployeeCourierDuration(int tier, int school) {
     // In whole tenths, because rounding a float product up can add a second.
     const int tenths = RoundToInt(10 * EmployeeDurationMultiplier(tier));
-    return (DeliveryRegions::RoundTripSeconds(school) * tenths + 9) / 10;
+    return DivideRoundingUp(DeliveryRegions::RoundTripSeconds(school) * tenths, 10);
 }
 
 int Simulation::EmployeeCourierDuration(const EmployeeState& employee, int school) {

@@ -21,7 +21,7 @@ constexpr double RiskPointsPerVictim = 250;
 }  // namespace
 
 int Simulation::TargetPerSchool() const {
-    return (Target() + ActiveSchools() - 1) / ActiveSchools();
+    return DivideRoundingUp(Target(), ActiveSchools());
 }
 
 int Simulation::Served() const {

@@ -12,6 +12,10 @@ constexpr float ShortestLitterInterval = 25;
 constexpr float HygienePerSweep = 0.65f;
 constexpr float TrustPerSweep = 0.3f;
 
+// Below these the public starts to lose trust.
+constexpr float TrustedCleanliness = 75;
+constexpr float TrustedSecurity = 50;
+
 // Drift per second
 constexpr float HygieneDecay = 0.007f;
 constexpr float TrustLostPerDirtPoint = 0.00018f;
@@ -92,8 +96,8 @@ void Simulation::TickEnvironment(float before) {
 }
 
 void Simulation::AdvanceEnvironment(float seconds) {
-    const float dirt = std::max(0.f, 75 - Cleanliness());
-    const float insecurity = std::max(0.f, 50 - SecurityScore());
+    const float dirt = std::max(0.f, TrustedCleanliness - Cleanliness());
+    const float insecurity = std::max(0.f, TrustedSecurity - SecurityScore());
     AddScore(state_.publicTrust, -(dirt * TrustLostPerDirtPoint + insecurity * TrustLostPerInsecurityPoint) * seconds);
     AddScore(state_.hygiene, -HygieneDecay * seconds);
     if (IntruderThreatens()) {

@@ -1,13 +1,13 @@
-#include <fmt/format.h>
-
 #include "region/DeliveryRegions.h"
 #include "rules/RecordTools.h"
 #include "rules/Simulation.h"
+#include "text/PlayerTextProgression.h"
 
 namespace lumora {
 namespace {
 
 namespace Copy = PlayerText::SimulationCopy;
+namespace GrowthCopy = PlayerText::KitchenProgression;
 
 constexpr auto StudentTargets = [] {
     constexpr std::array StepsPerDecade{1, 2, 5};
@@ -100,9 +100,9 @@ bool Simulation::StudentExpansionPending() const {
 }
 
 std::string Simulation::StudentExpansionReason() const {
-    if (OperationalClosure()) return "Pelayanan ditutup; kapasitas porsi makanan belum dapat ditambah.";
-    if (StudentExpansionPending()) return "Kapasitas porsi makanan untuk besok sudah disetujui owner.";
-    return Target() >= MaxStudentTarget ? "Kapasitas porsi makanan sudah mencapai batas simulasi." : "";
+    if (OperationalClosure()) return GrowthCopy::ExpansionClosed;
+    if (StudentExpansionPending()) return GrowthCopy::ExpansionAlreadyApproved;
+    return Target() >= MaxStudentTarget ? GrowthCopy::ExpansionAtLimit : "";
 }
 
 void Simulation::SetPendingStudentTarget(int target) {
@@ -114,15 +114,13 @@ bool Simulation::RequestStudentExpansion() {
     if (RouteOnline({.action = "requestStudentExpansion"})) return false;
     if (const auto reason = StudentExpansionReason(); !reason.empty()) return Refuse(reason);
     SetPendingStudentTarget(NextStudentMilestone());
-    return Say(fmt::format(
-        "Owner menyetujui {} porsi makanan mulai hari berikutnya. Siapkan bahan, produksi, dan pengiriman tepat waktu.",
-        NextStudentTarget()));
+    return Say(GrowthCopy::ExpansionApproved(NextStudentTarget()));
 }
 
 bool Simulation::CancelStudentExpansion() {
     if (Intercepted({.action = "cancelStudentExpansion"}) || !StudentExpansionPending()) return false;
     SetPendingStudentTarget(0);
-    return Say(fmt::format("Penambahan kapasitas dibatalkan. Target tetap {} porsi makanan.", Target()));
+    return Say(GrowthCopy::ExpansionCancelled(Target()));
 }
 
 }  // namespace lumora

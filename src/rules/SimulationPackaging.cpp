@@ -16,7 +16,7 @@ void Simulation::InitializePackaging(bool resumed) {
 }
 
 int Simulation::MealBatchRecordLimitForTarget(int target) {
-    return std::max(MealBatchRecordLimit, Saturate<int>(std::int64_t{target} + 20));
+    return std::max(MealBatchRecordLimit, Saturate<int>(std::int64_t{target} + TargetSlack));
 }
 
 int Simulation::Prepared() const {

@@ -12,6 +12,16 @@ constexpr int MostComplaintPoints = Simulation::UnservedServiceViralPoints + Sim
 constexpr float SatisfiedStudents = 65;
 constexpr float DayShareOfTrust = 0.35f;
 
+// The day's score: a flawless day earns 100 from the first four, and the faults take from that.
+constexpr float SatisfactionWeight = 0.3f;
+constexpr float CleanlinessWeight = 0.15f;
+constexpr float SecurityWeight = 0.05f;
+constexpr float ScoreForAllServed = 50;
+constexpr float ScoreLostPerIncident = 25;
+constexpr float ScoreLostForAllLeftOver = 15;
+constexpr float ScoreLostForAllTraysOut = 7.5f;
+constexpr float ScoreLostPerViralPoint = 0.03f;
+
 constexpr std::int64_t RunningCostPerPortion = 1000;
 constexpr std::int64_t HighestRunningCost = 70'000;
 constexpr std::int64_t HiredCourierDailyCost = 25'000;
@@ -114,11 +124,12 @@ float Simulation::DayScore(float satisfaction, std::int64_t leftPortions) const 
     const auto shareOfTarget = [this](std::int64_t portions) {
         return std::min(1.f, static_cast<float>(portions) / Target());
     };
-    const float merits =
-        0.3f * satisfaction + 50 * shareOfTarget(Served()) + 0.15f * Cleanliness() + 0.05f * SecurityScore();
-    const float faults = 25.f * state_.incidents + 15 * shareOfTarget(leftPortions) +
-                         7.5f * shareOfTarget(Served() - Sum(state_.returned));
-    return ClampScore(ClampScore(merits - faults) - 0.03f * ViralPoints());
+    const float merits = SatisfactionWeight * satisfaction + ScoreForAllServed * shareOfTarget(Served()) +
+                         CleanlinessWeight * Cleanliness() + SecurityWeight * SecurityScore();
+    const float faults = ScoreLostPerIncident * state_.incidents +
+                         ScoreLostForAllLeftOver * shareOfTarget(leftPortions) +
+                         ScoreLostForAllTraysOut * shareOfTarget(Served() - Sum(state_.returned));
+    return ClampScore(ClampScore(merits - faults) - ScoreLostPerViralPoint * ViralPoints());
 }
 
 // Returns the week's average trust so far. On its last day that sets the funding bonus and a new week begins.

@@ -12,10 +12,6 @@ constexpr int FullParcelsPerVan = 6;
 constexpr int LongestShelfLifeDays = 365;
 constexpr int ParcelShelfLifeDays = 2;
 
-int DivideRoundingUp(std::int64_t amount, int divisor) {
-    return Saturate<int>((amount + divisor - 1) / divisor);
-}
-
 }  // namespace
 
 std::int64_t Simulation::Price(Ingredient item, int amount) {

@@ -137,6 +137,16 @@ std::string ApproveExpansion(int target) {
     return fmt::format("Setujui {} porsi besok", Count(target));
 }
 
+std::string ExpansionApproved(int target) {
+    return fmt::format(
+        "Owner menyetujui {} porsi makanan mulai hari berikutnya. Siapkan bahan, produksi, dan pengiriman tepat waktu.",
+        target);
+}
+
+std::string ExpansionCancelled(int target) {
+    return fmt::format("Penambahan kapasitas dibatalkan. Target tetap {} porsi makanan.", target);
+}
+
 std::string IncomeCalculation(int served, int target, std::int64_t price) {
     return fmt::format("{} / {} siswa terlayani × {} per porsi", Count(served), Count(target), Rupiah(price));
 }

@@ -74,6 +74,14 @@ std::string ExpansionFreshness(float seconds);
 std::string KeepStudents(int current);
 std::string ApproveExpansion(int target);
 
+// What the rules answer to a request for a larger target; like all their sentences, without separators
+inline constexpr auto ExpansionClosed = "Pelayanan ditutup; kapasitas porsi makanan belum dapat ditambah.";
+inline constexpr auto ExpansionAlreadyApproved = "Kapasitas porsi makanan untuk besok sudah disetujui owner.";
+inline constexpr auto ExpansionAtLimit = "Kapasitas porsi makanan sudah mencapai batas simulasi.";
+
+std::string ExpansionApproved(int target);
+std::string ExpansionCancelled(int target);
+
 // Income and the day's report
 inline constexpr auto FinanceIntro =
     "Uang langsung masuk saat sekolah menerima porsi. Bonus dana upgrade dihitung saat tutup hari.";
