@@ -41,7 +41,8 @@ constexpr MapStyle Style{.land = ColorOf("9BAE87"),
                          .building = ColorOf("797D69"),
                          .buildingOutline = ColorOf("EEE7CA"),
                          .route = ColorOf("FFD36B"),
-                         .routeRadius = 1.5f};
+                         .routeCasing = ColorOf("8A5A14"),
+                         .routeRadius = 2};
 
 constexpr Color MarkerColor(MinimapIconKind kind) {
     if (kind == MinimapIconKind::School) return ColorOf("719CAF");
@@ -76,7 +77,7 @@ void ExploreMinimap::BuildCaptions() {
     Named(ui_.Text(panel_, HudCopy::NearbyMap, 14, {13, 8, 168, 24}, White, Bold, Align::Left), "PETA SEKITAR");
     Named(ui_.Text(panel_, "↗", 20, {202, 6, 30, 26}, ColorOf("F6B632"), Bold, Align::Right), "ATLAS");
 
-    Image& compass = ControlImage(panel_, "Kompas utara", {46, 76}, 24, Palette::ControlFace);
+    Image& compass = ControlImage(panel_, "Kompas utara", {0, 90}, 24, Palette::ControlFace);
     ui_.Text(compass, HudCopy::North, 13, {0, 0, 24, 24}, White, Bold, Align::Center);
 
     ui_.Text(panel_, HudCopy::MapLegend, 12, {12, 204, 225, 20}, White, Regular, Align::Left);

@@ -8,6 +8,9 @@ namespace lumora {
 namespace {
 
 constexpr float CasingWidth = 2 * WorldMapLayout::SidewalkWidth;
+constexpr float RouteCasingWidth = 1;  // pixels
+/// Pixels a metre. On a smaller map a house is a speck whose outline only eats into the road beside it.
+constexpr float MinBuildingScale = 0.2f;
 
 void DrawInlandWater(MapRaster& raster, Pixel color) {
     raster.FillPolygon(WorldMapLayout::Lake(), color);
@@ -45,11 +48,9 @@ void MapGround::Draw(MapRaster& raster, const MapView& view, const MapStyle& sty
     // All casings go first, so that none runs across a junction.
     DrawRoads(raster, CasingWidth, style.roadCasing);
     DrawRoads(raster, 0, style.road);
+    DrawBuildings(raster, ToPixel(style.building), ToPixel(style.buildingOutline));
 
-    const Pixel fill = ToPixel(style.building);
-    const Pixel outline = ToPixel(style.buildingOutline);
-    for (const MapRaster::Block& building : buildings_) raster.OutlinedBlock(building, fill, outline);
-
+    raster.Path(route, style.routeRadius + RouteCasingWidth, ToPixel(style.routeCasing));
     raster.Path(route, style.routeRadius, ToPixel(style.route));
 }
 
@@ -57,6 +58,11 @@ void MapGround::DrawRoads(MapRaster& raster, float addedWidth, Color color) cons
     for (const Road& road : roads_) {
         raster.Path(road.corners, (road.width + addedWidth) / 2 * raster.Scale(), ToPixel(color));
     }
+}
+
+void MapGround::DrawBuildings(MapRaster& raster, Pixel fill, Pixel outline) const {
+    if (raster.Scale() < MinBuildingScale) return;
+    for (const MapRaster::Block& building : buildings_) raster.OutlinedBlock(building, fill, outline);
 }
 
 }  // namespace lumora

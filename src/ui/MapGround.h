@@ -18,6 +18,7 @@ struct MapStyle {
     Color building;
     Color buildingOutline;
     Color route;
+    Color routeCasing;  ///< Sets the route off against the road under it.
     float routeRadius;  ///< Pixels.
 };
 
@@ -36,6 +37,7 @@ private:
     };
 
     void DrawRoads(MapRaster& raster, float addedWidth, Color color) const;
+    void DrawBuildings(MapRaster& raster, Pixel fill, Pixel outline) const;
 
     std::vector<Road> roads_;
     std::vector<MapRaster::Block> buildings_;

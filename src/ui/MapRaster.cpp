@@ -87,25 +87,36 @@ void MapRaster::Line(Vec3 from, Vec3 to, float radius, Pixel color) {
     const float solid = reach - 2 * Feather;
     const bool level = std::abs(run.y) < 1e-4f;
 
-    const Span rows = Rows(start.y + std::min(run.y, 0.f) - reach, start.y + std::max(run.y, 0.f) + reach);
-    for (int row = rows.first; row <= rows.last; ++row) {
-        // Only the stretch of the line that passes within reach of the row can touch it.
-        const float rise = row - start.y;
-        const float enters = level ? 0 : Clamp01((rise - reach) / run.y) * run.x;
-        const float leaves = level ? run.x : Clamp01((rise + reach) / run.y) * run.x;
-        const Span columns =
-            Columns(start.x + std::min(enters, leaves) - reach, start.x + std::max(enters, leaves) + reach);
-
-        Pixel* const pixels = &picture_.At(0, row);
+    // The columns within `margin` of that stretch of the line which passes a row at no more than `gap`.
+    const auto beside = [&](float rise, float gap, float margin) {
+        const float enters = level ? 0 : Clamp01((rise - gap) / run.y) * run.x;
+        const float leaves = level ? run.x : Clamp01((rise + gap) / run.y) * run.x;
+        return Columns(start.x + std::min(enters, leaves) - margin, start.x + std::max(enters, leaves) + margin);
+    };
+    const auto blend = [&](int row, Span columns) {
         for (int column = columns.first; column <= columns.last; ++column) {
-            const Vec2 offset(column - start.x, rise);
-            const float squared = LengthSquared(offset - run * Clamp01(Dot(offset, perLength)));
-            if (squared <= Square(solid)) {
-                pixels[column] = color;
-            } else if (squared < Square(reach)) {
-                pixels[column] = Mix(pixels[column], color, reach - std::sqrt(squared));
-            }
+            const Vec2 offset = Vec2(column, row) - start;
+            const float cover = reach - Length(offset - run * Clamp01(Dot(offset, perLength)));
+            if (cover > 0) picture_.At(column, row) = Mix(picture_.At(column, row), color, std::min(cover, 1.f));
         }
+    };
+
+    const float low = std::min(run.y, 0.f);
+    const float high = std::max(run.y, 0.f);
+    const Span rows = Rows(start.y + low - reach, start.y + high + reach);
+    for (int row = rows.first; row <= rows.last; ++row) {
+        const float rise = row - start.y;
+        const Span touched = beside(rise, reach, reach);
+        const float miss = std::abs(rise - Clamp(rise, low, high));
+        if (miss >= solid) {
+            blend(row, touched);
+            continue;
+        }
+        // Most of a road is solid, and needs no measuring.
+        const Span core = beside(rise, 0, std::sqrt(Square(solid) - Square(miss)));
+        blend(row, {touched.first, core.first - 1});
+        Fill(row, core, color);
+        blend(row, {core.last + 1, touched.last});
     }
 }
 

@@ -11,7 +11,12 @@ namespace lumora {
 void MapLine::Draw(engine::Painter& painter) {
     const Rect& area = painter.Area();
     const auto local = [&](Vec2 point) { return Vec2(area.x + point.x, area.Max().y - point.y); };
-    if (from != to) painter.Line(local(from), local(to), width, ShownColor());
+    const auto stroke = [&](float grown, Color ink) {
+        if (from != to) painter.Line(local(from), local(to), width + 2 * grown, ink);
+        if (startDot > 0) painter.Disc(local(from), startDot / 2 + grown, ink);
+    };
+    if (outline) stroke(outline->offset.x, ShownColor(*outline));
+    stroke(0, ShownColor());
 }
 
 Image& MapPiece(Widget& parent, std::string name, const Rect& box, Color color) {

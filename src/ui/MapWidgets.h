@@ -30,12 +30,13 @@ constexpr Color AtlasMark(bool open) {
 
 }  // namespace Palette
 
-/// A straight line with soft edges, on a widget that fills its parent.
+/// A straight line with soft edges and perhaps an outline, on a widget that fills its parent.
 class MapLine final : public engine::Graphic {
 public:
     Vec2 from{0};
     Vec2 to{0};
     float width = 2;
+    float startDot = 0;  ///< The diameter of a dot at `from`.
 
 private:
     void Draw(engine::Painter& painter) override;

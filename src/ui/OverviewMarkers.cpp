@@ -6,6 +6,7 @@
 #include "ui/MapPlacement.h"
 #include "ui/MapScreens.h"
 #include "village/VillageWorld.h"
+#include "world/VisualTypography.h"
 
 namespace lumora {
 namespace {
@@ -19,20 +20,25 @@ Rect CardBounds(Vec2 layer) {
 
 }  // namespace
 
-OverviewMarkers::OverviewMarkers(GameUI& ui) : ui_(ui), layer_(Hidden(Stretch(ui.Hud(), "OverviewMapLocations"))) {
-    Widget& connectors = Stretch(layer_, "OverviewConnectors");
+OverviewMarkers::OverviewMarkers(GameUI& ui)
+    : ui_(ui),
+      connectors_(Hidden(Stretch(ui.Hud(), "OverviewConnectors"))),
+      layer_(Hidden(Stretch(ui.Hud(), "OverviewMapLocations"))) {
+    connectors_.SetAsFirstSibling();
     for (MapLocation& location : WorldMapNavigation::Locations(ui.Game().World().Site())) {
-        markers_.push_back(BuildMarker(connectors, std::move(location)));
+        markers_.push_back(BuildMarker(std::move(location)));
     }
     occupied_.reserve(markers_.size());
 }
 
-OverviewMarkers::Marker OverviewMarkers::BuildMarker(Widget& connectors, MapLocation location) {
-    MapLine& connector = AtlasLine(connectors, {0, 0}, {0, 0}, {0.97f, 0.96f, 0.82f, 0.8f});
-    Named(connector, "OverviewConnector-" + location.id);
+OverviewMarkers::Marker OverviewMarkers::BuildMarker(MapLocation location) {
+    MapLine& connector = AtlasLine(connectors_, {0, 0}, {0, 0}, {0.97f, 0.96f, 0.82f, 0.8f});
+    Named(connector, "OverviewConnector-" + location.id).startDot = 9;
+    connector.outline = engine::Effect{Palette::Ink.WithAlpha(0.6f), {1, 1}};
 
     Button& card = Box<Button>(layer_, "OverviewLocation-" + location.id, Rect::Between({0, 0}, MapCardSize));
     ui_.OnClick(Bg(card, Palette::Paper), [&ui = ui_, id = location.id] { ShowMapLocation(ui, id); });
+    VisualTypography::ButtonDepth(card);
     FacilityBadge& icon = Box<FacilityBadge>(card, "FacilityIcon", {4, 4, 42, 42});
     icon.kind = KindOf(location);
 
@@ -47,6 +53,7 @@ OverviewMarkers::Marker OverviewMarkers::BuildMarker(Widget& connectors, MapLoca
 
 void OverviewMarkers::Update(float) {
     layer_.SetActive(ui_.Game().Playing() && ui_.Game().Overview());
+    connectors_.SetActive(layer_.ActiveSelf());
     if (!layer_.ActiveSelf()) return;
 
     const Rect bounds = CardBounds(layer_.Extent());

@@ -11,23 +11,24 @@ namespace lumora {
 namespace {
 
 /// Sharp on the largest round button of a dense phone screen.
-constexpr int Side = 128;
+constexpr int IconSide = 128;
+constexpr int MapGlyphSide = 64;
 constexpr Vec2 Samples[] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
 
-engine::TexturePtr Rasterize(std::string name, const std::predicate<float, float> auto& inked) {
+engine::TexturePtr Rasterize(std::string name, int side, const std::predicate<float, float> auto& inked) {
     std::vector<std::uint8_t> coverage;
-    for (int row = 0; row < Side; ++row) {
-        for (int column = 0; column < Side; ++column) {
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
             const auto inside = std::ranges::count_if(Samples, [&](Vec2 sample) {
-                const Vec2 point = (Vec2(column, row) + sample) * (PictogramGrid / Side);
+                const Vec2 point = (Vec2(column, row) + sample) * (PictogramGrid / side);
                 return inked(point.x, point.y);
             });
             coverage.push_back(static_cast<std::uint8_t>(inside * 255 / std::ssize(Samples)));
         }
     }
-    auto texture = std::make_shared<engine::Texture>(std::move(name), Side, Side, engine::TextureFormat::Alpha);
+    auto texture = std::make_shared<engine::Texture>(std::move(name), side, side, engine::TextureFormat::Alpha);
     texture->filter = engine::TextureFilter::Mipmapped;
-    texture->SetBytes({0, 0, Side, Side}, coverage);
+    texture->SetBytes({0, 0, side, side}, coverage);
     return texture;
 }
 
@@ -37,7 +38,8 @@ const engine::TexturePtr& Pictograms::HudIconSprite(HudActionIcon kind) {
     engine::TexturePtr& icon = icons_.at(static_cast<std::size_t>(kind));
     if (icon) return icon;
     icon = resources_.LoadTexture(fmt::format("UI/GameIcons/{}", NameOf(kind)));
-    if (!icon) icon = Rasterize(fmt::format("Ikon aksi {}", NameOf(kind)), std::bind_front(HudIconPixel, kind));
+    if (!icon)
+        icon = Rasterize(fmt::format("Ikon aksi {}", NameOf(kind)), IconSide, std::bind_front(HudIconPixel, kind));
     icon->wrap = engine::TextureWrap::Clamp;
     icon->filter = engine::TextureFilter::Mipmapped;
     return icon;
@@ -46,12 +48,13 @@ const engine::TexturePtr& Pictograms::HudIconSprite(HudActionIcon kind) {
 const engine::TexturePtr& Pictograms::MinimapGlyph(MinimapIconKind kind) {
     engine::TexturePtr& glyph = mapGlyphs_.at(static_cast<std::size_t>(kind));
     if (!glyph)
-        glyph = Rasterize(fmt::format("Piktogram minimap {}", NameOf(kind)), std::bind_front(MinimapGlyphPixel, kind));
+        glyph = Rasterize(fmt::format("Piktogram minimap {}", NameOf(kind)), MapGlyphSide,
+                          std::bind_front(MinimapGlyphPixel, kind));
     return glyph;
 }
 
 const engine::TexturePtr& Pictograms::MinimapArrow() {
-    if (!mapArrow_) mapArrow_ = Rasterize("Panah owner", MinimapArrowPixel);
+    if (!mapArrow_) mapArrow_ = Rasterize("Panah owner", MapGlyphSide, MinimapArrowPixel);
     return mapArrow_;
 }
 

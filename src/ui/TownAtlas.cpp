@@ -33,6 +33,8 @@ constexpr float AnchorDiameter = 8;
 
 constexpr Color ChosenTown = ColorOf("315171");
 constexpr Color Leader{0.76f, 0.83f, 0.87f, 0.76f};
+/// Keeps dots and lines readable where they lie on a road.
+constexpr engine::Effect Rim{Palette::AtlasSurface, {1.5f, 1.5f}};
 constexpr MapStyle Style{.land = ColorOf("233B42"),
                          .water = ColorOf("173A50"),
                          .roadCasing = ColorOf("3E5358"),
@@ -40,6 +42,7 @@ constexpr MapStyle Style{.land = ColorOf("233B42"),
                          .building = ColorOf("3D525B"),
                          .buildingOutline = ColorOf("637983"),
                          .route = AtlasAmber,
+                         .routeCasing = Palette::AtlasSurface,
                          .routeRadius = 2};
 
 /// How much of the ground a town's views take in, in metres.
@@ -70,8 +73,10 @@ public:
     Rect Pin(Vec3 position, std::string name, bool open) {
         const Vec2 anchor = Project(position);
         const Rect card = occupied_.emplace_back(MapLabelRect(anchor, CardBounds, occupied_));
-        AtlasLine(leaders_, anchor, NearestMapCardPoint(card, anchor), Leader).SetAsFirstSibling();
-        MapDot(leaders_, std::move(name), anchor, AnchorDiameter, AtlasMark(open));
+        MapLine& leader = AtlasLine(leaders_, anchor, NearestMapCardPoint(card, anchor), Leader);
+        leader.outline = Rim;
+        leader.SetAsFirstSibling();
+        MapDot(leaders_, std::move(name), anchor, AnchorDiameter, AtlasMark(open)).outline = Rim;
         return card;
     }
 
@@ -178,7 +183,7 @@ void BuildLocationCard(GameUI& ui, AtlasMap& map, const MapLocation& location) {
                [&ui, id = location.id, town = location.townLevel] { ShowMapLocation(ui, id, ShowingTown(ui, town)); });
 
     BuildMapFacilityIcon(ui, card, location, {4, 4}, 42);
-    Named(ui.Text(card, location.label, 13, {52, 3, 114, 27}, AtlasText, Bold, Align::Left), "LocationLabel")
+    Named(ui.Text(card, location.label, 13, {52, 3, 112, 27}, AtlasText, Bold, Align::Left), "LocationLabel")
         .bestFitFrom = 11;
     Named(ui.Text(card, MapLocationShortStatus(location, open), 10, {52, 30, 114, 19}, AtlasStatus(open)),
           "LocationService");
