@@ -13,7 +13,7 @@ namespace lumora {
 namespace {
 
 // Metres within which the van, or the owner, counts as being there.
-constexpr float VanAtCooperative = 16;
+constexpr float VanAtTable = 16;
 constexpr float OwnerAtWarehouse = 40;
 constexpr float OwnerAtKitchen = 45;
 
@@ -33,6 +33,10 @@ OnboardingStage OnboardingGuide::OnboardingGuidanceStage() const {
     const Simulation& sim = game_.Sim();
     if (sim.OnboardingActive() && game_.Parcels().CarriedSupplyTargetsVehicle()) return OnboardingStage::LoadSupply;
     return sim.CurrentOnboardingGuidanceStage();
+}
+
+bool OnboardingGuide::VanAtCooperative() const {
+    return Distance(game_.World().Van().Position(), game_.World().Supplies().SupplyPickupPosition()) <= VanAtTable;
 }
 
 void OnboardingGuide::SkipOnboarding() {
@@ -79,10 +83,10 @@ void OnboardingGuide::RouteTo(std::string_view id) {
 }
 
 void OnboardingGuide::GuideToPickup() {
-    const Vec3 van = game_.World().Van().Position();
-    if (Distance(van, game_.World().Supplies().SupplyPickupPosition()) <= VanAtCooperative) return GuideToPickupTable();
+    if (VanAtCooperative()) return GuideToPickupTable();
     if (game_.InVehicle()) return RouteTo("shop");
-    game_.Navigation().DirectOnboardingTarget("van", "Naik truk untuk mengambil belanjaan", van);
+    game_.Navigation().DirectOnboardingTarget("van", "Naik truk untuk mengambil belanjaan",
+                                              game_.World().Van().Position());
 }
 
 void OnboardingGuide::GuideToPickupTable() {

@@ -16,6 +16,8 @@ public:
     /// Lets the rules advance the guide; with `allowModal`, shows its success screen until that is acknowledged.
     void RefreshOnboardingGuide(bool allowModal);
     OnboardingStage OnboardingGuidanceStage() const;
+    /// Near enough to the pick-up table for parcels to be carried over.
+    bool VanAtCooperative() const;
     /// Starts directions to what the current stage needs.
     void NavigateOnboardingTarget();
     void SkipOnboarding();

@@ -134,12 +134,15 @@ void VanDriving::ToggleVehicle() {
     game_.Save();
 }
 
+bool VanDriving::WithinReach() const {
+    return Distance(world_.Player().Position(), world_.Van().Position()) <= BoardingReach;
+}
+
 const char* VanDriving::ToggleRefusal() const {
     if (game_.HandsBusy()) return "Tunggu aktivitas di tangan selesai sebelum naik atau turun mobil.";
     if (game_.HoldingSupply()) return "Taruh barang di area muat mobil sebelum naik.";
     if (game_.InVehicle()) return Parked() ? nullptr : Copy::ParkFirst;
-    const bool inReach = Distance(world_.Player().Position(), world_.Van().Position()) <= BoardingReach;
-    return inReach ? nullptr : Copy::ApproachCar(game_.UI().Touch());
+    return WithinReach() ? nullptr : Copy::ApproachCar(game_.UI().Touch());
 }
 
 void VanDriving::Board() {

@@ -21,6 +21,8 @@ public:
     explicit VanDriving(GameController& game);
 
     void MoveVehicle(const DrivingInput& input, float dt);
+    /// The owner stands near enough to get in.
+    bool WithinReach() const;
     /// Gets in or out, or says why not.
     void ToggleVehicle();
     bool CanUnstuckVehicle() const;

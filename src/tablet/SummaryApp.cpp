@@ -2,6 +2,7 @@
 #include "tablet/OwnerPages.h"
 #include "tablet/OwnerWorkspace.h"
 #include "tablet/PageWidgets.h"
+#include "text/PlayerTextOnboarding.h"
 #include "text/PlayerTextOwner.h"
 #include "text/PlayerTextProgression.h"
 
@@ -60,6 +61,7 @@ void AddFigures(GameUI& ui, Widget& page) {
 }  // namespace
 
 std::string OwnerNextStep(const Simulation& sim) {
+    if (sim.OnboardingActive()) return PlayerText::OnboardingCopy::Instruction(sim);
     if (sim.CrimeActive()) return sim.State().crimeFleeing ? Copy::TaskCrimeFleeing : Copy::TaskCrime;
     if (sim.CurrentRisk() >= Simulation::UnsafeFoodRisk) {
         return UndeliveredPortions(sim) > 0 ? Copy::TaskRecall : Copy::TaskUnsafeKitchen;

@@ -33,6 +33,11 @@ std::string VehicleRecoveryCopy::Recovered(float metres) {
                        std::max(0, RoundToInt(metres)));
 }
 
+const char* SupplyDrag::Carry(bool touch) {
+    return touch ? "Analog: jalan · geser: lihat\nKetuk Kembali: taruh kembali."
+                 : "WASD: jalan · mouse: lihat\nEsc: taruh kembali.";
+}
+
 const char* SupplyDrag::ReturnInstruction(bool touch) {
     return touch ? "Ketuk Kembali: taruh kembali." : "Esc: taruh kembali.";
 }

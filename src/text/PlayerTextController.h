@@ -45,6 +45,7 @@ inline constexpr auto BlockedDrop = "Jalur ke area muat terhalang.";
 inline constexpr auto ReturnedCooperative = "Paket ditaruh kembali di Koperasi.";
 inline constexpr auto ReturnedVehicle = "Paket ditaruh kembali di mobil.";
 
+const char* Carry(bool touch);
 const char* ReturnInstruction(bool touch);
 
 }  // namespace lumora::PlayerText::SupplyDrag

@@ -63,10 +63,14 @@ void ActionButton::Build(Toolkit& toolkit, HudActionIcon kind, std::optional<Col
     SetActionIcon(kind);
 }
 
-void ActionButton::SetActionIcon(HudActionIcon kind) {
+void ActionButton::Show(HudActionIcon kind, std::string_view caption, std::string_view description) {
     icon_->picture = toolkit_->HudIconSprite(kind);
-    SetActionLabel(HudIconLabel(kind));
-    SetActionHint(HudIconDescription(kind, toolkit_->Mobile()));
+    SetActionLabel(caption);
+    SetActionHint(description);
+}
+
+void ActionButton::SetActionIcon(HudActionIcon kind) {
+    Show(kind, HudIconLabel(kind), HudIconDescription(kind, toolkit_->Mobile()));
 }
 
 void ActionButton::SetActionLabel(std::string_view caption) {

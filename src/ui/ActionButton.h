@@ -35,6 +35,7 @@ public:
     static constexpr float HoldSeconds = 0.65f;
 
     Image& Icon() const { return *icon_; }
+    void Show(HudActionIcon kind, std::string_view caption, std::string_view description);
     /// Also takes the pictogram's own caption and description.
     void SetActionIcon(HudActionIcon kind);
     /// The plate widens for a long caption.

@@ -8,19 +8,25 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/scene/Scene.h"
 #include "tablet/Screens.h"
+#include "text/PlayerTextOnboarding.h"
 #include "ui/CameraModeControls.h"
+#include "ui/ContextControls.h"
 #include "ui/DrivingControls.h"
 #include "ui/ExploreMinimap.h"
+#include "ui/IncomeFeedback.h"
 #include "ui/LookArea.h"
+#include "ui/MainHud.h"
 #include "ui/MovementControls.h"
 #include "ui/NavigationHud.h"
+#include "ui/Onboarding.h"
 #include "ui/OverviewMarkers.h"
+#include "ui/StatusColumn.h"
+#include "ui/WorkPanels.h"
 
 namespace lumora {
 namespace {
 
 constexpr auto ScreenControlsKey = "ScreenControls";
-constexpr auto FirstDeliveryTitle = "Pengiriman pertama berhasil!";
 
 }  // namespace
 
@@ -33,12 +39,21 @@ GameUI::GameUI(engine::Scene& scene, GameController& game)
 void GameUI::OnCreate() {
     // The HUD from back to front.
     Get<LookArea>();
+    Get<MainHud>();
+    Get<StatusColumn>();
+    Get<InteractionControls>();
+    Get<SecurityControls>();
     Get<MovementControls>();
     Get<DrivingControls>();
     Get<ExploreMinimap>();
+    Get<CookingPanel>();
+    Get<PauseBanner>();
+    Get<SupplyHud>();
     Get<CameraModeControls>();
     Get<NavigationHud>();
+    Get<OnboardingPanel>();
     Get<OverviewMarkers>();
+    Get<IncomeFeedback>();
 
     Hud().SetActive(false);
 }
@@ -103,7 +118,8 @@ Image& GameUI::UtilityPage(std::string title, std::string subtitle, float height
 }
 
 void GameUI::CloseToOwner() {
-    if (ActiveModalTitle() == FirstDeliveryTitle && Sim().OnboardingCompleted() && !State().onboardingCelebrationSeen) {
+    if (ActiveModalTitle() == PlayerText::OnboardingCopy::CompleteTitle && Sim().OnboardingCompleted() &&
+        !State().onboardingCelebrationSeen) {
         game_.Guide().AcknowledgeOnboarding();
     }
     if (game_.Started() && Sim().OperationalClosure()) return ShowOperationalClosure(*this);
