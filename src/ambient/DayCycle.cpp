@@ -26,12 +26,9 @@ struct Tone {
 };
 
 constexpr std::pair<Color DayLook::*, Tone> Tones[] = {
-    {&DayLook::ambientSky, {"253656", "A7BDCF"}},
-    {&DayLook::ambientEquator, {"1D2A42", "B3BEC5", "A57054", 0.35f}},
-    {&DayLook::ambientGround, {"131D2B", "6C7167"}},
-    {&DayLook::fogColor, {"17243D", "CAD5DC", "B67E64", 0.55f}},
-    {&DayLook::zenithColor, {"081329", "718DAD"}},
-    {&DayLook::horizonColor, {"23344F", "D0DDE5", "F4A46D", 0.8f}},
+    {&DayLook::ambientSky, {"253656", "A7BDCF"}},    {&DayLook::ambientEquator, {"1D2A42", "B3BEC5", "A57054", 0.35f}},
+    {&DayLook::ambientGround, {"131D2B", "6C7167"}}, {&DayLook::fogColor, {"17243D", "CAD5DC", "B67E64", 0.55f}},
+    {&DayLook::zenithColor, {"081329", "718DAD"}},   {&DayLook::horizonColor, {"23344F", "D0DDE5", "F4A46D", 0.8f}},
     {&DayLook::groundColor, {"121B29", "BAC6C0"}},
 };
 

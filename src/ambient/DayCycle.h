@@ -18,7 +18,7 @@ struct DayNightSettings {
 
 /// The light of the village at one moment.
 struct DayLook {
-    Vec3 toSun{0};  ///< The moon stands opposite.
+    Vec3 toSun{0};        ///< The moon stands opposite.
     float daylight = 0;   ///< 0 to 1.
     float sunset = 0;     ///< 0 to 1; highest with the sun on the horizon.
     float lampPower = 0;  ///< 0 to 1.

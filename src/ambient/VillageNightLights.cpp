@@ -153,7 +153,8 @@ float VillageNightLights::PlanarDistanceSquared(int anchor) const {
 }
 
 float VillageNightLights::SpatialWeight(int anchor) const {
-    return 1 - SmoothStep(InverseLerp(FullLightDistance, MaximumLightDistance, std::sqrt(PlanarDistanceSquared(anchor))));
+    return 1 -
+           SmoothStep(InverseLerp(FullLightDistance, MaximumLightDistance, std::sqrt(PlanarDistanceSquared(anchor))));
 }
 
 bool VillageNightLights::Selected(int anchor) const {

@@ -22,7 +22,8 @@ public:
     /// Styles the camera and all that stands in the world. Art that the kit places afterwards is warmed as it comes.
     Sequence InitializeVisualStyleIncrementally(engine::Camera& camera);
 
-    /// Swaps the renderer's plain opaque materials for warm copies, which all renderers share. Figures stay as they are.
+    /// Swaps the renderer's plain opaque materials for warm copies, which all renderers share. Figures stay as they
+    /// are.
     void WarmRenderer(engine::MeshRenderer& renderer);
 
 private:

@@ -40,22 +40,22 @@ TEST(DayCycle, TheSunRisesInTheEastAndNightFollowsItsHeight) {
 
 TEST(DayCycle, TheClockReadsInWholeMinutesAndPhases) {
     const std::tuple<float, const char*, const char*> cases[] = {
-        {4.99f, "04:59", "Malam"}, {5, "05:00", "Fajar"},  {7, "07:00", "Pagi"},   {7.9999f, "07:59", "Pagi"},
-        {11, "11:00", "Siang"},    {16, "16:00", "Sore"},  {18, "18:00", "Senja"}, {19, "19:00", "Malam"},
-        {24, "00:00", "Malam"},
+        {4.99f, "04:59", "Malam"},  {5, "05:00", "Fajar"},  {7, "07:00", "Pagi"},
+        {7.9999f, "07:59", "Pagi"}, {11, "11:00", "Siang"}, {16, "16:00", "Sore"},
+        {18, "18:00", "Senja"},     {19, "19:00", "Malam"}, {24, "00:00", "Malam"},
     };
     for (const auto& [hour, text, phase] : cases) {
         EXPECT_EQ(ClockTextOf(hour), text);
         EXPECT_EQ(PhaseNameOf(hour), phase) << text;
     }
-    EXPECT_THAT((std::array{NormalizedHour(NotANumber), NormalizedHour(25), NormalizedHour(-1)}), ElementsAre(7, 1, 23));
+    EXPECT_THAT((std::array{NormalizedHour(NotANumber), NormalizedHour(25), NormalizedHour(-1)}),
+                ElementsAre(7, 1, 23));
 }
 
 struct DayNight : testing::Test {
     void Start() {
-        day.Initialize({}, {.sun = sun,
-                            .streetLights = {lamp},
-                            .vehicleLights = [this](bool on) { headlights.push_back(on); }});
+        day.Initialize(
+            {}, {.sun = sun, .streetLights = {lamp}, .vehicleLights = [this](bool on) { headlights.push_back(on); }});
     }
 
     std::optional<Resources> pack;

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "Pack.h"
+#include "people/Residents.h"
 #include "pictures/Pictures.h"
 #include "sounds/Sounds.h"
-#include "people/Residents.h"
 #include "village/Village.h"
 
 int main(int argc, char** argv) {

@@ -25,8 +25,8 @@ std::string_view JsonChunk(std::string_view bytes) {
     Require(bytes.starts_with("glTF"), "not a binary glTF file");
     Require(Load<std::uint32_t>(bytes, FileLengthAt) == bytes.size(), "its length is wrong");
     const std::size_t jsonEnd = JsonAt + Load<std::uint32_t>(bytes, JsonLengthAt);
-    const bool complete = jsonEnd == bytes.size() ||
-                          jsonEnd + ChunkHeaderSize + Load<std::uint32_t>(bytes, jsonEnd) <= bytes.size();
+    const bool complete =
+        jsonEnd == bytes.size() || jsonEnd + ChunkHeaderSize + Load<std::uint32_t>(bytes, jsonEnd) <= bytes.size();
     Require(complete, "the data is cut short");
     return bytes.substr(JsonAt, jsonEnd - JsonAt);
 }

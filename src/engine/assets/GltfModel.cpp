@@ -88,7 +88,9 @@ float ReadChannel(const GltfFile& file, const tinygltf::AnimationSampler& sample
                   AnimationTrack& track) {
     if (target == "translation") return ReadKeys<Vec3>(file, sampler, track.positions, FromGltf);
     if (target == "rotation") return ReadKeys<Vec4>(file, sampler, track.rotations, RotationFromGltf);
-    if (target == "scale") return ReadKeys<Vec3>(file, sampler, track.scales, +[](Vec3 scale) { return scale; });
+    if (target == "scale")
+        return ReadKeys<Vec3>(
+            file, sampler, track.scales, +[](Vec3 scale) { return scale; });
     return 0;
 }
 

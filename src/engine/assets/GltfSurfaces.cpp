@@ -115,7 +115,8 @@ TexturePtr ReadTexture(const GltfFile& file, int index, const std::filesystem::p
                                    : DecodeTexture(image.name, file.ViewBytes(image.bufferView));
     if (!texture) return nullptr;
 
-    const tinygltf::Sampler sampler = use.sampler == Absent ? tinygltf::Sampler() : Entry(content.samplers, use.sampler);
+    const tinygltf::Sampler sampler =
+        use.sampler == Absent ? tinygltf::Sampler() : Entry(content.samplers, use.sampler);
     texture->wrap = sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE ? TextureWrap::Clamp : TextureWrap::Repeat;
     texture->filter = sampler.minFilter == TINYGLTF_TEXTURE_FILTER_NEAREST  ? TextureFilter::Point
                       : sampler.minFilter == TINYGLTF_TEXTURE_FILTER_LINEAR ? TextureFilter::Bilinear

@@ -33,7 +33,7 @@ struct ModelNode {
     MeshPtr mesh;                        ///< May be null.
     std::vector<MaterialPtr> materials;  ///< One for each sub-mesh.
     std::vector<int> bones;              ///< For a skinned mesh: the node of each bone.
-    float drawDistance = Infinity;  ///< Of a rigid mesh.
+    float drawDistance = Infinity;       ///< Of a rigid mesh.
     std::vector<ModelCollider> colliders;
     Json::Object components;  ///< The game's behaviours by name, each with its settings.
 };

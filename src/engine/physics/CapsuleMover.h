@@ -42,7 +42,7 @@ public:
 private:
     /// A move in the making.
     struct Attempt : Result {
-        bool metSlope = false;          // Something walkable was in the way of the level part.
+        bool metSlope = false;           // Something walkable was in the way of the level part.
         std::optional<Contact> landing;  // What ended the downward part.
     };
 

@@ -10,7 +10,7 @@
 namespace lumora::engine {
 namespace {
 
-constexpr double TouchDistance = 1e-6;  // metres
+constexpr double TouchDistance = 1e-6;    // metres
 constexpr double GrazingApproach = 1e-6;  // metres of gap closed per metre travelled
 constexpr int MaxSweepSteps = 32;
 

@@ -71,6 +71,7 @@ Contact Separation(const Convex& body, const Convex& obstacle);
 /// Where `body` first runs into `obstacle` within `length` along the unit `direction`; the distance is the way
 /// travelled. A body that already touches the obstacle is stopped only if it heads further in.
 std::optional<Contact> Sweep(const Convex& body, const glm::dvec3& direction, double length, const Convex& obstacle);
-std::optional<Contact> Sweep(const Convex& body, const glm::dvec3& direction, double length, std::span<const Convex> obstacles);
+std::optional<Contact> Sweep(const Convex& body, const glm::dvec3& direction, double length,
+                             std::span<const Convex> obstacles);
 
 }  // namespace lumora::engine

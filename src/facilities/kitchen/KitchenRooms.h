@@ -1,7 +1,7 @@
 #pragma once
 
-#include "facilities/Kitchen.h"
 #include "facilities/FacilityParts.h"
+#include "facilities/Kitchen.h"
 
 namespace lumora {
 

@@ -8,6 +8,7 @@ namespace lumora {
 void KitchenShell(const FacilityParts& building);
 
 /// Slabs over the whole inside, for the floor and the ceiling.
-void KitchenSurfaceTiles(const FacilityParts& parts, std::string_view name, float height, std::string_view color, const PartTraits& traits = {});
+void KitchenSurfaceTiles(const FacilityParts& parts, std::string_view name, float height, std::string_view color,
+                         const PartTraits& traits = {});
 
 }  // namespace lumora

@@ -14,8 +14,12 @@ struct WallLine {
     bool alongX;
     float across;  ///< Its z when it runs along x, else its x.
 
-    Vec3 Point(float along, float height) const { return alongX ? Vec3(along, height, across) : Vec3(across, height, along); }
-    Vec3 Size(float length, float height, float depth) const { return alongX ? Vec3(length, height, depth) : Vec3(depth, height, length); }
+    Vec3 Point(float along, float height) const {
+        return alongX ? Vec3(along, height, across) : Vec3(across, height, along);
+    }
+    Vec3 Size(float length, float height, float depth) const {
+        return alongX ? Vec3(length, height, depth) : Vec3(depth, height, length);
+    }
 };
 
 constexpr WallLine AtZ(float z) {
@@ -38,7 +42,8 @@ class KitchenWalls {
 public:
     explicit KitchenWalls(const FacilityParts& building) : building_(building) {}
 
-    void Exterior(const std::string& name, WallLine line, float start, float end, std::optional<WindowOpening> window = {}) const;
+    void Exterior(const std::string& name, WallLine line, float start, float end,
+                  std::optional<WindowOpening> window = {}) const;
     /// The outer wall above a doorway.
     void Header(const std::string& name, WallLine line, float start, float end) const;
     void Partition(const std::string& name, WallLine line, float start, float end, Sealed sealed = Sealed::Both) const;

@@ -24,8 +24,8 @@ Shape WindowGrid(int columns, int floors, float spacing, const glm::vec2& pane) 
     for (int floor = 0; floor < floors; ++floor) {
         for (int column = 0; column < columns; ++column) {
             const Paint glass = random.Next(3) == 0 ? UnlitGlass : Glass;
-            const Shape window =
-                Inlay(pane.x + 0.26f, pane.y + 0.26f, White, 2).Within(Range::Street) + Inlay(pane.x, pane.y, glass, 4).Shaded(-0.35f, 0.6f);
+            const Shape window = Inlay(pane.x + 0.26f, pane.y + 0.26f, White, 2).Within(Range::Street) +
+                                 Inlay(pane.x, pane.y, glass, 4).Shaded(-0.35f, 0.6f);
             shape += window.At((column - (columns - 1) / 2.0f) * spacing, floor * FloorHeight + 1.7f, 0);
         }
     }
@@ -49,7 +49,8 @@ Shape Lobby(const glm::vec2& plan, const Paint& wall, const Paint& accent) {
     const Storey lobby{{plan.x, LobbyHeight, plan.y}};
     const Shape glazing = Window(2.6f, 2, 3, White).At(0, 1.8f, 0);
     const Shape entrance = Window(2.4f, 2.6f, 2, Slate).At(0, 1.3f, 0) +
-                           Ledge(4.2f, 0.3f, 0.9f, accent).At(0, 3.1f, 0) + Row(LargePot().Within(Range::Yard), 2, 3.8f).At(0, 0, -0.45f);
+                           Ledge(4.2f, 0.3f, 0.9f, accent).At(0, 3.1f, 0) +
+                           Row(LargePot().Within(Range::Yard), 2, 3.8f).At(0, 0, -0.45f);
     return lobby.Plastered(wall, Stone) + lobby.Front(entrance + Row(glazing, 2, plan.x * 0.62f)) +
            lobby.Sides(Row(glazing, 2, plan.y * 0.45f));
 }
@@ -73,7 +74,8 @@ Shape ApartmentBlock(int floors, const Paint& wall, const Paint& accent) {
     Shape balconies;
     for (int floor = 0; floor < floors; ++floor) {
         const Shape balcony = Ledge(4.7f, 1, 0.9f, floor % 2 ? White : accent).Shaded(-0.2f, 0.1f);
-        const Shape plant = Foliage({0.5f, 0.35f, 0.3f}, floor, Leaf).Within(Range::Street).At(floor % 2 ? 5.2f : -2.8f, 0.65f, -0.55f);
+        const Shape plant =
+            Foliage({0.5f, 0.35f, 0.3f}, floor, Leaf).Within(Range::Street).At(floor % 2 ? 5.2f : -2.8f, 0.65f, -0.55f);
         balconies += (Row(balcony, 2, 8.1f) + plant).At(0, floor * FloorHeight + 0.45f, 0);
     }
     const Shape windows = WindowGrid(5, floors, 2.7f, {1.5f, 1.5f});

@@ -39,7 +39,8 @@ Shape SymmetricFront(const HouseStyle& style, const Paint& frame) {
 }
 
 Shape Column(const Paint& shaft, const Paint& base) {
-    return Post(0.17f, WallHeight, shaft).Within(Range::Street) + Block({0.32f, 0.75f, 0.32f}, base).Within(Range::Yard);
+    return Post(0.17f, WallHeight, shaft).Within(Range::Street) +
+           Block({0.32f, 0.75f, 0.32f}, base).Within(Range::Yard);
 }
 
 /// Four columns across the front with railings between the outer pairs.
@@ -47,7 +48,9 @@ Shape Colonnade(float width, const Shape& column, const Paint& railing) {
     const float outer = width / 2 - 0.25f;
     constexpr float Inner = 0.9f;
     return (column.At(outer, 0, 0) + column.At(Inner, 0, 0) +
-            Railing(outer - Inner, railing).At((outer + Inner) / 2, 0, 0)).BothSides().Within(Range::Street);
+            Railing(outer - Inner, railing).At((outer + Inner) / 2, 0, 0))
+        .BothSides()
+        .Within(Range::Street);
 }
 
 /// A roof with its ridge running back from the street, closed by a gable at either end of the walls.
@@ -102,14 +105,16 @@ Building GabledHouse(const HouseStyle& style) {
     const Storey rooms = Rooms(style, Porch);
     const float doorX = (rooms.size.x - PorchWidth) / 2 - 0.1f;
     const float windowX = -style.width * 0.22f;
-    const Shape front =
-        Door(1, White, Teak).At(doorX, 0, 0) + Window(1.9f, 1.25f, 3, White).At(windowX, WindowLevel, 0) +
-        Pitch(2.5f, 2.5f, 0.55f, 0.25f, style.roofing).At(windowX, 2.35f, 0) + Planter(1.3f).Within(Range::Yard).At(windowX, 0, -0.6f);
+    const Shape front = Door(1, White, Teak).At(doorX, 0, 0) +
+                        Window(1.9f, 1.25f, 3, White).At(windowX, WindowLevel, 0) +
+                        Pitch(2.5f, 2.5f, 0.55f, 0.25f, style.roofing).At(windowX, 2.35f, 0) +
+                        Planter(1.3f).Within(Range::Yard).At(windowX, 0, -0.6f);
     const Shape body = rooms.Plastered(style.wall, style.accent) + rooms.Front(front) +
                        SideAndBackWindows(rooms, White) +
                        StreetGable({rooms.size.x, rooms.size.z}, 2.3f, style, style.wall).At(0, Eaves - 0.1f, 0);
-    const Shape porch = Column(style.accent, Stone).Scaled({1, 0.9f, 1}).At(PorchWidth / 2 - 0.1f, 0, -0.65f).BothSides() +
-                        StreetGable({PorchWidth, Porch}, 1.1f, style, White).At(0, Eaves - 0.25f, 0);
+    const Shape porch =
+        Column(style.accent, Stone).Scaled({1, 0.9f, 1}).At(PorchWidth / 2 - 0.1f, 0, -0.65f).BothSides() +
+        StreetGable({PorchWidth, Porch}, 1.1f, style, White).At(0, Eaves - 0.25f, 0);
     const Shape flag = Flag(4.2f).Within(Range::Street).Turned(200).At(0.2f - style.width / 2, 0, 0.2f - Depth / 2);
     return OnPlinth(style, body.At(0, 0, Porch / 2) + porch.At(doorX, 0, 0.2f + (Porch - Depth) / 2) + flag, doorX);
 }

@@ -18,7 +18,7 @@ Shape Frame(float width, float height, const Paint& paint) {
     const std::vector<Points> rings{Rectangle(opening + 0.24f, 0), Rectangle(opening + 0.14f, 0.09f),
                                     Rectangle(opening, LayerGap)};
     return Loft(rings, paint, Ends::Open).Rotated({-90, 0, 0}).Within(Range::Yard) +
- Panel(width + 0.22f, height + 0.22f, paint).At(0, 0, -LayerGap / 2).Within(Range::Street);
+           Panel(width + 0.22f, height + 0.22f, paint).At(0, 0, -LayerGap / 2).Within(Range::Street);
 }
 
 /// Level slats, each darkening toward the one above.
@@ -26,7 +26,7 @@ Shape Slats(float width, float height, int count, const Paint& paint, int layer 
     const float step = height / count;
     const Shape slat = Inlay(width, step, paint, layer).Shaded(0.15f, -0.35f);
     return Inlay(width, height, paint.Shaded(-0.1f), layer) +
- slat.Repeated(count, {0, step, 0}).At(0, (step - height) / 2, -LayerGap).Within(Range::Yard);
+           slat.Repeated(count, {0, step, 0}).At(0, (step - height) / 2, -LayerGap).Within(Range::Yard);
 }
 
 }  // namespace
@@ -68,8 +68,10 @@ Shape Plinth(const glm::vec3& size, const Paint& floor) {
 }
 
 Shape Window(float width, float height, int panes, const Paint& frame) {
-    const Shape bars = Row(Inlay(0.06f, height, frame, 2), panes - 1, width / panes) + Inlay(width, 0.06f, frame, 2).At(0, height * 0.24f, 0);
- return Frame(width, height, frame) + Inlay(width, height, Paints::Glass).Shaded(-0.45f, 0.55f) + bars.Within(Range::Yard);
+    const Shape bars = Row(Inlay(0.06f, height, frame, 2), panes - 1, width / panes) +
+                       Inlay(width, 0.06f, frame, 2).At(0, height * 0.24f, 0);
+    return Frame(width, height, frame) + Inlay(width, height, Paints::Glass).Shaded(-0.45f, 0.55f) +
+           bars.Within(Range::Yard);
 }
 
 Shape ShutteredWindow(float width, float height, const Paint& frame, const Paint& shutters) {
@@ -94,14 +96,15 @@ Shape RollerDoor(float width, float height, const Paint& paint) {
 Shape Gable(float width, float rise, const Paint& paint, const Paint& vent) {
     const float size = rise * 0.3f;
     const Shape louvre = Inlay(size + 0.14f, size + 0.14f, Paints::White) + Slats(size, size, 3, vent, 2);
-    return Cutout({{-width / 2, 0}, {0, rise}, {width / 2, 0}}, paint).Shaded(0, -0.3f) + louvre.At(0, rise * 0.4f, 0).Within(Range::Street);
+    return Cutout({{-width / 2, 0}, {0, rise}, {width / 2, 0}}, paint).Shaded(0, -0.3f) +
+           louvre.At(0, rise * 0.4f, 0).Within(Range::Street);
 }
 
 Shape Railing(float length, const Paint& paint) {
     const int count = std::max(2, static_cast<int>(length / 0.3f));
     const Shape baluster = Panel(0.09f, 0.75f, paint.Shaded(-0.1f)).TwoSided().At(0, 0.375f, 0);
     const Shape rail = Beam({-length / 2, 0.78f, 0}, {length / 2, 0.78f, 0}, {0.1f, 0.08f}, paint, Ends::Open);
- return Row(baluster, count, length / count).Within(Range::Yard) + rail.Within(Range::Street);
+    return Row(baluster, count, length / count).Within(Range::Yard) + rail.Within(Range::Street);
 }
 
 Shape Awning(float width, float reach, const Paint& stripe) {
@@ -125,8 +128,8 @@ Shape Stairs(float width, float height, int steps, const Paint& paint) {
                      .WithoutFacing({0, 0, 1})
                      .Shaded(-0.5f, 0.1f)
                      .At(0, 0, -Tread * (i + 0.5f));
-}
-return shape.Within(Range::Street);
+    }
+    return shape.Within(Range::Street);
 }
 
 }  // namespace lumora::assetgen

@@ -9,7 +9,7 @@ namespace lumora::assetgen {
 struct Building {
     Shape shape;
     glm::vec2 footprint;  ///< Width and depth of what cannot be walked through; eaves may overhang it.
-    Shape garden;  ///< Plants around it, which count toward neither its footprint nor its height.
+    Shape garden;         ///< Plants around it, which count toward neither its footprint nor its height.
 };
 
 /// Four walls about the origin, by their width, height and depth. Moves fittings onto them.

@@ -56,7 +56,8 @@ Shape Rosette(const Shape& leaf, int count, float firstTilt, float lastTilt) {
     for (int i = 0; i < count; ++i) {
         const float age = static_cast<float>(i) / (count - 1);
         const Shape placed = leaf.Rotated({glm::mix(firstTilt, lastTilt, age), GoldenAngle * i, 0});
- shape += placed.Shaded([&](Point) { return 0.2f - 0.45f * age; }).Within(age > 0.67f ? Range::Street : Range::Any);
+        shape +=
+            placed.Shaded([&](Point) { return 0.2f - 0.45f * age; }).Within(age > 0.67f ? Range::Street : Range::Any);
     }
     return Translucent(shape);
 }
@@ -98,12 +99,14 @@ Shape CoconutPalm(float lean) {
     const Shape trunk =
         Tube({{{0, -0.3f, 0}, 0.21f}, {{lean * 0.55f, 1.7f, 0}, 0.12f}, {top, 0.08f}}, 4, Pine, Ends::Open);
     const Shape nuts = Ball({0.26f, 0.24f, 0.26f}, 4, 2, Thatch).At(top - Point(0, 0.16f, 0));
-    return trunk.Smoothed().Shaded(-0.7f, -0.25f) + nuts.Within(Range::Street) + Rosette(Frond(2.25f, 0.62f, Leaf), 12, -36, 34).At(top);
+    return trunk.Smoothed().Shaded(-0.7f, -0.25f) + nuts.Within(Range::Street) +
+           Rosette(Frond(2.25f, 0.62f, Leaf), 12, -36, 34).At(top);
 }
 
 Shape MangoTree() {
     const Point fork(0.05f, 2.2f, 0);
-    return Trunk({0.1f, 3.6f, 0}, 0.17f) + Bough(fork, {1.1f, 3.5f, 0.35f}, 0.11f) + Bough(fork, {-0.9f, 3.7f, 0.7f}, 0.11f) +
+    return Trunk({0.1f, 3.6f, 0}, 0.17f) + Bough(fork, {1.1f, 3.5f, 0.35f}, 0.11f) +
+           Bough(fork, {-0.9f, 3.7f, 0.7f}, 0.11f) +
            Foliage({1.3f, 1.1f, 1.3f}, 1, DeepLeaf.Shaded(0.35f)).At(0, 4.5f, 0) +
            Foliage({1.1f, 0.85f, 1.1f}, 2, DeepLeaf.Shaded(0.1f)).At(1.1f, 3.6f, 0.35f) +
            Foliage({1.05f, 0.85f, 1.05f}, 3, Leaf.Shaded(-0.15f)).At(-0.9f, 3.8f, 0.7f) +

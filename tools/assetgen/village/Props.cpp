@@ -108,7 +108,8 @@ Shape Crate() {
 Shape Sack() {
     return Lathe({{0.22f, 0}, {0.29f, 0.2f}, {0.24f, 0.58f}, {0.06f, 0.7f}, {0.12f, 0.8f}}, 5, Cream)
         .Smoothed()
-        .Shaded(-0.45f, 0.1f).Within(Range::Yard);
+        .Shaded(-0.45f, 0.1f)
+        .Within(Range::Yard);
 }
 
 Shape WashingLine() {

@@ -49,9 +49,9 @@ Shape Courses(const PitchPlane& plane, float spacing, float lift, const Paint& p
                 return p.z < plane.At(0, up[1]).z - 0.01f ? 0.2f : -0.3f;
             });
             x = next;
-}
-}
-return shape;
+        }
+    }
+    return shape;
 }
 
 /// Ribbed metal that darkens toward the eave.
@@ -72,7 +72,9 @@ Shape Sheets(const PitchPlane& plane, const Paint& paint, Random& random) {
 Shape Capping(const Point& from, const Point& to, const Roofing& roofing) {
     const Point lift(0, 0.05f, 0);
     const Paint paint = roofing.paint.Shaded(roofing.kind == Roofing::Kind::Thatch ? -0.6f : 0.4f);
-    return Beam(from + lift, to + lift, {0.2f, 0.14f}, paint).Without([](Point, glm::vec3 normal) { return normal.y < -0.7f; }).Within(Range::Street);
+    return Beam(from + lift, to + lift, {0.2f, 0.14f}, paint)
+        .Without([](Point, glm::vec3 normal) { return normal.y < -0.7f; })
+        .Within(Range::Street);
 }
 
 Shape Covering(const PitchPlane& plane, const Roofing& roofing) {

@@ -48,9 +48,8 @@ std::string WriteProp(Pack& pack, const std::string& folder, const std::string& 
 std::string WriteBuilding(Pack& pack, const std::string& folder, const std::string& name, const Building& building) {
     const float height = building.shape.Bounds().max.y;
     ModelNode root = Layered(name, building.shape + building.garden);
- root.colliders = {{{0, height / 2, 0}, {building.footprint.x, height, building.footprint.y}}};
-    return pack.WriteModel(folder,
-                           {root, Palette::BuildingMaterial});
+    root.colliders = {{{0, height / 2, 0}, {building.footprint.x, height, building.footprint.y}}};
+    return pack.WriteModel(folder, {root, Palette::BuildingMaterial});
 }
 
 /// These stand between the beds of their gardens, which leave 6.5 m.
@@ -84,7 +83,8 @@ Json WriteDressing(Pack& pack) {
     const Named<Shape> props{
         {"tree_small", BananaClump()},
         {"tree_wide", RainTree(Leaf).Scaled(1.1f)},
-        {"bench", Bench().Turned(180)}, {"bin", Bin()},
+        {"bench", Bench().Turned(180)},
+        {"bin", Bin()},
         {"planter", Planter(1.2f)},
         {"planter_long", Planter(2)},
         {"pot", Pot()},
@@ -103,8 +103,8 @@ Json WriteDressing(Pack& pack) {
     };
     Json rows;
     for (const auto& [id, prop] : props) {
- const glm::vec3 size = prop.Bounds().Size();
- const Range range = size.y < 1.5f ? Range::Yard : size.y < 2.8f ? Range::Street : Range::Any;
+        const glm::vec3 size = prop.Bounds().Size();
+        const Range range = size.y < 1.5f ? Range::Yard : size.y < 2.8f ? Range::Street : Range::Any;
         rows.push_back({{"id", id},
                         {"model", WriteProp(pack, "CityArt/Dressing/", id, prop.Within(range))},
                         {"size", {{"x", size.x}, {"y", size.y}, {"z", size.z}}}});
@@ -187,8 +187,7 @@ void WriteUrbanArt(Pack& pack, const Residents& residents) {
     };
     Json paths;
     for (const auto& [name, block] : blocks) {
-        paths.push_back(
-            pack.WriteModel("CityArt/Blocks/", {Layered(name, block), Palette::BuildingMaterial}));
+        paths.push_back(pack.WriteModel("CityArt/Blocks/", {Layered(name, block), Palette::BuildingMaterial}));
     }
     pack.WriteJson("CityArt/UrbanArt", {{"buildings", paths},
                                         {"trafficVehicles", residents.trafficVehicles},

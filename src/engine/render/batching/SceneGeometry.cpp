@@ -21,7 +21,8 @@ bool Shows(const MeshRenderer& renderer) {
 }
 
 SkinnedMeshRenderer* AsSkinned(MeshRenderer& renderer) {
-    return renderer.IsSkinned() && renderer.GetMesh()->IsSkinned() ? static_cast<SkinnedMeshRenderer*>(&renderer) : nullptr;
+    return renderer.IsSkinned() && renderer.GetMesh()->IsSkinned() ? static_cast<SkinnedMeshRenderer*>(&renderer)
+                                                                   : nullptr;
 }
 
 Bounds PosedBounds(const SkinnedMeshRenderer& skin) {
@@ -184,13 +185,14 @@ void SceneGeometry::CollectLoose(Entry& entry, const Sight& sight, DrawItems& it
 
         const GpuMesh& mesh = baker_.Alone(piece.cluster->Source(), *patch);
         items.push_back({.mesh = &mesh,
-                   .casterTriangles = piece.CastsShadows() ? mesh.TriangleCount() : 0,
-                   .material = piece.material.get(),
-                   .finish = Finish::Of(*piece.material, piece.receivesShadows),
-                   .matrix = &piece.matrix,
-                   .skin = skin,
-                   .bounds = bounds,
-                   .distance = sight.DistanceTo(bounds), .detail = detail});
+                         .casterTriangles = piece.CastsShadows() ? mesh.TriangleCount() : 0,
+                         .material = piece.material.get(),
+                         .finish = Finish::Of(*piece.material, piece.receivesShadows),
+                         .matrix = &piece.matrix,
+                         .skin = skin,
+                         .bounds = bounds,
+                         .distance = sight.DistanceTo(bounds),
+                         .detail = detail});
         if (skin) skin->inView = true;
     }
 }

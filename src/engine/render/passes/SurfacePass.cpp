@@ -26,7 +26,8 @@ bool Glows(const Material& material) {
     return material.emissive && material.emission.WithAlpha(1) != Colors::Black;
 }
 
-/// In broad daylight, lamps show only on what is near and may be indoors. Leaving them out of the ground saves the most.
+/// In broad daylight, lamps show only on what is near and may be indoors. Leaving them out of the ground saves the
+/// most.
 bool ShowsLamps(const Frame& frame, const DrawItem& item) {
     constexpr float BroadDaylight = 0.6f;
     const bool bright = frame.sun && frame.sun->intensity > BroadDaylight;
@@ -102,7 +103,8 @@ SurfacePass::Variant SurfacePass::VariantFor(const Frame& frame, const DrawItem&
 
     if (ShowsLamps(frame, item)) variant.lightCapacity = LocalLights::Capacities[lighting.lamps.Choose(item.bounds)];
     // Variants with lamps are slow to compile, so they do not come both with and without shadows.
-    variant.shadowed = lighting.shadowedSpace && (variant.lightCapacity > 0 || lighting.shadowedSpace->Meets(item.bounds));
+    variant.shadowed =
+        lighting.shadowedSpace && (variant.lightCapacity > 0 || lighting.shadowedSpace->Meets(item.bounds));
     if (material.shader == Shader::Ground) {
         variant.baseMap = true;
     } else {
