@@ -106,9 +106,12 @@ RenderRequest Application::PrepareRequest() {
 }
 
 void Application::Draw() {
+    drawMs_ = 0;
     if (!window_ || paused_ || !drawing_) return;
+    const Stopwatch watch;
     renderer_->Draw(*scene_, PrepareRequest());
     window_->Present();
+    drawMs_ = watch.Milliseconds();
 }
 
 Bitmap Application::Capture(int maxWidth) {

@@ -124,6 +124,8 @@ public:
     Bitmap Capture(int maxWidth = std::numeric_limits<int>::max());
     /// For tests and benchmarks that step many frames and look at few.
     void SetDrawing(bool drawing) { drawing_ = drawing; }
+    /// Wall-clock time that the last frame spent drawing and presenting its picture.
+    double LastDrawMilliseconds() const { return drawMs_; }
 
 private:
     void LoadScene();
@@ -148,6 +150,7 @@ private:
     const DrawList* overlay_ = nullptr;  // the canvases, for the picture being drawn
     std::optional<int> exitCode_;
     int targetFrameRate_ = 60;
+    double drawMs_ = 0;
     ScreenSleep sleepTimeout_ = ScreenSleep::SystemSetting;
     bool quit_ = false;
     bool reloadWanted_ = false;
