@@ -254,6 +254,19 @@ TEST_F(Tablet, NoPageCutsItsText) {
     }
 }
 
+TEST(EquipmentCapability, NamesTheCourierBeforeHiringAndStopsGrowingWhereTheRulesDo) {
+    Simulation kitchen(NewGame());
+    EXPECT_EQ(Progression::Capability(kitchen, Upgrade::Kurir, false), "Belum direkrut · mobil 60 porsi");
+    EXPECT_EQ(Progression::Capability(kitchen, Upgrade::Kurir, true), "Mobil/kurir 120 porsi · rute SD 24 detik");
+
+    kitchen.State().stoveLevel = 5;
+    EXPECT_THAT(Progression::Capability(kitchen, Upgrade::Kompor, false), testing::EndsWith("mutu +15"));
+    EXPECT_THAT(Progression::Capability(kitchen, Upgrade::Kompor, true), testing::EndsWith("mutu +15"));
+    kitchen.State().coolerLevel = 400;
+    EXPECT_THAT(Progression::Capability(kitchen, Upgrade::Pendingin, true),
+                testing::EndsWith("bahan 365 hari · matang 48 menit"));
+}
+
 TEST(OwnerAdvice, FollowsTheFoodFromTheShopToTheSchools) {
     Simulation kitchen(NewGame());
     const std::pair<Action, const char*> steps[] = {
