@@ -227,6 +227,7 @@ TEST_F(Hud, PaymentFliesIntoTheWalletOverAScreenAndABurstMerges) {
     ASSERT_TRUE(WaitUntil([&] { return income.PendingIncomeReceipts() == 1; }, 13));
     EXPECT_TRUE(Shows("+Rp2.000"));
     EXPECT_TRUE(Shows("2 porsi · Beberapa sekolah"));
+    Wait(0.3f);
     Photograph("income-merged");
 
     Resume(GameWithLoadedVan());
