@@ -158,13 +158,19 @@ TEST_F(GameAudioTest, TheMusicFadesInHoldsItsPlaceAndLeadsADancerWithPlantedFeet
     EXPECT_GT(Listen(0.5f).Level(), opening * 2);
 
     const MainMenuDancer& dancer = *play.Game().Owner().Get<MainMenuDancer>();
-    const engine::Node& foot = *dancer.Model()->FindDescendant("FootL");
-    const Vec3 planted = foot.Position();
+    const engine::Node& left = *dancer.Model()->FindDescendant("FootL");
+    const engine::Node& right = *dancer.Model()->FindDescendant("FootR");
+    const Vec3 plantedLeft = left.Position(), plantedRight = right.Position();
+    const Vec3 hips = dancer.Model()->FindDescendant("Hips")->Position();
+    float sway = 0;
     for (int pose = 0; pose < 8; ++pose) {
         Listen(0.22f);
-        EXPECT_LT(Distance(foot.Position(), planted), 0.002f);
+        EXPECT_LT(Distance(left.Position(), plantedLeft), 0.002f);
+        EXPECT_LT(Distance(right.Position(), plantedRight), 0.002f);
+        sway = std::max(sway, Distance(dancer.Model()->FindDescendant("Hips")->Position(), hips));
         play.Photograph(fmt::format("dance{}", pose));
     }
+    EXPECT_GT(sway, 0.01f) << "the body moves above the feet";
     EXPECT_TRUE(dancer.UsesMusicClock());
     EXPECT_NEAR(dancer.CurrentBeat(), Music().Source().TimeSamples() / 44100.0 * 2.25, 0.05);
 
