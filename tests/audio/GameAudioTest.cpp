@@ -85,7 +85,12 @@ TEST_F(GameAudioTest, EachStepOfADayPlaysItsOwnSound) {
          },
          {}},
         {[&] { sim.HireEmployee(EmployeeTask::Cooking); }, {EmployeeHire, Cash}},
-        {[&] { play.Game().EndDay(); }, {DayEnd}},
+        {[&] {
+             const std::int64_t cash = sim.State().cash;
+             play.Game().EndDay();
+             EXPECT_NE(sim.State().cash, cash) << "the close settles money, and that is not heard";
+         },
+         {DayEnd}},
         {[&] { play.Game().NextDay(); }, {Success}},
         {[&] { play.Resume(GameAfterPoisoning()); }, {}},
     };
