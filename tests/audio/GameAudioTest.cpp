@@ -117,6 +117,13 @@ TEST_F(GameAudioTest, ProtestsAndIncidentsSoundButAReplacedRecordDoesNot) {
         {[&] { sim().SettleRoadIncident(); }, {Success, Cash}},
         {[&] { answered([](GameState& answer) { answer.cash += 50'000, ++answer.stoveLevel; }); }, {}},
         {[&] { play.Resume(GameWithStock()); }, {}},
+        {[&] {
+             play.App().SetFocused(false);
+             EXPECT_TRUE(sim().BuyBasket());
+             play.Step();
+             play.App().SetFocused(true);
+         },
+         {}},  // what happened away from the game is not heard on coming back
     };
     for (const auto& step : steps) {
         EXPECT_THAT(SoundsOf(step.first), UnorderedElementsAreArray(step.second)) << "step " << &step - steps;
