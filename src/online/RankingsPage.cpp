@@ -189,18 +189,24 @@ void OnlinePages::BuildMultiplayerRankings() {
         Image& card = UtilityCard(page, "Ranking status daftar", {35, 425, 866, 280});
         std::string heading, message;
         std::optional<std::pair<const char*, Action>> step;
+        const auto signIn = [&] {
+            heading = "Masuk untuk melihat ranking";
+            message = "Gunakan akun pengelola untuk melihat peringkat nasional, provinsi, dan dapur pemain lain.";
+            step.emplace("Masuk ke akun", [this] { ShowAuthentication(false); });
+        };
+        // A sign-out also ends the connection, so a signed-out player is asked to sign in, not to reconnect.
         if (!view.Configured) {
             heading = "Hubungkan layanan online";
             message = "Atur koneksi untuk melihat ranking dan mengunjungi dapur pengelola lain.";
             step.emplace("Pengaturan koneksi", [this] { ShowConnection(); });
+        } else if (!view.SignedIn && !busy) {
+            signIn();
         } else if (!view.Connected) {
             heading = busy ? "Menghubungkan layanan…" : "Ranking belum terhubung";
             message = "Koneksi online diperlukan untuk memuat daftar pengelola. Coba hubungkan kembali.";
             step.emplace("Coba lagi", actions_.Refresh);
         } else if (!view.SignedIn) {
-            heading = "Masuk untuk melihat ranking";
-            message = "Gunakan akun pengelola untuk melihat peringkat nasional, provinsi, dan dapur pemain lain.";
-            step.emplace("Masuk ke akun", [this] { ShowAuthentication(false); });
+            signIn();
         } else if (busy) {
             heading = "Memuat daftar pengelola…";
             message = fmt::format("Mengambil ranking {} untuk {}.", word, scope);
