@@ -6,6 +6,7 @@
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/ScrollView.h"
 #include "online/OnlinePageWidgets.h"
+#include "online/ProvincesMap.h"
 #include "support/game/OnlineGame.h"
 #include "support/game/ScreenTest.h"
 
@@ -328,6 +329,37 @@ TEST(OnlinePagesOfAReleaseBuild, KeepTheConnectionPageWithinReachWithoutAPackage
     ASSERT_TRUE(game.Press("Koneksi kembali"));
     EXPECT_TRUE(offers("Multiplayer masuk"));
     EXPECT_TRUE(offers("Multiplayer koneksi")) << "the player's own address may be mistyped";
+}
+
+TEST(ProvincesMap, PinsStayOnTheirDotsUnlessAnotherPinOrTheFrameIsInTheWay) {
+    const Vec2 jakarta{400, -200}, banten{389, -198};
+    EXPECT_EQ(FindMultiplayerPinLabel(jakarta, {}), jakarta);
+    const std::vector<Vec2> placed{FindMultiplayerPinLabel(jakarta, {})};
+    const Vec2 moved = FindMultiplayerPinLabel(banten, placed);
+    EXPECT_TRUE(std::abs(moved.x - jakarta.x) >= 40 || std::abs(moved.y - jakarta.y) >= 34) << "overlapping pins";
+    EXPECT_LT(Length(moved - banten), 42);
+    EXPECT_EQ(FindMultiplayerPinLabel({10, -20}, {}), Vec2(24, -53)) << "held inside the card";
+
+    std::vector<Vec2> crowded;
+    for (float x = 0; x <= 900; x += 30) {
+        for (float y = -400; y <= 0; y += 30) crowded.push_back({x, y});
+    }
+    EXPECT_THROW(FindMultiplayerPinLabel(jakarta, crowded), std::runtime_error);
+}
+
+TEST(ProvincesMap, PinsBrightenWithTheProvincesShareOfTheBest) {
+    MultiplayerUiView view;
+    view.Provinces = {{.provinceId = "31", .deliveredPortions = 10'000},
+                      {.provinceId = "", .deliveredPortions = 99'999},
+                      {.provinceId = "32", .deliveredPortions = 5},
+                      {.provinceId = "32", .deliveredPortions = -3}};
+    const auto byCode = MultiplayerProvinceOccupancy(view);
+    ASSERT_EQ(byCode.size(), 2u);
+    EXPECT_EQ(byCode.at("32").deliveredPortions, -3) << "the later entry";
+    EXPECT_EQ(MultiplayerPinShare(10'000, 10'000), 1);
+    EXPECT_EQ(MultiplayerPinShare(-3, 10'000), 0);
+    EXPECT_EQ(MultiplayerPinShare(0, 0), 0);
+    EXPECT_NEAR(MultiplayerPinShare(99, 9'999), 0.5f, 1e-6f);
 }
 
 }  // namespace
