@@ -43,8 +43,14 @@ Button& MultiplayerButton(GameUI& ui, Widget& parent, std::string name, std::str
                           float width, Action action, bool enabled, bool primary) {
     Button& button = ui.Btn(parent, label, {corner.x, corner.y, width, OnlineButtonHeight}, std::move(action),
                             primary ? Palette::Orange : Palette::ControlFace);
-    button.interactable = enabled;
+    SetEnabled(button, enabled);
     return Named(button, std::move(name));
+}
+
+void SetEnabled(Button& button, bool enabled) {
+    constexpr float FadedLabel = 0.55f;
+    button.interactable = enabled;
+    if (Label* label = button.Caption()) label->alpha = enabled ? 1 : FadedLabel;
 }
 
 Image& MultiplayerEmpty(GameUI& ui, Widget& parent, std::string_view heading, std::string_view message, float y) {

@@ -35,6 +35,8 @@ engine::InputField& MultiplayerInput(GameUI& ui, Widget& parent, std::string nam
 /// 50 high, orange when primary.
 Button& MultiplayerButton(GameUI& ui, Widget& parent, std::string name, std::string_view label, Vec2 corner,
                           float width, Action action, bool enabled, bool primary);
+/// A disabled button's face fades on a dark page; so does its label, which would otherwise seem to float.
+void SetEnabled(Button& button, bool enabled);
 /// The card that stands in for data that is not there.
 Image& MultiplayerEmpty(GameUI& ui, Widget& parent, std::string_view heading, std::string_view message, float y);
 

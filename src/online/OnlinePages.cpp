@@ -249,9 +249,9 @@ void OnlinePages::RenderMultiplayerPage() {
 void OnlinePages::UpdateMultiplayerStatus() {
     if (!status_) return;
     const MultiplayerUiView& view = View();
-    if (authSubmit_) authSubmit_->interactable = view.Configured && !view.Busy;
-    if (profileSubmit_) profileSubmit_->interactable = MultiplayerOnline();
-    if (connectionSubmit_) connectionSubmit_->interactable = !view.Busy;
+    if (authSubmit_) SetEnabled(*authSubmit_, view.Configured && !view.Busy);
+    if (profileSubmit_) SetEnabled(*profileSubmit_, MultiplayerOnline());
+    if (connectionSubmit_) SetEnabled(*connectionSubmit_, !view.Busy);
 
     std::string text = !view.Error.empty() ? view.Error : view.Status;
     if (text.empty()) text = view.Connected ? "Terhubung ke layanan online." : "Layanan online belum tersedia.";

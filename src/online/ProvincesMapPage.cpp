@@ -183,7 +183,7 @@ void OnlinePages::BuildMultiplayerProvinces() {
         Label& code = *pin.Caption();
         code.fontSize = 13;
         code.Place({2, 2, 32, 26});
-        pin.interactable = pinsWork;
+        SetEnabled(pin, pinsWork);
     }
 
     MultiplayerButton(

@@ -73,7 +73,7 @@ void OnlinePages::BuildMultiplayerRankings() {
     const auto control = [&](Widget& parent, std::string name, std::string_view label, const Rect& box, Action action,
                              bool enabled, Color color) -> Button& {
         Button& button = Named(ui_.Btn(parent, label, box, std::move(action), color), std::move(name));
-        button.interactable = enabled;
+        SetEnabled(button, enabled);
         Label& caption = *button.Caption();
         caption.fontSize = 18;
         FitValueText(caption, 16);

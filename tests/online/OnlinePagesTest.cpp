@@ -307,6 +307,7 @@ TEST_F(OnlinePagesTest, AVisitIsResumedOrLeftFromItsPage) {
     Settle();
     EXPECT_FALSE(Game().OnlineVisiting());
     ShowMultiplayerVisit(UI());
+    Inspect("visit-ended");
     EXPECT_TRUE(Shows("Kunjungan selesai"));
     EXPECT_FALSE(Offers("Lanjutkan kunjungan"));
     EXPECT_FALSE(Offers("Keluar & simpan hasil"));
