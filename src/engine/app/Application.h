@@ -139,9 +139,9 @@ private:
     Preferences preferences_;
     Screen screen_;
     Input input_;
-    AudioMixer mixer_{settings_.audioOutput};
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    AudioMixer mixer_;  // After the window, so that a machine without a display hears of nothing else.
     std::unique_ptr<Resources> resources_;  // New with each scene, which may have edited its materials.
     std::unique_ptr<Scene> scene_;          // Last, as it uses all of the above until it is gone.
 
