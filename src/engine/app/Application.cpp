@@ -150,6 +150,21 @@ void Application::SetSleepTimeout(ScreenSleep timeout) {
     if (window_) window_->SetScreenSaverAllowed(timeout != ScreenSleep::Never);
 }
 
+void Application::SetVerticalSync(bool on) {
+    verticalSync_ = on;
+    if (window_) window_->SetVerticalSync(on);
+}
+
+void Application::SetCursorVisible(bool visible) {
+    cursorVisible_ = visible;
+    if (window_) window_->SetCursorVisible(visible);
+}
+
+void Application::SetCursorLock(CursorLock lock) {
+    cursorLock_ = lock;
+    if (window_) window_->SetCursorHeld(lock == CursorLock::Locked, lock == CursorLock::Confined);
+}
+
 void Application::Resize(Vec2i size) {
     if (window_) {
         window_->Resize(size);

@@ -46,6 +46,10 @@ struct ApplicationSettings {
 
 enum class ScreenSleep { Never = -1, SystemSetting = -2 };
 
+/// Where the mouse pointer may go. Locked holds it still in the middle of the window, hidden, while the mouse still
+/// moves; confined keeps it inside the window.
+enum class CursorLock { None, Locked, Confined };
+
 /// The window, the frame loop and the services that outlive a scene. Components reach it through `Of`.
 class Application {
 public:
@@ -102,6 +106,15 @@ public:
     ScreenSleep SleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(ScreenSleep timeout);
 
+    /// Off when the window opens: `Run` keeps the pace of `TargetFrameRate` by itself.
+    bool VerticalSync() const { return verticalSync_; }
+    void SetVerticalSync(bool on);
+
+    bool CursorVisible() const { return cursorVisible_; }
+    void SetCursorVisible(bool visible);
+    CursorLock GetCursorLock() const { return cursorLock_; }
+    void SetCursorLock(CursorLock lock);
+
     /// Asks for another window size, as dragging its edge would.
     void Resize(Vec2i size);
 
@@ -149,6 +162,9 @@ private:
     std::optional<int> exitCode_;
     int targetFrameRate_ = 60;
     ScreenSleep sleepTimeout_ = ScreenSleep::SystemSetting;
+    CursorLock cursorLock_ = CursorLock::None;
+    bool cursorVisible_ = true;
+    bool verticalSync_ = false;
     bool quit_ = false;
     bool reloadWanted_ = false;
     bool focused_ = true;
