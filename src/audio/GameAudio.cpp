@@ -64,6 +64,13 @@ engine::AudioSource& GameAudio::CreateLoop(const char* name, int priority) {
 void GameAudio::OnDestroy() {
     subscriptions_.clear();
     settings_.Save();
+    // The sources outlive this component when only it goes.
+    for (const auto& source : pool_->Sources()) {
+        if (source) source->Stop();
+    }
+    for (const auto& loop : {engine_, ambience_}) {
+        if (loop) loop->Stop();
+    }
 }
 
 bool GameAudio::Available() const {
@@ -108,7 +115,7 @@ VisitAudio& GameAudio::Visits() {
 // Effects
 
 bool GameAudio::Play(GameSound sound, std::optional<Vec3> position) {
-    if (sound == GameSound::EngineLoop || sound == GameSound::AmbientLoop) return false;
+    if (!Known(sound) || sound == GameSound::EngineLoop || sound == GameSound::AmbientLoop) return false;
     if (sound >= GameSound::Footstep && !game_.Started()) return false;
     const SoundTraits& traits = Sounds[static_cast<int>(sound)];
     Effect& effect = effects_[static_cast<int>(sound)];
@@ -143,9 +150,8 @@ void GameAudio::SetLegacyGain(engine::AudioSource& source, float gain) {
 
 void GameAudio::ApplyVolumes() {
     const float gain = CurrentGain();
-    for (const Levelled& entry : levelled_) {
-        if (entry.source) entry.source->SetVolume(entry.gain * gain);
-    }
+    std::erase_if(levelled_, [](const Levelled& entry) { return !entry.source; });
+    for (const Levelled& entry : levelled_) entry.source->SetVolume(entry.gain * gain);
     if (gain <= 0) {
         for (const auto& source : pool_->Sources()) source->Stop();
     }

@@ -23,7 +23,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override { Suspend(); }
-    void OnDestroy() override { subscriptions_.clear(); }
+    void OnDestroy() override;
     void Update() override;
 
     void Suspend();
