@@ -1,5 +1,6 @@
 #include "audio/GameAudio.h"
 
+#include "audio/MainMenuMusic.h"
 #include "control/GameController.h"
 #include "control/VanDriving.h"
 #include "engine/app/Application.h"
@@ -139,7 +140,15 @@ bool GameAudio::Play(GameSound sound, std::optional<Vec3> position) {
 
 void GameAudio::RegisterLegacy(engine::AudioSource& source) {
     const bool known = std::ranges::any_of(levelled_, [&](const Levelled& e) { return e.source.Get() == &source; });
-    if (!known) SetLegacyGain(source, source.Volume());
+    if (!known && !OwnSource(source)) SetLegacyGain(source, source.Volume());
+}
+
+/// The sources whose level this component or the music sets by itself.
+bool GameAudio::OwnSource(const engine::AudioSource& source) const {
+    const auto is = [&](const engine::Handle<engine::AudioSource>& own) { return own.Get() == &source; };
+    const MainMenuMusic* music = game_.Owner().Get<MainMenuMusic>();
+    return is(engine_) || is(ambience_) || std::ranges::any_of(pool_->Sources(), is) ||
+           (music && music->Source() == &source);
 }
 
 void GameAudio::SetLegacyGain(engine::AudioSource& source, float gain) {

@@ -71,6 +71,7 @@ private:
     void Update() override;
 
     void OnAvailabilityChanged();
+    bool OwnSource(const engine::AudioSource& source) const;
     void PollClips();
     float CurrentGain() const { return Available() ? settings_.EffectsGain() : 0; }
     void ApplyVolumes();

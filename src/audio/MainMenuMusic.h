@@ -17,7 +17,8 @@ public:
 
     MainMenuMusic(GameController& game, GameAudioSettings& settings) : game_(game), settings_(settings) {}
 
-    const engine::AudioSource& Source() const { return *source_; }
+    /// Null once the music is gone.
+    const engine::AudioSource* Source() const { return source_.Get(); }
     bool IsLoading() const { return loading_; }
 
 private:

@@ -193,15 +193,15 @@ TEST_F(GameAudioTest, TheMusicFadesInHoldsItsPlaceAndLeadsADancerWithPlantedFeet
     }
     EXPECT_GT(sway, 0.01f) << "the body moves above the feet";
     EXPECT_TRUE(dancer.UsesMusicClock());
-    EXPECT_NEAR(dancer.CurrentBeat(), Music().Source().TimeSamples() / 44100.0 * 2.25, 0.05);
+    EXPECT_NEAR(dancer.CurrentBeat(), Music().Source()->TimeSamples() / 44100.0 * 2.25, 0.05);
 
     play.App().SetFocused(false);
     Listen(0.1f);
-    const int place = Music().Source().TimeSamples();
+    const int place = Music().Source()->TimeSamples();
     EXPECT_TRUE(Listen(0.5f).Silent());
     play.App().SetFocused(true);
     play.Step();
-    EXPECT_NEAR(Music().Source().TimeSamples(), place, 1000);
+    EXPECT_NEAR(Music().Source()->TimeSamples(), place, 1000);
 }
 
 TEST_F(GameAudioTest, TheDancersPoseIsAFunctionOfTheBeat) {
@@ -268,7 +268,7 @@ TEST_F(GameAudioTest, VolumesActAtOnceOnTheHornTooAndSurviveARestart) {
     play.Click(play.UI().Root().Find<engine::Slider>("VolumeSlider")->ScreenCenter());
     play.Tap(Key::LeftArrow);
     EXPECT_TRUE(play.Shows("40%"));
-    EXPECT_NEAR(Music().Source().Volume(), 0.45f * 0.4f, 0.002f);
+    EXPECT_NEAR(Music().Source()->Volume(), 0.45f * 0.4f, 0.002f);
     ASSERT_TRUE(play.Press("Bisukan semua suara"));
     play.Photograph("audio-settings");
 
