@@ -31,10 +31,10 @@ namespace {
 
 using namespace engine;
 
-constexpr int Tile = 400;            // pixels
-constexpr float Spacing = 400;       // metres between models, so that none shows in another's tile
-constexpr float FieldOfView = 30;    // degrees
-constexpr float Pitch = 12;          // degrees down
+constexpr int Tile = 400;          // pixels
+constexpr float Spacing = 400;     // metres between models, so that none shows in another's tile
+constexpr float FieldOfView = 30;  // degrees
+constexpr float Pitch = 12;        // degrees down
 
 struct Sheet {
     std::string output;
