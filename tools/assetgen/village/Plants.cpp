@@ -84,7 +84,7 @@ Shape Blossom(float radius, const Paint& paint) {
 Shape BananaPlant(float height) {
     const Point top(0.1f, height, 0);
     return Limb({{0, -0.1f, 0}, 0.17f}, {top, 0.07f}, 5, Lime, Ends::Open).Smoothed().Shaded(-0.8f, -0.1f) +
-           Rosette(Paddle(0.55f + height * 0.62f, Leaf.Shaded(0.2f)), height > 1.5f ? 7 : 4, -55, 0).At(top);
+           Rosette(Paddle(0.55f + height * 0.62f, Leaf.Shaded(0.2f)), height > 1.5f ? 6 : 4, -55, 0).At(top);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ Shape CoconutPalm(float lean) {
         Tube({{{0, -0.3f, 0}, 0.21f}, {{lean * 0.55f, 1.7f, 0}, 0.12f}, {top, 0.08f}}, 4, Pine, Ends::Open);
     const Shape nuts = Ball({0.26f, 0.24f, 0.26f}, 4, 2, Thatch).At(top - Point(0, 0.16f, 0));
     return trunk.Smoothed().Shaded(-0.7f, -0.25f) + nuts.Within(Range::Street) +
-           Rosette(Frond(2.4f, 0.62f, Leaf), 12, -40, 16).At(top);
+           Rosette(Frond(2.4f, 0.62f, Leaf), 11, -40, 16).At(top);
 }
 
 Shape MangoTree() {
