@@ -18,6 +18,11 @@ extern "C" int dlclose(void*) noexcept {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
 }
+
+// Without a word on the suppression used, a game that cannot start still says why in one line.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace lumora::engine {
