@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterController.h"
 #include "online/OnlinePlay.h"
 #include "online/ServiceAnswers.h"
+#include "online/VisitHud.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
 
@@ -62,6 +63,9 @@ void OnlineVisitPlay::EnterOnlineVisit(const VisitSession& visit) {
     game_.World().Controller().SetEnabled(false);
     game_.Navigation().CancelNavigation();
     online_.Presentation().SetMultiplayerVisitPresentation(true);
+    game_.UI().CloseModal();
+    game_.UI().Get<VisitHud>().SetVisitControls(true);
+    game_.UI().Refresh();
 
     ObserveVisit(visit);
     game_.UI().Toast("Kunjungan dimulai · cari meja uang di kantor pengelola. Penjaga tetap berpatroli.");
@@ -96,6 +100,9 @@ void OnlineVisitPlay::RestoreVisitPresentation() {
     online_.Client().SetMovement(Vec2(0));
     online_.Figures().ClearOnlineActors();
     online_.Presentation().SetMultiplayerVisitPresentation(false);
+    VisitHud& hud = game_.UI().Get<VisitHud>();
+    hud.SetVisitControls(false);
+    hud.HideMultiplayerOverlay();
     ownGame.RestoreOnlineWorld(game_);
 
     const KitchenState* latest = online_.Client().Kitchen();
@@ -121,7 +128,7 @@ bool OnlineVisitPlay::UpdateOnlineVisit(float dt) {
 Vec2 OnlineVisitPlay::ReadControls(float dt) {
     GameUI& ui = game_.UI();
     const engine::Input& input = game_.Controls();
-    const bool puzzleOwnsKeys = !ui.ModalOpen() && online_.Client().LocalPuzzle().Active;
+    const bool puzzleOwnsKeys = !ui.ModalOpen() && ui.Get<VisitHud>().HandleMultiplayerPuzzleKeyboard(&input);
     if (!puzzleOwnsKeys && input.Pressed(Key::Escape) && ui.ModalOpen()) ui.CloseModal();
     if (ui.ModalOpen() || !game_.App().Focused()) return Vec2(0);
 
