@@ -156,8 +156,8 @@ Vec2 HexPuzzlePanel::MultiplayerHexOffset(int cell) {
 }
 
 void HexPuzzlePanel::Build() {
-    Image& panel = lumora::Panel(ui_.Root(), "Minigame ambil uang online", Anchor::Bottom, {0, 20}, {Width, Height},
-                                 PanelColor);
+    Image& panel =
+        lumora::Panel(ui_.Root(), "Minigame ambil uang online", Anchor::Bottom, {0, 20}, {Width, Height}, PanelColor);
     panel_ = panel;
     const auto muted = [&](Widget& parent, std::string_view text, int size, const Rect& box) -> Label& {
         return ui_.Text(parent, text, size, box, Palette::UtilityMuted);
@@ -197,13 +197,14 @@ void HexPuzzlePanel::Build() {
     progress_ = Named(ui_.Text(card, "1 / 7", 31, {16, 34, 150, 43}, CountColor, Bold), "Jumlah heksagon tersambung");
     state_ = Named(muted(card, "Hijau = tersambung.\nKetuk untuk putar.", 15, {16, 82, 150, 54}),
                    "Status hasil puzzle lokal");
-    selected_ = Named(ui_.Text(card, "SEL 1 TERPILIH", 14, {16, 139, 150, 24}, SelectionColor, Bold),
-                      "Heksagon terpilih");
+    selected_ =
+        Named(ui_.Text(card, "SEL 1 TERPILIH", 14, {16, 139, 150, 24}, SelectionColor, Bold), "Heksagon terpilih");
     const auto rotateButton = [&](std::string_view label, std::string name, float y, int steps) -> Button& {
-        Button& button = Named(ui_.Btn(card, label, {16, y, 150, 44},
-                                       [this, steps] { RotateMultiplayerHexCell(selection_, steps); },
-                                       Palette::ControlFace),
-                               std::move(name));
+        Button& button =
+            Named(ui_.Btn(
+                      card, label, {16, y, 150, 44}, [this, steps] { RotateMultiplayerHexCell(selection_, steps); },
+                      Palette::ControlFace),
+                  std::move(name));
         button.Caption()->fontSize = 16;
         FitValueText(*button.Caption(), 14);
         return button;
@@ -215,9 +216,13 @@ void HexPuzzlePanel::Build() {
     footer_ = muted(panel, DefaultFooter, 14, {18, 395, 337, 43});
     const auto bottomButton = [&](std::string_view label, std::string name, const Rect& box, Color color,
                                   auto action) -> Button& {
-        Button& button = Named(ui_.Btn(panel, label, box, [this, action] {
-            if (const auto& act = hud_.Actions().*action) act();
-        }, color), std::move(name));
+        Button& button = Named(ui_.Btn(
+                                   panel, label, box,
+                                   [this, action] {
+                                       if (const auto& act = hud_.Actions().*action) act();
+                                   },
+                                   color),
+                               std::move(name));
         button.Caption()->fontSize = 17;
         return button;
     };

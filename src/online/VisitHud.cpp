@@ -8,10 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "online/HexPuzzlePanel.h"
+#include "online/OnlinePageWidgets.h"
+#include "online/OnlinePages.h"
 #include "online/OnlinePlay.h"
 #include "region/FacilityLayout.h"
 #include "text/PlayerTextHud.h"
 #include "ui/LookArea.h"
+#include "ui/MainHud.h"
 #include "ui/MovementControls.h"
 #include "ui/TouchControls.h"
 #include "village/VillageWorld.h"
@@ -26,20 +29,9 @@ constexpr Color HitUnlit = ColorOf("496B82");
 constexpr Color ExitGreen = ColorOf("62B185");
 constexpr Color ExitDistance = ColorOf("8BD1A7");
 
-constexpr float LongestClock = 1200;  // seconds
 constexpr float WaypointReached = 0.55f;
 constexpr float PinHeight = 1.65f;
-constexpr float ButtonHeight = 50;
 constexpr auto WalletLabel = "KAS OPERASIONAL";
-
-/// A button of the online pages' kind.
-Button& VisitButton(GameUI& ui, Widget& parent, std::string name, std::string_view label, Vec2 corner, float width,
-                    Action action, bool primary) {
-    Button& button = ui.Btn(parent, label, {corner.x, corner.y, width, ButtonHeight}, std::move(action),
-                            primary ? Palette::Orange : Palette::ControlFace);
-    button.interactable = false;
-    return Named(button, std::move(name));
-}
 
 int SiblingIndex(const Widget& widget) {
     const auto siblings = widget.Parent()->Children();
@@ -55,23 +47,17 @@ VisitHud::VisitHud(GameUI& ui) : ui_(ui) {}
 
 VisitHud::~VisitHud() = default;
 
-// The client's side
-
-void VisitHud::Bind(MultiplayerUiView& view, MultiplayerUiActions actions) {
-    view_ = &view;
-    actions_ = std::move(actions);
-    ViewArrived();
+const MultiplayerUiView& VisitHud::View() const {
+    return ui_.Get<OnlinePages>().View();
 }
 
-void VisitHud::ViewArrived() {
-    receivedAt_ = realSeconds_;
-    RefreshMultiplayerOverlay();
+const MultiplayerUiActions& VisitHud::Actions() const {
+    return ui_.Get<OnlinePages>().Actions();
 }
 
 // Every frame, and with the HUD
 
 void VisitHud::Update(float) {
-    realSeconds_ += ui_.Time().realDelta;
     if (ui_.Game().OnlineVisiting()) SetVisitControls(true);
     RefreshMultiplayerOverlay();
 }
@@ -83,7 +69,7 @@ void VisitHud::Refresh() {
 void VisitHud::SetVisitControls(bool active) {
     Widget& controls = ui_.Get<MovementControls>().Group();
     TouchLook& look = ui_.Look();
-    if (auto* wallet = ui_.Hud().Find<Label>(WalletLabel)) {
+    if (auto* wallet = ui_.Get<MainHud>().Wallet().Find<Label>(WalletLabel)) {
         wallet->SetText(active ? "Saldo dapur dikunjungi" : PlayerText::HudCopy::DailyMoney);
     }
 
@@ -115,8 +101,8 @@ void VisitHud::SetVisitControls(bool active) {
 
 void VisitHud::BuildMultiplayerOverlay() {
     if (hud_) return;
-    Image& hud = Passive(lumora::Panel(ui_.Root(), "HUD kunjungan online", Anchor::Top, {0, -16}, {Width, Height},
-                                       HudColor));
+    Image& hud =
+        Passive(lumora::Panel(ui_.Root(), "HUD kunjungan online", Anchor::Top, {0, -16}, {Width, Height}, HudColor));
     hud_ = hud;
     ui_.Text(hud, "KUNJUNGAN DAPUR", 12, {14, 9, 246, 22}, Palette::UtilityMuted, Bold);
     time_ = Named(ui_.Text(hud, "20:00", 22, {14, 32, 171, 32}, Palette::White, Bold), "Sisa waktu kunjungan");
@@ -125,15 +111,16 @@ void VisitHud::BuildMultiplayerOverlay() {
         Image& light = lumora::Panel(hud, {197 + 28.f * i, 38, 20, 20}, Palette::ControlFace);
         hitLights_[i] = Passive(Named(light, fmt::format("Pukulan penjaga {}", i + 1)));
     }
+    // The actions are read when pressed: the client binds them anew when its address changes.
     const auto act = [this](auto member) {
         return [this, member] {
-            if (const auto& action = actions_.*member) action();
+            if (const auto action = Actions().*member) action();
         };
     };
-    startTheft_ = VisitButton(ui_, hud, "Mulai ambil uang online", "Ambil · E", {333, 10}, 176,
-                              act(&MultiplayerUiActions::StartTheft), true);
-    leave_ = VisitButton(ui_, hud, "Keluar simpan hasil online", "Keluar & Simpan", {333, 66}, 176,
-                         act(&MultiplayerUiActions::LeaveVisit), false);
+    startTheft_ = MultiplayerButton(ui_, hud, "Mulai ambil uang online", "Ambil · E", {333, 10}, 176,
+                                    act(&MultiplayerUiActions::StartTheft), false, true);
+    leave_ = MultiplayerButton(ui_, hud, "Keluar simpan hasil online", "Keluar & Simpan", {333, 66}, 176,
+                               act(&MultiplayerUiActions::LeaveVisit), false, false);
 
     puzzle_ = std::make_unique<HexPuzzlePanel>(ui_, *this);
     hud.SetActive(false);
@@ -153,13 +140,13 @@ void VisitHud::RefreshMultiplayerOverlay() {
     puzzle_->SetVisible(!modal && puzzle.Active);
 
     const Vec2 room = ui_.Root().Extent();
-    const float fit = std::min(1.f, std::min((std::max(1.f, room.x) - 32) / HexPuzzlePanel::Width,
-                                             (std::max(1.f, room.y) - 56) / 570));
+    const float fit = std::min(
+        1.f, std::min((std::max(1.f, room.x) - 32) / HexPuzzlePanel::Width, (std::max(1.f, room.y) - 56) / 570));
     hud_->scale = Vec2(std::max(0.1f, fit));
     puzzle_->Panel().scale = hud_->scale;
     LiftNotices(puzzle_->Visible(), hud_->scale.y);
 
-    const double sinceView = std::max(0.0, realSeconds_ - receivedAt_);
+    const double sinceView = ui_.Get<OnlinePages>().MultiplayerSecondsSinceView();
     time_->SetText("Sisa " + MultiplayerClock(static_cast<float>(visit.remainingDailySeconds - sinceView)));
     loot_->fontSize = 15;
     loot_->SetText("Terbawa " + Rupiah(std::max<std::int64_t>(0, visit.provisionalLoot)) + " · aman setelah keluar");
@@ -167,8 +154,8 @@ void VisitHud::RefreshMultiplayerOverlay() {
     for (std::size_t i = 0; i < hitLights_.size(); ++i) {
         hitLights_[i]->color = static_cast<int>(i) < visit.guardHits ? HitLit : HitUnlit;
     }
-    startTheft_->interactable = view.SignedIn && !puzzle.Active && view.CanStartTheft;
-    leave_->interactable = view.Connected && view.SignedIn && !view.Busy && !puzzle.Submitting;
+    SetEnabled(*startTheft_, view.SignedIn && !puzzle.Active && view.CanStartTheft);
+    SetEnabled(*leave_, view.Connected && view.SignedIn && !view.Busy && !puzzle.Submitting);
 
     RefreshExitGuidance(visit, !modal, fit);
     puzzle_->RefreshMultiplayerHexPuzzle();
@@ -199,12 +186,6 @@ bool VisitHud::MultiplayerOverlayActive() const {
 
 bool VisitHud::HandleMultiplayerPuzzleKeyboard(const engine::Input* keyboard) {
     return puzzle_ && puzzle_->HandleMultiplayerPuzzleKeyboard(keyboard);
-}
-
-std::string VisitHud::MultiplayerClock(float seconds) {
-    const float kept = std::isfinite(seconds) && seconds > 0 ? std::min(seconds, LongestClock) : 0;
-    const int whole = static_cast<int>(std::ceil(kept));
-    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 // The way out
@@ -249,14 +230,14 @@ Vec3 VisitHud::MultiplayerExitWaypoint(Vec3 visitor, float& routeDistance) {
         ++index;
     }
     routeDistance = Distance(visitor, Flat(route[index]));
-    for (std::size_t i = index + 1; i < route.size(); ++i) routeDistance += Distance(Flat(route[i - 1]), Flat(route[i]));
+    for (std::size_t i = index + 1; i < route.size(); ++i)
+        routeDistance += Distance(Flat(route[i - 1]), Flat(route[i]));
     return Flat(route[index]);
 }
 
 void VisitHud::BuildExitGuidance() {
     if (guide_) return;
-    Image& guide = lumora::Panel(ui_.Root(), "Petunjuk Keluar & Simpan", Anchor::Top, {0, -150}, {424, 82},
-                                 GuideColor);
+    Image& guide = lumora::Panel(ui_.Root(), "Petunjuk Keluar & Simpan", Anchor::Top, {0, -150}, {424, 82}, GuideColor);
     guide_ = Passive(guide);
     guide.blocksPointer = false;
     Image& arrow = At<Image>(guide, "Arah keluar aman", Anchor::Center, {-178, 0}, {30, 36});
@@ -264,8 +245,8 @@ void VisitHud::BuildExitGuidance() {
     ui_.Text(guide, "Keluar & Simpan", 18, {61, 10, 349, 28}, Palette::White, Bold);
     hint_ = Named(ui_.Text(guide, "", 13, {61, 40, 349, 34}, Palette::UtilityMuted), "Petunjuk jalur keluar");
 
-    Image& pin = lumora::Panel(ui_.Root(), "Penanda titik Keluar & Simpan", Anchor::Center, {0, 0}, {216, 64},
-                               GuideColor);
+    Image& pin =
+        lumora::Panel(ui_.Root(), "Penanda titik Keluar & Simpan", Anchor::Center, {0, 0}, {216, 64}, GuideColor);
     pin_ = Passive(pin);
     pin.blocksPointer = false;
     ControlImage(pin, "Poin keluar aman", {-87, 0}, 19, ExitGreen);

@@ -17,7 +17,8 @@ class HexPuzzlePanel;
 
 /// What stands in for the ordinary HUD while the player visits another kitchen, reached as `ui.Get<VisitHud>()`: the
 /// visit's time and loot, the guards' hits, the buttons to take the cash and to leave, the puzzle panel, and the way
-/// to the safe exit while escaping with loot. It reads the client's view and acts only through its actions.
+/// to the safe exit while escaping with loot. It reads the view that the online pages hold and acts only through
+/// the client's actions; the pages refresh it whenever a view arrives.
 class VisitHud final : public UiConcern {
 public:
     static constexpr float Width = 524;
@@ -26,16 +27,9 @@ public:
     explicit VisitHud(GameUI& ui);
     ~VisitHud() override;
 
-    // ---- The client's side ----
-
-    /// Keeps the client's view, by reference, and its actions.
-    void Bind(MultiplayerUiView& view, MultiplayerUiActions actions);
-    /// The client has published its view: the visit's clock counts down from now.
-    void ViewArrived();
-    const MultiplayerUiView& View() const { return *view_; }
-    const MultiplayerUiActions& Actions() const { return actions_; }
-    /// Real seconds since start-up when the latest view arrived.
-    double MultiplayerViewReceivedAt() const { return receivedAt_; }
+    /// The online pages' view of the client, which they keep bound.
+    const MultiplayerUiView& View() const;
+    const MultiplayerUiActions& Actions() const;
 
     // ---- The overlay ----
 
@@ -51,8 +45,6 @@ public:
     /// Null until the first refresh during a visit.
     HexPuzzlePanel* Puzzle() const { return puzzle_.get(); }
 
-    /// MM:SS of the seconds, rounded up, from 00:00 to 20:00; anything not a number reads 00:00.
-    static std::string MultiplayerClock(float seconds);
     static bool VisitActive(const std::optional<VisitSession>& visit) { return visit && visit->Active(); }
 
     // ---- The way out ----
@@ -81,11 +73,6 @@ private:
     };
 
     GameUI& ui_;
-    MultiplayerUiView emptyView_;
-    MultiplayerUiView* view_ = &emptyView_;  // the client's, once bound
-    MultiplayerUiActions actions_;
-    double realSeconds_ = 0;  // since start-up
-    double receivedAt_ = 0;
 
     Handle<Image> hud_;
     Handle<Label> time_, loot_;

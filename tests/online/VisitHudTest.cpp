@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "online/HexPuzzlePanel.h"
-#include "online/IndonesiaMap.h"
-#include "online/ProvinceCatalog.h"
-#include "online/VisitHud.h"
 #include "control/CameraRig.h"
+#include "online/HexPuzzlePanel.h"
+#include "online/OnlinePageWidgets.h"
+#include "online/VisitHud.h"
 #include "region/FacilityLayout.h"
 #include "support/game/OnlineGame.h"
 #include "support/game/service/SolvePuzzle.h"
+#include "ui/MainHud.h"
 #include "ui/TouchControls.h"
 
 namespace lumora::test {
@@ -41,6 +41,10 @@ protected:
         return widget && widget->ActiveInHierarchy();
     }
     std::string TextOf(std::string_view name) { return static_cast<Label&>(Shown(name)).Text(); }
+    std::string WalletCaption() {
+        const Label* caption = UI().Get<MainHud>().Wallet().Find<Label>("KAS OPERASIONAL");
+        return caption ? caption->Text() : "(no caption)";
+    }
 
     void PlaceVisitor(Vec3 position) {
         service.World()->Account("budi").visit->PlaceVisitor(position);
@@ -147,7 +151,7 @@ TEST_F(VisitHudTest, TheVisitClockCountsDownBetweenAnswersAndTheLightsCountTheBl
     EXPECT_TRUE(Shown("Kontrol gerak").IsUnder(UI().Root()));
     EXPECT_FALSE(UI().Hud().ActiveSelf());
     EXPECT_TRUE(UI().Stick().InputEnabled());
-    EXPECT_EQ(UI().Hud().Find<Label>("KAS OPERASIONAL")->Text(), "Saldo dapur dikunjungi");
+    EXPECT_EQ(WalletCaption(), "Saldo dapur dikunjungi");
     Photograph("visit-hud-touch");
     UI().Modal("Jeda", "");
     Step();
@@ -162,10 +166,11 @@ TEST_F(VisitHudTest, TheVisitClockCountsDownBetweenAnswersAndTheLightsCountTheBl
 
 TEST(VisitClock, ShowsMinutesAndSecondsRoundedUpWithinTwentyMinutes) {
     const std::pair<float, const char*> cases[] = {
-        {1500, "20:00"}, {1200, "20:00"}, {59.2f, "01:00"}, {61, "01:01"}, {0.01f, "00:01"},
-        {-3, "00:00"},   {0, "00:00"},    {std::numeric_limits<float>::quiet_NaN(), "00:00"},   {Infinity, "00:00"},
+        {1500, "20:00"},     {1200, "20:00"}, {59.2f, "01:00"}, {61, "01:01"},
+        {0.01f, "00:01"},    {-3, "00:00"},   {0, "00:00"},     {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+        {Infinity, "00:00"},
     };
-    for (const auto& [seconds, shown] : cases) EXPECT_EQ(VisitHud::MultiplayerClock(seconds), shown) << seconds;
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(MultiplayerClock(seconds), shown) << seconds;
 }
 
 TEST_F(VisitHudTest, TheWayOutLeadsAlongTheCorridorToTheExit) {
@@ -214,7 +219,7 @@ TEST_F(VisitHudTest, TheWayOutLeadsAlongTheCorridorToTheExit) {
     EXPECT_FALSE(Game().OnlineVisiting());
     EXPECT_FALSE(Showing("Petunjuk Keluar & Simpan") || Showing("HUD kunjungan online"));
     EXPECT_TRUE(UI().Hud().Find("Kontrol gerak")) << "the controls are back in the HUD";
-    EXPECT_EQ(UI().Hud().Find<Label>("KAS OPERASIONAL")->Text(), "Uang harian");
+    EXPECT_EQ(WalletCaption(), "Uang harian");
     EXPECT_TRUE(UI().Hud().ActiveSelf());
 }
 
