@@ -54,7 +54,7 @@ void OnlinePages::BuildMultiplayerNotifications() {
     MultiplayerButton(ui_, page, "Riwayat muat ulang", "Muat ulang", {35, 742}, 421, actions_.Refresh, !view.Busy,
                       false);
     MultiplayerButton(
-        ui_, page, "Riwayat kembali", "Kembali", {480, 742}, 421, [this] { ShowHome(); }, true, false);
+        ui_, page, "Riwayat kembali", "Kembali", {480, 742}, 421, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 // The visit
@@ -96,11 +96,11 @@ void OnlinePages::BuildMultiplayerVisit() {
             ui_, page, "Belum ada kunjungan aktif",
             "Temukan pengelola melalui Peta provinsi atau Ranking. Batas kunjungan harian adalah 20 menit.", 265);
         MultiplayerButton(
-            ui_, page, "Cari dapur pemain", "Cari pengelola", {35, 455}, 866, [this] { ShowProvinces(); },
+            ui_, page, "Cari dapur pemain", "Cari pengelola", {35, 455}, 866, [this] { ShowMultiplayerProvinces(); },
             MultiplayerOnline(), true);
     }
     MultiplayerButton(
-        ui_, page, "Kunjungan kembali", "Kembali", {655, 742}, 246, [this] { ShowHome(); }, true, false);
+        ui_, page, "Kunjungan kembali", "Kembali", {655, 742}, 246, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 // The address
@@ -123,7 +123,7 @@ void OnlinePages::BuildMultiplayerConnection() {
     connectionSubmit_ = MultiplayerButton(ui_, page, "Simpan koneksi online", "Hubungkan layanan", {35, 522}, 866,
                                           connect, !view.Busy, true);
     MultiplayerButton(
-        ui_, page, "Koneksi kembali", "Kembali", {655, 742}, 246, [this] { ShowHome(); }, true, false);
+        ui_, page, "Koneksi kembali", "Kembali", {655, 742}, 246, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 
 #include "core/Numbers.h"
 #include "engine/input/Input.h"
+#include "online/OnlinePageWidgets.h"
 #include "online/ServiceAnswers.h"
 #include "online/VisitHud.h"
 #include "ui/GameUI.h"
@@ -107,7 +108,7 @@ void HexPuzzleGraphic::Rebuild(const Rect& rect, Color tint) {
     const float apex = radius * Sin60 - 2.7f;
     for (int side = 0; side < SideCount; ++side) {
         if (!Has(s.ports, side)) continue;
-        const Color color = Has(s.linked, side) ? linked : loose;
+        const Color color = Has(s.connectedPorts, side) ? linked : loose;
         const Vec2 u = Toward(60.f * side);
         const Vec2 across(-u.y, u.x);
         const Vec2 start = c + u * 12.f;
@@ -147,7 +148,7 @@ void HexPuzzleGraphic::OnClick(const engine::PointerEvent& event) {
 // The panel
 
 HexPuzzlePanel::HexPuzzlePanel(GameUI& ui, VisitHud& hud) : ui_(ui), hud_(hud) {
-    Build();
+    BuildMultiplayerHexPuzzle();
 }
 
 Vec2 HexPuzzlePanel::MultiplayerHexOffset(int cell) {
@@ -155,7 +156,7 @@ Vec2 HexPuzzlePanel::MultiplayerHexOffset(int cell) {
     return {(q + r / 2.f) * HexPitch, -r * HexPitch * Sin60};
 }
 
-void HexPuzzlePanel::Build() {
+void HexPuzzlePanel::BuildMultiplayerHexPuzzle() {
     Image& panel =
         lumora::Panel(ui_.Root(), "Minigame ambil uang online", Anchor::Bottom, {0, 20}, {Width, Height}, PanelColor);
     panel_ = panel;
@@ -313,17 +314,17 @@ void HexPuzzlePanel::RefreshTexts(const LocalTheftUiState& puzzle, bool rotatabl
         keys_->SetText(puzzle.RetryAvailable ? "Enter: kirim ulang · Esc: batalkan" : KeyHint);
     }
 
-    left_->interactable = rotatable;
-    right_->interactable = rotatable;
+    SetEnabled(*left_, rotatable);
+    SetEnabled(*right_, rotatable);
     retry_->SetActive(puzzle.RetryAvailable);
-    retry_->interactable = puzzle.RetryAvailable && !puzzle.Submitting && view.SignedIn && view.Configured;
+    SetEnabled(*retry_, puzzle.RetryAvailable && !puzzle.Submitting && view.SignedIn && view.Configured);
     footer_->SetActive(!puzzle.RetryAvailable);
     if (puzzle.Submitting) {
         footer_->SetText("Menunggu konfirmasi hasil.\nPenjaga tetap bergerak.");
     } else {
         footer_->SetText(puzzle.Message.empty() ? DefaultFooter : CleanMultiplayerText(puzzle.Message, FooterLength));
     }
-    cancel_->interactable = puzzle.Active && !puzzle.Submitting;
+    SetEnabled(*cancel_, puzzle.Active && !puzzle.Submitting);
 }
 
 bool HexPuzzlePanel::HandleMultiplayerPuzzleKeyboard(const engine::Input* keyboard) {

@@ -30,7 +30,7 @@ public:
     /// Masks are cut to six bits, bit d for side d, which faces 60° × d anticlockwise from the right.
     void SetState(int portMask, int linkedMask, bool isConnected, bool isSelected, bool enabled);
     int PortMask() const { return state_.ports; }
-    int LinkedMask() const { return state_.linked; }
+    int LinkedMask() const { return state_.connectedPorts; }
     bool Selected() const { return state_.selected; }
     bool Connected() const { return state_.connected; }
     bool Interactable() const { return state_.interactable; }
@@ -48,7 +48,7 @@ protected:
 private:
     struct State {
         int ports = 0;
-        int linked = 0;
+        int connectedPorts = 0;
         bool connected = false;
         bool selected = false;
         bool interactable = true;
@@ -101,7 +101,7 @@ private:
         Handle<Image> image;
     };
 
-    void Build();
+    void BuildMultiplayerHexPuzzle();
     void RefreshTexts(const LocalTheftUiState& puzzle, bool rotatable);
 
     GameUI& ui_;

@@ -192,13 +192,13 @@ void OnlinePages::BuildMultiplayerProvinces() {
 
     MultiplayerButton(
         ui_, page, "Cari provinsi ranking", "Cari provinsi · daftar 38 daerah", {35, 677}, 421,
-        [this] { ShowRankingProvincePicker(); }, true, false);
+        [this] { ShowMultiplayerRankingProvincePicker(); }, true, false);
     MultiplayerText(ui_, page, "Pilih kode pin untuk membuka ranking.\nCari nama provinsi melalui daftar daerah.", 14,
                     {480, 675, 421, 51}, Palette::UtilityMuted);
     MultiplayerButton(ui_, page, "Peta muat ulang", view.Busy ? "Memuat…" : "Muat ulang", {35, 742}, 421,
                       actions_.Refresh, !view.Busy, false);
     MultiplayerButton(
-        ui_, page, "Peta kembali", "Kembali", {480, 742}, 421, [this] { ShowHome(); }, true, false);
+        ui_, page, "Peta kembali", "Kembali", {480, 742}, 421, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 }  // namespace lumora

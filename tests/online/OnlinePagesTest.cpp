@@ -117,7 +117,7 @@ TEST_F(OnlinePagesTest, AnOpenPageIsRebuiltOnlyWhenWhatItShowsChanges) {
         service.World()->AddAccount({name, name, StandInWorld::Password, "33"});
     }
     SignIn();
-    Pages().ShowRankings(MultiplayerRankCategory::DeliveredPortions, "");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::DeliveredPortions, "");
     Settle();
     const Handle<ScrollView> list(Find<ScrollView>("Daftar ranking pemain"));
     ASSERT_TRUE(list);
@@ -153,7 +153,7 @@ TEST_F(OnlinePagesTest, WhatThePlayerTypesOutlastsTheServicesAnswers) {
     SignIn();
     const engine::Navigator& keyboard = UI().Root().System().Navigation();
 
-    Pages().ShowProfile();
+    Pages().ShowMultiplayerProfile();
     Type("Edit nama pengelola", " Baru");
     service.World()->Account("budi").Cash() += 1;
     AwaitPoll();
@@ -193,7 +193,7 @@ TEST_F(OnlinePagesTest, WhatThePlayerTypesOutlastsTheServicesAnswers) {
 TEST_F(OnlinePagesTest, RankingsShowOnlyTheScopeAskedFor) {
     service.World()->AddAccount({"komang", std::string(40, 'W'), StandInWorld::Password, "51"});
     SignIn();
-    Pages().ShowRankings(MultiplayerRankCategory::DeliveredPortions, "");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::DeliveredPortions, "");
     Settle();
     EXPECT_THAT(View().RankingRows, testing::SizeIs(4));
     EXPECT_TRUE(Find("Ranking pemain p-budi")->Find("Ranking penanda ANDA"));
@@ -213,8 +213,8 @@ TEST_F(OnlinePagesTest, RankingsShowOnlyTheScopeAskedFor) {
     EXPECT_TRUE(Shows("SALDO RULO"));
 
     // Asked for the whole country, then for Bali before the answer came: only Bali's rows are kept.
-    Pages().ShowRankings(MultiplayerRankCategory::RuloBalance, "");
-    Pages().ShowRankings(MultiplayerRankCategory::RuloBalance, "51");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::RuloBalance, "");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::RuloBalance, "51");
     Settle();
     ASSERT_THAT(View().RankingRows, testing::SizeIs(2));
     for (const MultiplayerRankingRow& row : View().RankingRows) EXPECT_EQ(row.profile->provinceId, "51");
@@ -228,7 +228,7 @@ TEST_F(OnlinePagesTest, RankingsShowOnlyTheScopeAskedFor) {
 
     ShowMultiplayerHome(UI());
     ASSERT_TRUE(Press("Keluar akun"));
-    Pages().ShowRankings(MultiplayerRankCategory::RuloBalance, "");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::RuloBalance, "");
     EXPECT_TRUE(Shows("Masuk untuk melihat ranking"));
     ASSERT_TRUE(Press("Masuk ke akun"));
     EXPECT_EQ(Page(), "Auth");
