@@ -31,7 +31,6 @@ constexpr Color HubLoose{0.37f, 0.5f, 0.63f};
 constexpr Color HubCore{0.08f, 0.15f, 0.22f};
 constexpr float Dimmed = 0.78f;
 
-constexpr Color PanelColor = ColorOf("14243AF5");
 constexpr Color LinkLit = ColorOf("91D9AF");
 constexpr Color LinkLoose = ColorOf("839BAD");
 constexpr Color Hurry = ColorOf("FFA88B");
@@ -157,8 +156,8 @@ Vec2 HexPuzzlePanel::MultiplayerHexOffset(int cell) {
 }
 
 void HexPuzzlePanel::BuildMultiplayerHexPuzzle() {
-    Image& panel =
-        lumora::Panel(ui_.Root(), "Minigame ambil uang online", Anchor::Bottom, {0, 20}, {Width, Height}, PanelColor);
+    Image& panel = lumora::Panel(ui_.Root(), "Minigame ambil uang online", Anchor::Bottom, {0, 20}, {Width, Height},
+                                 Palette::OnlineOverlay);
     panel_ = panel;
     const auto muted = [&](Widget& parent, std::string_view text, int size, const Rect& box) -> Label& {
         return ui_.Text(parent, text, size, box, Palette::UtilityMuted);

@@ -23,7 +23,6 @@ namespace lumora {
 namespace {
 
 constexpr Color HudColor = ColorOf("14243AEF");
-constexpr Color GuideColor = ColorOf("14243AF5");
 constexpr Color HitLit = ColorOf("DE7B67");
 constexpr Color HitUnlit = ColorOf("496B82");
 constexpr Color ExitGreen = ColorOf("62B185");
@@ -237,7 +236,8 @@ Vec3 VisitHud::MultiplayerExitWaypoint(Vec3 visitor, float& routeDistance) {
 
 void VisitHud::BuildExitGuidance() {
     if (guide_) return;
-    Image& guide = lumora::Panel(ui_.Root(), "Petunjuk Keluar & Simpan", Anchor::Top, {0, -150}, {424, 82}, GuideColor);
+    Image& guide = lumora::Panel(ui_.Root(), "Petunjuk Keluar & Simpan", Anchor::Top, {0, -150}, {424, 82},
+                                 Palette::OnlineOverlay);
     guide_ = Passive(guide);
     guide.blocksPointer = false;
     Image& arrow = At<Image>(guide, "Arah keluar aman", Anchor::Center, {-178, 0}, {30, 36});
@@ -245,8 +245,8 @@ void VisitHud::BuildExitGuidance() {
     ui_.Text(guide, "Keluar & Simpan", 18, {61, 10, 349, 28}, Palette::White, Bold);
     hint_ = Named(ui_.Text(guide, "", 13, {61, 40, 349, 34}, Palette::UtilityMuted), "Petunjuk jalur keluar");
 
-    Image& pin =
-        lumora::Panel(ui_.Root(), "Penanda titik Keluar & Simpan", Anchor::Center, {0, 0}, {216, 64}, GuideColor);
+    Image& pin = lumora::Panel(ui_.Root(), "Penanda titik Keluar & Simpan", Anchor::Center, {0, 0}, {216, 64},
+                               Palette::OnlineOverlay);
     pin_ = Passive(pin);
     pin.blocksPointer = false;
     ControlImage(pin, "Poin keluar aman", {-87, 0}, 19, ExitGreen);
