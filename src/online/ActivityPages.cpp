@@ -9,6 +9,7 @@
 #include "online/OnlinePageWidgets.h"
 #include "online/OnlinePages.h"
 #include "online/ServiceAnswers.h"
+#include "online/VisitHud.h"
 #include "tablet/PageWidgets.h"
 
 namespace lumora {
@@ -88,7 +89,11 @@ void OnlinePages::BuildMultiplayerVisit() {
         const bool enabled = MultiplayerOnline() && active;
         MultiplayerButton(
             ui_, page, "Kembali ke dunia kunjungan", "Lanjutkan kunjungan", {35, 568}, 421,
-            [this] { ui_.CloseToOwner(); }, enabled, true);
+            [this] {
+                ui_.CloseToOwner();
+                ui_.Get<VisitHud>().RefreshMultiplayerOverlay();
+            },
+            enabled, true);
         MultiplayerButton(ui_, page, "Keluar kunjungan online", "Keluar & simpan hasil", {480, 568}, 421,
                           actions_.LeaveVisit, enabled, false);
     } else {
