@@ -1,11 +1,12 @@
 // Draws models of the pack side by side into one picture, to judge them together:
 //   lumora-contact-sheet SHEET.png [--yaw DEGREES] [--columns N] MODEL...
-// Each model gets a square tile of its own, framed to its bounds and named at its foot.
+// Each model gets a square tile of its own, framed to its bounds and named in its corner.
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
