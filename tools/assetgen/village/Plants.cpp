@@ -104,13 +104,12 @@ Shape CoconutPalm(float lean) {
 }
 
 Shape MangoTree() {
-    const Point fork(0.05f, 2.2f, 0);
-    return Trunk({0.1f, 3.6f, 0}, 0.17f) + Bough(fork, {1.1f, 3.5f, 0.35f}, 0.11f) +
-           Bough(fork, {-0.9f, 3.7f, 0.7f}, 0.11f) +
-           Foliage({1.3f, 1.1f, 1.3f}, 1, DeepLeaf.Shaded(0.35f)).At(0, 4.5f, 0) +
-           Foliage({1.1f, 0.85f, 1.1f}, 2, DeepLeaf.Shaded(0.1f)).At(1.1f, 3.6f, 0.35f) +
-           Foliage({1.05f, 0.85f, 1.05f}, 3, Leaf.Shaded(-0.15f)).At(-0.9f, 3.8f, 0.7f) +
-           Foliage({1.1f, 0.8f, 1.1f}, 4, DeepLeaf.Shaded(0.2f)).At(-0.3f, 3.55f, -1);
+    const Point fork(0.05f, 1.5f, 0);
+    return Trunk({0.1f, 3, 0}, 0.22f) + Bough(fork, {1.3f, 2.8f, 0.4f}, 0.13f) + Bough(fork, {-1.1f, 3, 0.8f}, 0.13f) +
+           Foliage({1.85f, 1.45f, 1.85f}, 1, DeepLeaf.Shaded(0.3f)).At(0, 3.9f, 0) +
+           Foliage({1.25f, 1, 1.25f}, 2, DeepLeaf.Shaded(0.1f)).At(1.35f, 2.85f, 0.4f) +
+           Foliage({1.2f, 0.95f, 1.2f}, 3, Leaf.Shaded(-0.2f)).At(-1.15f, 3, 0.8f) +
+           Foliage({1.25f, 0.95f, 1.25f}, 4, DeepLeaf.Shaded(0.15f)).At(-0.3f, 2.8f, -1.2f);
 }
 
 Shape RainTree(const Paint& crown) {
