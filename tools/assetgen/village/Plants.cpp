@@ -144,6 +144,19 @@ Shape KapokTree() {
     return trunk + tiers;
 }
 
+Shape BambooClump() {
+    Shape shape;
+    for (int i = 0; i < 5; ++i) {
+        const float height = 4.9f - 0.3f * static_cast<float>(i % 3);
+        const Point tip(1 + 0.35f * static_cast<float>(i % 2), height, 0);
+        const Shape culm = Limb({{0.1f, -0.1f, 0}, 0.08f}, {tip, 0.03f}, 3, YoungLeaf.Shaded(-0.35f), Ends::Open);
+        const Shape sprays = Frond(1.7f, 0.55f, Leaf.Shaded(0.1f)).Rotated({35, 90, 0}).At(tip) +
+                             Frond(1.4f, 0.5f, Leaf.Shaded(-0.1f)).Rotated({20, 30, 0}).At(tip * 0.7f);
+        shape += (culm + Translucent(sprays)).Turned(72.0f * static_cast<float>(i) + 15.0f * static_cast<float>(i % 2));
+    }
+    return shape;
+}
+
 Shape BananaClump() {
     const Shape fruit = Ball({0.17f, 0.3f, 0.17f}, 4, 3, Yellow.Shaded(-0.15f)).At(0.3f, 1.6f, -0.18f);
     return BananaPlant(2) + (fruit + BananaPlant(1.05f).Turned(70).At(-0.55f, 0, 0.3f)).Within(Range::Street);

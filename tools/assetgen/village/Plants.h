@@ -14,6 +14,8 @@ Shape RainTree(const Paint& crown);
 Shape FlameTree(const Paint& blossom);
 /// A straight trunk with its foliage in level tiers.
 Shape KapokTree();
+/// Culms that lean out from one root and bow under sprays of leaves at their tips.
+Shape BambooClump();
 
 Shape BananaClump();
 Shape Shrub();

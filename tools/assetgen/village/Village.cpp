@@ -70,9 +70,9 @@ Json WriteGardenHouses(Pack& pack) {
 
 Json WriteTrees(Pack& pack) {
     const Named<Shape> trees{
-        {"CoconutPalm", CoconutPalm(0.35f)},    {"Mango", MangoTree()}, {"RainTree", RainTree(Leaf)},
-        {"LeaningPalm", CoconutPalm(0.9f)},     {"Kapok", KapokTree()}, {"FlameTree", FlameTree(Flame)},
-        {"YoungRainTree", RainTree(YoungLeaf)},
+        {"CoconutPalm", CoconutPalm(0.35f)}, {"Mango", MangoTree()}, {"RainTree", RainTree(Leaf)},
+        {"LeaningPalm", CoconutPalm(0.9f)},  {"Kapok", KapokTree()}, {"FlameTree", FlameTree(Flame)},
+        {"Bamboo", BambooClump()},
     };
     Json paths;
     for (const auto& [name, tree] : trees) paths.push_back(WriteProp(pack, "CityArt/Trees/", name, tree));
