@@ -106,7 +106,7 @@ Shape CoconutPalm(float lean) {
 Shape MangoTree() {
     const Point fork(0.05f, 1.5f, 0);
     return Trunk({0.1f, 3, 0}, 0.22f) + Bough(fork, {1.3f, 2.8f, 0.4f}, 0.13f) + Bough(fork, {-1.1f, 3, 0.8f}, 0.13f) +
-           Foliage({1.85f, 1.45f, 1.85f}, 1, DeepLeaf.Shaded(0.3f)).At(0, 3.9f, 0) +
+           Foliage({1.85f, 1.45f, 1.85f}, 1, DeepLeaf.Shaded(0.3f)).At(0, 4.15f, 0) +
            Foliage({1.25f, 1, 1.25f}, 2, DeepLeaf.Shaded(0.1f)).At(1.35f, 2.85f, 0.4f) +
            Foliage({1.2f, 0.95f, 1.2f}, 3, Leaf.Shaded(-0.2f)).At(-1.15f, 3, 0.8f) +
            Foliage({1.25f, 0.95f, 1.25f}, 4, DeepLeaf.Shaded(0.15f)).At(-0.3f, 2.8f, -1.2f);
@@ -147,7 +147,7 @@ Shape KapokTree() {
 Shape BambooClump() {
     Shape shape;
     for (int i = 0; i < 5; ++i) {
-        const float height = 4.9f - 0.3f * static_cast<float>(i % 3);
+        const float height = 5.4f - 0.3f * static_cast<float>(i % 3);
         const Point tip(1 + 0.35f * static_cast<float>(i % 2), height, 0);
         const Shape culm = Limb({{0.1f, -0.1f, 0}, 0.08f}, {tip, 0.03f}, 3, YoungLeaf.Shaded(-0.35f), Ends::Open);
         const Shape sprays = Frond(1.7f, 0.55f, Leaf.Shaded(0.1f)).Rotated({35, 90, 0}).At(tip) +
