@@ -29,6 +29,7 @@
 #include "region/WorldMapLayout.h"
 #include "ui/ContextControls.h"
 #include "ui/GameUI.h"
+#include "ui/IncomeFeedback.h"
 #include "ui/TouchControls.h"
 #include "verification/PrototypeVerification.h"
 #include "village/VillageWorld.h"
@@ -38,6 +39,7 @@ namespace {
 
 using Verification = PrototypeVerification;
 
+constexpr int TapFinger = 0;
 constexpr int StickPointer = 701;
 constexpr int LookPointer = 702;
 constexpr int CooperativePickPointer = 703;
@@ -54,6 +56,7 @@ constexpr float CorridorLength = 8;   // metres driven
 constexpr float CorridorStep = 12;    // metres between candidates along a road
 constexpr float CorridorReach = 400;  // metres along a road at most
 constexpr float RideHeight = 0.3f;    // metres above the ground
+constexpr double CelebrationSeconds = IncomeFeedback::IncomeFeedbackDuration * IncomeFeedback::MaxWaiting;
 
 std::string ReadingOf(engine::Button& button) {
     const engine::Label* caption =
@@ -98,7 +101,8 @@ Sequence Verification::Click(engine::Handle<engine::Button> button) {
                       caption, pixel.x, pixel.y, screen.x, screen.y, Hierarchy(button.Get()), Hierarchy(top),
                       Hierarchy(target)));
 
-    // The press and the release take the road of a real mouse, through the canvas's pointer routing.
+    // The tap takes the road of a real finger, through the canvas's pointer routing, and lifts off again: nothing
+    // rests on the button afterwards, as a mouse would.
     const auto received = std::make_shared<bool>(false);
     const std::function<void()> action = button->onClick;
     button->onClick = [received, action] {
@@ -106,10 +110,9 @@ Sequence Verification::Click(engine::Handle<engine::Button> button) {
         if (action) action();
     };
     engine::Input& input = game_.App().GetInput();
-    input.Post(engine::MouseMoveEvent{pixel});
-    input.Post(engine::MouseButtonEvent{engine::MouseButton::Left, true, pixel});
+    input.Post(engine::TouchEvent{.finger = TapFinger, .phase = engine::TouchPhase::Began, .position = pixel});
     co_yield Pause::Frame;
-    input.Post(engine::MouseButtonEvent{engine::MouseButton::Left, false, pixel});
+    input.Post(engine::TouchEvent{.finger = TapFinger, .phase = engine::TouchPhase::Ended, .position = pixel});
     co_yield Pause::Frame;
     if (button) button->onClick = action;
     Check(*received, "Actual Canvas pointer invokes production button " + caption + ".");
@@ -411,6 +414,10 @@ Sequence Verification::SampleFrames(float seconds) {
 }
 
 Sequence Verification::Capture(std::string name) {
+    // A payment's card flies over every screen for a moment; the picture is of what the player then sees.
+    const IncomeFeedback& payments = game_.UI().Get<IncomeFeedback>();
+    const double settled = Now() + CelebrationSeconds;
+    while (payments.IncomeAnimationActive() && Now() < settled) co_yield Pause::Frame;
     co_yield Pause::Frame;
     game_.UI().Refresh();
     const Bitmap picture = game_.App().Capture(CaptureWidth);
