@@ -19,17 +19,19 @@ if [[ ${1:-} == --tests ]]; then
     )
     modules+=(gltf-validator@2.0.0-dev.3.10)
 fi
-command -v npm >/dev/null || packages+=(npm)
+# Only the fonts come through npm, and the game does without them.
+optional=()
+command -v npm >/dev/null || optional+=(npm)
 
 install_packages() {
     if ! command -v apt-get >/dev/null; then
         echo "This is not a Debian system. If the build fails, install your system's equivalents of:"
-        echo "  ${packages[*]}"
+        echo "  ${packages[*]} ${optional[*]}"
         return
     fi
 
     local missing=() package
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
@@ -54,5 +56,8 @@ install_modules() {
         echo "That failed. The game will use Lato in place of its own fonts."
 }
 
-install_packages
+install_packages "${packages[@]}"
+if command -v apt-get >/dev/null && ((${#optional[@]})); then
+    install_packages "${optional[@]}" || echo "npm could not be installed."
+fi
 install_modules

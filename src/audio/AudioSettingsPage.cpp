@@ -28,16 +28,26 @@ class AudioSettingsBinding final : public Widget {
 public:
     explicit AudioSettingsBinding(GameAudioSettings& settings) : settings_(settings) {}
 
-    /// Runs `refresh` now and after every change.
+    /// Runs `refresh` now, after every change, and whenever the page shows again.
     void Bind(const Action& refresh) {
         refresh();
+        refreshes_.push_back(refresh);
         subscriptions_.push_back(settings_.Changed.Connect(refresh));
     }
 
 private:
+    // A hidden page hears nothing and catches up once it shows again.
     void OnDisable() override { subscriptions_.clear(); }
+    void Update(float) override {
+        if (!subscriptions_.empty()) return;
+        for (const Action& refresh : refreshes_) {
+            refresh();
+            subscriptions_.push_back(settings_.Changed.Connect(refresh));
+        }
+    }
 
     GameAudioSettings& settings_;
+    std::vector<Action> refreshes_;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -63,6 +63,7 @@ engine::AudioSource& GameAudio::CreateLoop(const char* name, int priority) {
 
 void GameAudio::OnDestroy() {
     subscriptions_.clear();
+    settings_.Save();
 }
 
 bool GameAudio::Available() const {

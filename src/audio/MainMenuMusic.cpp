@@ -14,10 +14,15 @@ void MainMenuMusic::OnCreate() {
     source_->SetVolume(0);
     appliedGain_ = settings_.MusicGain();
 
-    // A phone may run no further frame once it has paused the application.
+    // At once: a phone may run no further frame once it has paused the application.
     subscriptions_ = {
         settings_.Changed.Connect([this] { ApplySettings(); }),
-        game_.App().PauseChanged.Connect([this](bool) { Suspend(); }),
+        game_.App().FocusChanged.Connect([this](bool focused) {
+            if (!focused) Suspend();
+        }),
+        game_.App().PauseChanged.Connect([this](bool paused) {
+            if (paused) Suspend();
+        }),
     };
 }
 

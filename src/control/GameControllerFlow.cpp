@@ -1,6 +1,7 @@
 #include "ambient/DayNightEnvironment.h"
 #include "control/GameControllerParts.h"
 #include "control/SaveStore.h"
+#include "online/OnlinePages.h"
 #include "online/OnlinePlay.h"
 #include "region/FacilityLayout.h"
 #include "tablet/Screens.h"
@@ -151,7 +152,10 @@ void GameController::SyncServiceEnvironmentClock() {
 
 void GameController::ReturnToMenu() {
     if (!StartupReady()) return;
-    if (OnlineVisiting()) return UI().Toast("Keluar dari lokasi kunjungan terlebih dahulu.");
+    if (OnlineVisiting()) {
+        ShowMultiplayerVisit(UI());
+        return UI().Toast("Keluar dari lokasi kunjungan terlebih dahulu.");
+    }
     Online().ReturnFromOnlineKitchen();
     Save();
     if (saveError_) return UI().Toast("Permainan belum tersimpan. Tetap di sini dan coba lagi sebelum keluar.");

@@ -64,6 +64,10 @@ void MainMenuDancer::OnDisable() {
     if (model_) model_->SetActive(false);
 }
 
+void MainMenuDancer::OnDestroy() {
+    if (model_) model_->Destroy();
+}
+
 void MainMenuDancer::LateUpdate() {
     if (!model_) return;
     model_->SetActive(!game_.Started());
@@ -71,9 +75,9 @@ void MainMenuDancer::LateUpdate() {
 
     constexpr double BeatsPerSecond = BeatsPerMinute / 60;
     const engine::AudioSource& source = music_.Source();
-    usesMusicClock_ = source.IsPlaying();
+    usesMusicClock_ = source.IsPlaying() && source.Clip() && source.Clip()->sampleRate > 0;
     clockBeats_ = usesMusicClock_ ? BeatsPerSecond * source.TimeSamples() / source.Clip()->sampleRate
-                                  : clockBeats_ + BeatsPerSecond * Time().realDelta;
+                                  : clockBeats_ + BeatsPerSecond * std::max(0.f, Time().realDelta);
     PoseAtBeat(clockBeats_);
 }
 

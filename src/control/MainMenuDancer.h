@@ -48,6 +48,7 @@ private:
 
     void OnCreate() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
     bool FindJoints();

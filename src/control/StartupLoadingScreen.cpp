@@ -172,11 +172,15 @@ void StartupLoadingScreen::ShowFailure() {
     subtitle_->SetText("Persiapan belum selesai");
     fill_->color = FailureFill;
     retry_->SetActive(true);
+    retry_->interactable = true;
     RefreshLayout();
 }
 
 void StartupLoadingScreen::Retry() {
-    if (failed_) Application::Of(GetScene()).ReloadScene();
+    if (!failed_ || !retry_->interactable) return;
+    // The scene is rebuilt at the end of the frame, from the same builder that made this one.
+    retry_->interactable = false;
+    Application::Of(GetScene()).ReloadScene();
 }
 
 void StartupLoadingScreen::Update() {

@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
+#include "online/OnlinePages.h"
 #include "ui/GameUI.h"
 
 namespace lumora {
@@ -28,7 +29,10 @@ OnlinePlay::OnlinePlay(GameController& game)
 
 void OnlinePlay::OnCreate() {
     game_.Audio()->Visits();  // Loads the cues now rather than in the middle of a visit.
+    OnlinePages& pages = game_.UI().Get<OnlinePages>();
+    pages.BindMultiplayer(client_.View(), client_.Actions());
     events_ = {
+        client_.ViewPublished.Connect([this, &pages] { pages.RefreshMultiplayerView(client_.View()); }),
         client_.StateReceived.Connect(std::bind_front(&OnlinePlay::ReceiveOnlineState, this)),
         client_.SignedOut.Connect([this] { ReturnFromOnlineKitchen(); }),
         game_.App().PauseChanged.Connect([this](bool paused) { client_.SetApplicationPaused(paused); }),

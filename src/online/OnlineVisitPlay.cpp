@@ -7,6 +7,7 @@
 #include "control/RouteGuidance.h"
 #include "engine/app/Application.h"
 #include "engine/physics/CharacterController.h"
+#include "online/OnlinePages.h"
 #include "online/OnlinePlay.h"
 #include "online/ServiceAnswers.h"
 #include "ui/GameUI.h"
@@ -122,7 +123,13 @@ Vec2 OnlineVisitPlay::ReadControls(float dt) {
     GameUI& ui = game_.UI();
     const engine::Input& input = game_.Controls();
     const bool puzzleOwnsKeys = !ui.ModalOpen() && online_.Client().LocalPuzzle().Active;
-    if (!puzzleOwnsKeys && input.Pressed(Key::Escape) && ui.ModalOpen()) ui.CloseModal();
+    if (!puzzleOwnsKeys && input.Pressed(Key::Escape)) {
+        if (ui.ModalOpen()) {
+            ui.CloseModal();
+        } else {
+            ShowMultiplayerVisit(ui);
+        }
+    }
     if (ui.ModalOpen() || !game_.App().Focused()) return Vec2(0);
 
     const Vec2 sticks = ui.StickValue() + input.LeftStick();

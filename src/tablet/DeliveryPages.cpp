@@ -1,3 +1,4 @@
+#include "control/Alerts.h"
 #include "control/CameraRig.h"
 #include "control/GameController.h"
 #include "control/ProtestTalks.h"
@@ -70,7 +71,7 @@ void AddSchoolStanding(GameUI& ui, Widget& page, int school) {
     const SchoolDeliveryStatus status = sim.GetSchoolDeliveryStatus(school);
     const std::string timing =
         Distribution::StatusAndTiming(status, sim.SchoolReceived(school), sim.SchoolMinutesUntilDeadline(school));
-    ui.Text(page, timing, 16, {35, 306, 850, 28}, bySeverity[DeliverySeverity(status)], Bold);
+    ui.Text(page, timing, 16, {35, 306, 850, 28}, bySeverity[DeliveryAlerts::DeliveryWarningLevel(status)], Bold);
 
     const int reports = state.schoolIncidents[school];
     ui.Text(page, School::Illness(reports), 17, {35, 426, 865, 47}, reports > 0 ? Palette::Danger : Palette::Green,
@@ -142,15 +143,6 @@ void AddRegionUpgrade(GameUI& ui, Widget& page) {
 }
 
 }  // namespace
-
-int DeliverySeverity(SchoolDeliveryStatus status) {
-    switch (status) {
-        case SchoolDeliveryStatus::DueSoon: return 1;
-        case SchoolDeliveryStatus::Urgent: return 2;
-        case SchoolDeliveryStatus::Overdue: return 3;
-        default: return 0;
-    }
-}
 
 void RequestFoodDelivery(GameUI& ui, int school, bool courier, Action back) {
     const Simulation& sim = ui.Sim();

@@ -4,6 +4,7 @@
 #include "text/PlayerTextFrontEnd.h"
 #include "text/PlayerTextGuideBook.h"
 #include "ui/GameUI.h"
+#include "ui/Onboarding.h"
 
 namespace lumora {
 namespace {
@@ -30,20 +31,17 @@ constexpr GuidePage ControlsPage{
 };
 
 /// Card 0 to 3, in two rows of two.
-void GuideCard(GameUI& ui, Widget& page, int index, const Copy::Step& step, Icon icon) {
-    const std::string number = fmt::format("{:02}", index + 1);
-    const Rect box{index % 2 == 0 ? 35.f : 480.f, index < 2 ? 208.f : 399.f, 421, 175};
-    Image& card = UtilityCard(page, "Panduan langkah " + number, box);
-    ui.UtilityGlyph(card, icon, {18, 18}, 30);
-    ui.Text(card, number + "  " + step.title, 22, {62, 15, 340, 34}, Palette::White, Bold, Align::Left);
-    ui.Text(card, ui.Touch() ? step.touchText : step.text, 18, {18, 62, 385, 105}, Palette::UtilityMuted);
+void AddStep(GameUI& ui, Widget& page, int index, const Copy::Step& step, Icon icon) {
+    const Vec2 corner{index % 2 == 0 ? 35.f : 480.f, index < 2 ? 208.f : 399.f};
+    GuideCard(ui, page, corner, fmt::format("{:02}", index + 1), step.title, icon,
+              ui.Touch() ? step.touchText : step.text);
 }
 
 void AddTimeCard(GameUI& ui, Widget& page) {
     Image& card = UtilityCard(page, Copy::TimeHeading, {35, 592, 866, 96});
-    ui.UtilityGlyph(card, Icon::Speed1, {18, 14}, 28);
+    ui.UtilityGlyph(card, Icon::Speed1, {18, 17}, 28);
     ui.Text(card, Copy::TimeHeading, 20, {60, 13, 780, 31}, Palette::White, Bold, Align::Left);
-    ui.Text(card, Copy::TimeNote, 15, {18, 48, 830, 46}, Palette::UtilityMuted);
+    ui.Text(card, Copy::TimeNote, 15, {18, 46, 830, 48}, Palette::UtilityMuted).lineSpacing = 0.95f;
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ void ShowGuidePage(GameUI& ui, bool controls) {
     Image& page = ui.UtilityPage(Copy::Title, shown.subtitle, 780, Icon::Guide);
     ui.UtilityButton(page, WorkFlowPage.tab, WorkFlowPage.icon, {35, 140, 421, 52}, turning(false), !controls);
     ui.UtilityButton(page, ControlsPage.tab, ControlsPage.icon, {480, 140, 421, 52}, turning(true), controls);
-    for (int i = 0; i < std::ssize(shown.steps); ++i) GuideCard(ui, page, i, shown.steps[i], shown.stepIcons[i]);
+    for (int i = 0; i < std::ssize(shown.steps); ++i) AddStep(ui, page, i, shown.steps[i], shown.stepIcons[i]);
     AddTimeCard(ui, page);
 
     const Action back = ui.Showing(ShowFrontEndSource);

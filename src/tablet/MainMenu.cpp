@@ -1,6 +1,7 @@
 #include "control/GameController.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
+#include "online/OnlinePages.h"
 #include "tablet/FrontEnd.h"
 #include "tablet/FrontEndMenu.h"
 #include "tablet/SavePreview.h"
@@ -43,7 +44,7 @@ void AddChoices(GameUI& ui, Widget& body, bool saved) {
         {Copy::Continue, Resume, [&ui] { ui.Game().Begin(true); },
          saved ? "Teruskan simpanan terakhir" : "Belum ada simpanan", saved, saved},
         {Copy::NewGame, NewGame, ui.Showing(ShowNewGameConfirm), "Bangun dapur dari awal", !saved},
-        {"RULO Online", Overview, nullptr, "Ranking provinsi dan kunjungan"},
+        {"RULO Online", Overview, ui.Showing(ShowMultiplayerHome), "Ranking provinsi dan kunjungan"},
         {Copy::Settings, Settings, ui.Showing(ShowSettings), "Grafik, suara, dan kontrol"},
         {Copy::Guide, Guide, ui.Showing(ShowGuide), "Cara memasak dan mengantar"},
         {Copy::Credits, Credits, ui.Showing(ShowCredits), "Tim dan aset permainan"},

@@ -29,8 +29,6 @@ Button& StudentExpansionButton(GameUI& ui, Widget& parent, const Rect& box, Acti
 void RequestFoodDelivery(GameUI& ui, int school, bool courier, Action back);
 /// Why no courier can go to the school now; empty when one can.
 std::string OwnerDispatchReason(const Simulation& sim, int school);
-/// 0 while there is no hurry, then 1 (due soon), 2 (urgent) and 3 (overdue).
-int DeliverySeverity(SchoolDeliveryStatus status);
 
 /// From this risk on, food is shown in a warning colour.
 inline constexpr float WorryingFoodRisk = 40;

@@ -1,3 +1,4 @@
+#include "online/OnlinePages.h"
 #include "rules/Simulation.h"
 #include "tablet/OwnerPages.h"
 #include "tablet/OwnerWorkspace.h"
@@ -87,6 +88,7 @@ void ShowOwnerSummary(GameUI& ui) {
     ui.Btn(page, Copy::Delivery, {332, 521, 272, 56}, OpeningApp(ui, OwnerApp::Pengiriman), Palette::Line);
     ui.Btn(page, Copy::FoodRisk, {631, 521, 272, 56}, OpeningDetail(ui, OwnerDetail::Pangan, ui.Showing(ShowSafety)),
            Palette::Line);
+    ui.Btn(page, Copy::OnlineHome, {631, 585, 272, 44}, ui.Showing(ShowMultiplayerHome), Palette::Line);
 
     const std::string outlook = Progression::NextStudents(sim.Target(), sim.NextStudentTarget()) + '\n' +
                                 Progression::StageRequirement(sim.NextStudentMilestone(), sim.KitchenStudentCapacity());

@@ -13,6 +13,11 @@ constexpr std::array<const char*, 4> DirectionLabels(bool mobile) {
     return mobile ? std::array<const char*, 4>{"↑", "←", "↓", "→"} : std::array<const char*, 4>{"W", "A", "S", "D"};
 }
 
+/// The caption under the stick, which stays hidden for now.
+constexpr const char* MoveCaption(bool mobile) {
+    return mobile ? "Gerak" : "Gerak di layar";
+}
+
 }  // namespace HudCopy
 
 namespace DrivingCopy {

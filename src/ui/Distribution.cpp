@@ -33,7 +33,7 @@ constexpr float ShortestAdvice = 60;
 // The table
 constexpr float RowsTop = 266;
 constexpr float RowPitch = 74;
-constexpr float FooterHeight = 190;
+constexpr float FooterHeight = 170;
 constexpr float RowLeft = 33;
 
 struct Column {
@@ -68,7 +68,7 @@ Tone RowTone(SchoolDeliveryStatus status) {
 
 void DistributionCard(GameUI& ui, Widget& page, int column, const char* title, const std::string& value) {
     Image& card = Panel(page, {CardX(column), 132, CardWidth, 90}, ColorOf("E8EBD9"));
-    ui.Text(card, title, 11, {16, 14, 242, 21}, Palette::Green, Bold);
+    ui.Text(card, title, 11, {16, 11, 242, 21}, Palette::Green, Bold);
     FitValueText(ui.Text(card, value, 23, {16, 39, 242, 36}, Palette::Ink, Bold));
 }
 

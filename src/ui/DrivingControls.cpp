@@ -23,8 +23,8 @@ void Light(ActionButton& button, bool lit, Color resting) {
 
 DrivingControls::DrivingControls(GameUI& ui) : ui_(ui), group_(Hidden(Stretch(ui.Hud(), "Kontrol mengemudi"))) {
     Widget& holder = At(group_, "Analog kamera mengemudi", Anchor::BottomRight, {-24, 24}, {216, 258});
-    lookStick_ = StickBase(holder, "Analog pandang");
-    StickKnob(*lookStick_, "Pegangan kamera");
+    lookStick_ = StickBase(holder, "Analog pandang", " kamera");
+    StickKnob(*lookStick_, "Pegangan kamera", "Titik kamera");
     BuildButtons();
     BuildReadOut();
 }

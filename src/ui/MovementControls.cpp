@@ -34,6 +34,11 @@ MovementControls::MovementControls(GameUI& ui)
     ControlImage(stick_, "Bayangan pegangan", {0, -4}, 86, Colors::Black.WithAlpha(0.22f));
     knob_ = StickKnob(stick_, "Pegangan analog");
 
+    Label& caption = ui.Text(group_, PlayerText::HudCopy::MoveCaption(ui.Mobile()), 14, {0, 230, 216, 26},
+                             Palette::Paper, Bold, Align::Center);
+    caption.name = ui.Mobile() ? "GERAK" : "KONTROL LAYAR";
+    Hidden(caption);
+
     Hidden(jump_).Pin(Anchor::BottomRight, {-264, 58});
 }
 

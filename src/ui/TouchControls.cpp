@@ -1,5 +1,7 @@
 #include "ui/TouchControls.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace lumora {
@@ -65,19 +67,21 @@ void TouchStick::PlaceKnob() {
     if (knob) knob->position = DisplayValue() * Travel(Extent());
 }
 
-TouchStick& StickBase(Widget& holder, std::string name) {
+TouchStick& StickBase(Widget& holder, std::string name, std::string_view ringSuffix) {
     constexpr float side = 216;
     TouchStick& stick = At<TouchStick>(holder, std::move(name), Anchor::BottomLeft, {0, 30}, Vec2(side));
     stick.shape = engine::Shape::Disc;
     stick.color = Palette::ControlFace.WithAlpha(0.7f);
-    ControlImage(stick, "Batas analog", {0, 0}, side, Palette::ControlEdge.WithAlpha(0.8f), engine::Shape::Ring);
-    ControlImage(stick, "Lintasan analog", {0, 0}, 142, {0.8f, 0.87f, 0.95f, 0.2f}, engine::Shape::Ring);
+    ControlImage(stick, fmt::format("Batas analog{}", ringSuffix), {0, 0}, side, Palette::ControlEdge.WithAlpha(0.8f),
+                 engine::Shape::Ring);
+    ControlImage(stick, fmt::format("Lintasan analog{}", ringSuffix), {0, 0}, 142, {0.8f, 0.87f, 0.95f, 0.2f},
+                 engine::Shape::Ring);
     return stick;
 }
 
-Image& StickKnob(TouchStick& stick, std::string name) {
+Image& StickKnob(TouchStick& stick, std::string name, std::string dotName) {
     Image& knob = ControlImage(stick, std::move(name), {0, 0}, 80, RestingKnobColor);
-    ControlImage(knob, "Titik pegangan", {0, 0}, 21, Palette::ControlFace);
+    ControlImage(knob, std::move(dotName), {0, 0}, 21, Palette::ControlFace);
     stick.knob = knob;
     return knob;
 }

@@ -45,10 +45,11 @@ private:
     bool inputEnabled_ = true;
 };
 
-/// The round base of a stick with its rings, 216 across, in the lower left of `holder`.
-TouchStick& StickBase(Widget& holder, std::string name);
+/// The round base of a stick with its rings, 216 across, in the lower left of `holder`. A second stick names its
+/// rings apart by `ringSuffix`.
+TouchStick& StickBase(Widget& holder, std::string name, std::string_view ringSuffix = "");
 /// Gives the stick its knob, over whatever the base holds by now.
-Image& StickKnob(TouchStick& stick, std::string name);
+Image& StickKnob(TouchStick& stick, std::string name, std::string dotName = "Titik pegangan");
 inline constexpr Color RestingKnobColor = ColorOf("DFEAF7");
 
 /// Dims a group of controls that cannot be used now, and lets pointers through it.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "audio/MainMenuMusic.h"
+#include "control/Alerts.h"
 #include "control/MainMenuDancer.h"
 #include "engine/canvas/Slider.h"
 #include "engine/physics/Collider.h"
@@ -76,14 +77,56 @@ TEST_F(GameAudioTest, EachStepOfADayPlaysItsOwnSound) {
         {[&] { sim.Tick(101 - sim.State().elapsed); }, {CrimeAlert}},
         {[&] { sim.CleanLitter(sim.State().litter.front().id); }, {Sweep}},
         {[&] { sim.StrikeIntruder(); }, {Hit}},
-        {[&] { sim.Tick(sim.State().crimeDeadline + 1 - sim.State().elapsed); }, {}},  // the theft
+        {[&] {
+             const GameState before = sim.State();
+             sim.Tick(before.crimeDeadline + 1 - before.elapsed);
+             EXPECT_GT(sim.State().securityLoss, before.securityLoss) << "a theft";
+             EXPECT_LT(sim.State().cash, before.cash);
+         },
+         {}},
         {[&] { sim.HireEmployee(EmployeeTask::Cooking); }, {EmployeeHire, Cash}},
-        {[&] { play.Game().EndDay(); }, {DayEnd}},
+        {[&] {
+             const std::int64_t cash = sim.State().cash;
+             play.Game().EndDay();
+             EXPECT_NE(sim.State().cash, cash) << "the close settles money, and that is not heard";
+         },
+         {DayEnd}},
         {[&] { play.Game().NextDay(); }, {Success}},
         {[&] { play.Resume(GameAfterPoisoning()); }, {}},
     };
     for (const auto& step : day) {
         EXPECT_THAT(SoundsOf(step.first), UnorderedElementsAreArray(step.second)) << "step " << &step - day;
+    }
+}
+
+TEST_F(GameAudioTest, ProtestsAndIncidentsSoundButAReplacedRecordDoesNot) {
+    play.Resume(GameAfterPoisoning());
+    const auto sim = [this]() -> Simulation& { return play.Sim(); };
+    /// As the online kitchen takes an answer of the game service: the record is replaced, not compared.
+    const auto answered = [&](const std::function<void(GameState&)>& change) {
+        GameState answer = sim().State();
+        change(answer);
+        sim().SetOnlineCommandRouter([](const auto&) {});
+        sim().ApplyAuthoritativeOnlineState(std::move(answer));
+        sim().SetOnlineCommandRouter({});
+    };
+    const std::pair<std::function<void()>, Sounds> steps[] = {
+        {[&] { sim().Deliver(1, true); }, {ProtestAlert, Delivery, Cash}},
+        {[&] { sim().SettleProtest(sim().State().schoolProtests.front().id); }, {Success, Cash}},
+        {[&] { sim().ReportPedestrianCollision(6); }, {}},
+        {[&] { sim().SettleRoadIncident(); }, {Success, Cash}},
+        {[&] { answered([](GameState& answer) { answer.cash += 50'000, ++answer.stoveLevel; }); }, {}},
+        {[&] { play.Resume(GameWithStock()); }, {}},
+        {[&] {
+             play.App().SetFocused(false);
+             EXPECT_TRUE(sim().BuyBasket());
+             play.Step();
+             play.App().SetFocused(true);
+         },
+         {}},  // what happened away from the game is not heard on coming back
+    };
+    for (const auto& step : steps) {
+        EXPECT_THAT(SoundsOf(step.first), UnorderedElementsAreArray(step.second)) << "step " << &step - steps;
     }
 }
 
@@ -127,13 +170,19 @@ TEST_F(GameAudioTest, TheMusicFadesInHoldsItsPlaceAndLeadsADancerWithPlantedFeet
     EXPECT_GT(Listen(0.5f).Level(), opening * 2);
 
     const MainMenuDancer& dancer = *play.Game().Owner().Get<MainMenuDancer>();
-    const engine::Node& foot = *dancer.Model()->FindDescendant("FootL");
-    const Vec3 planted = foot.Position();
+    const engine::Node& left = *dancer.Model()->FindDescendant("FootL");
+    const engine::Node& right = *dancer.Model()->FindDescendant("FootR");
+    const Vec3 plantedLeft = left.Position(), plantedRight = right.Position();
+    const Vec3 hips = dancer.Model()->FindDescendant("Hips")->Position();
+    float sway = 0;
     for (int pose = 0; pose < 8; ++pose) {
         Listen(0.22f);
-        EXPECT_LT(Distance(foot.Position(), planted), 0.002f);
+        EXPECT_LT(Distance(left.Position(), plantedLeft), 0.002f);
+        EXPECT_LT(Distance(right.Position(), plantedRight), 0.002f);
+        sway = std::max(sway, Distance(dancer.Model()->FindDescendant("Hips")->Position(), hips));
         play.Photograph(fmt::format("dance{}", pose));
     }
+    EXPECT_GT(sway, 0.01f) << "the body moves above the feet";
     EXPECT_TRUE(dancer.UsesMusicClock());
     EXPECT_NEAR(dancer.CurrentBeat(), Music().Source().TimeSamples() / 44100.0 * 2.25, 0.05);
 
@@ -159,13 +208,32 @@ TEST_F(GameAudioTest, VolumesActAtOnceOnTheHornTooAndSurviveARestart) {
     play.Restart();
     AwaitClips();
     EXPECT_NEAR(Audio().Settings().MasterVolume(), 0.4f, 0.002f);
+    EXPECT_TRUE(Audio().Settings().Muted());
     GameState driving = NewGame();
     driving.inVehicle = true;
     play.Resume(driving);
-    play.Tap(Key::H);
-    EXPECT_TRUE(Listen(0.1f).Silent());
-    Audio().Settings().SetMuted(false);
-    EXPECT_FALSE(Listen(0.1f).Silent());
+
+    // How much louder than the loops a sound is when the mute is lifted while it plays.
+    const auto unmutedWhileItSounds = [&](const std::function<void()>& start) {
+        Audio().Settings().SetMuted(true);
+        start();
+        EXPECT_TRUE(Listen(0.1f).Silent());
+        Audio().Settings().SetMuted(false);
+        const float sounding = Listen(0.1f).Level();
+        Listen(1);
+        return sounding / Listen(0.1f).Level();
+    };
+    EXPECT_GT(unmutedWhileItSounds([&] { play.Tap(Key::H); }), 1.5f) << "the horn";
+    play.Resume(NewGame());  // on foot, where only the village's ambience plays beside it
+    EnvironmentAlerts& alerts = play.Game().ConditionAlerts();
+    const int alerted = alerts.EnvironmentAlertCount();
+    EXPECT_GT(unmutedWhileItSounds([&] {
+                  alerts.ResetEnvironmentAlerts();  // past the quiet time after the last one
+                  play.Sim().State().hygiene = 10;
+              }),
+              1.5f)
+        << "the kitchen's alert";
+    EXPECT_EQ(alerts.EnvironmentAlertCount(), alerted + 1);
 }
 
 }  // namespace

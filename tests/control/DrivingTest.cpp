@@ -111,6 +111,40 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
     EXPECT_TRUE(Van().CanUnstuckVehicle());
 }
 
+TEST_F(DrivingTest, TheFrontWheelsFollowTheStickAndTheVanSlowsOffTheRoad) {
+    engine::Node& van = play.World().Van();
+    const engine::Node& front = *van.FindDescendant("RULO_Wheel_fl");
+    const engine::Node& rear = *van.FindDescendant("RULO_Wheel_rr");
+    const Vec3 frontAxle = front.ToLocalDirection(van.Right());
+    const Vec3 rearAxle = rear.ToLocalDirection(van.Right());
+    const auto turned = [&](const engine::Node& wheel, Vec3 axle) {
+        return DeltaAngle(YawOf(van.Right()), YawOf(wheel.ToWorldDirection(axle)));
+    };
+
+    ParkOnRoute(2, 300);
+    play.SetKey(Key::A, true);
+    play.Hold(Key::W, 0.5f);
+    EXPECT_LT(turned(front, frontAxle), -10) << "a left turn";
+    EXPECT_NEAR(turned(rear, rearAxle), 0, 0.5f);
+    play.SetKey(Key::A, false);
+
+    // Top speed on the road, then in a field, where the drag holds the van to a lower limit.
+    const auto topSpeed = [&](Vec3 start, float heading) {
+        play.Park(start, heading);
+        play.Hold(Key::W, 4);
+        return Van().Model().Speed();
+    };
+    ParkOnRoute(2, 300);
+    const float onRoad = topSpeed(Position(), Van().Model().Heading());
+    EXPECT_NEAR(onRoad, VehicleDriveModel::ForwardLimit, 0.1f);
+    Vec3 tangent;
+    const Vec3 roadside = WorldMapLayout::Along(WorldMapLayout::Routes()[0], 300, &tangent);
+    const Vec3 field = roadside + 30.f * Normalized(Vec3(tangent.z, 0, -tangent.x));
+    ASSERT_FALSE(play.World().OnDriveableRoad(field, 0));
+    EXPECT_NEAR(topSpeed(field, YawOf(tangent)), VehicleDriveModel::OffRoadLimit, 0.1f);
+    EXPECT_FALSE(play.World().OnDriveableRoad(Position(), 0)) << "still in the field";
+}
+
 TEST_F(DrivingTest, GuidanceCountsDownAlongTheRoadAndAnnouncesTheArrival) {
     RouteGuidance& guidance = play.Game().Navigation();
     EXPECT_FALSE(guidance.StartNavigation("nowhere"));

@@ -47,6 +47,10 @@ TEST(VehicleDriveModel, WaitsAtRestBeforeEveryChangeOfDirection) {
     Hold(van, {}, Tick);
     Hold(van, {{0, -1}}, 0.2f);
     EXPECT_EQ(van.Gear(), 0) << "letting go restarts the wait";
+    Hold(van, {{0, -1}}, 0.04f);
+    EXPECT_EQ(van.Gear(), 0) << "a quarter of a second at rest";
+    Hold(van, {{0, -1}}, 0.02f);
+    EXPECT_EQ(van.Gear(), -1);
     Hold(van, {{0, -1}}, 2);
     EXPECT_EQ(van.Speed(), -VehicleDriveModel::ReverseLimit);
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int Days = 30;
 constexpr float BusySeconds = 500;  ///< The schools' deadlines have passed by then.
 constexpr int FramesPerCheck = 5;
-constexpr int FramesPerRoundTrip = 500;
+constexpr int FramesPerRoundTrip = 50;
 
 testing::AssertionResult Accepted(const GameState& state) {
     if (ValidSave(state)) return testing::AssertionSuccess();

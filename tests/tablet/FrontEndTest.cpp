@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Files.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "support/game/TestGame.h"
 #include "tablet/SavePreview.h"
@@ -110,6 +111,45 @@ TEST(SavePreview, FallsBackToTheBackupWhenTheSaveIsDamagedInvalidOrTooLarge) {
     }
     WriteFile(save, padded(MaxPreviewBytes));
     EXPECT_EQ(ReadSavePreview(save).value().cash, state.cash - 7);
+}
+
+/// The names of the buttons on show that reach outside the safe area.
+std::vector<std::string> OutsideTheSafeArea(const Widget& root, const Rect& safe) {
+    std::vector<std::string> outside;
+    const auto visit = [&](const auto& self, const Widget& widget) -> void {
+        if (!widget.ActiveInHierarchy()) return;
+        if (dynamic_cast<const engine::Button*>(&widget)) {
+            const Rect box = widget.ScreenRect();
+            const float slack = 0.5f;  // pixels of rounding
+            if (box.x < safe.x - slack || box.y < safe.y - slack || box.Max().x > safe.Max().x + slack ||
+                box.Max().y > safe.Max().y + slack) {
+                outside.push_back(widget.name);
+            }
+        }
+        for (const auto& child : widget.Children()) self(self, *child);
+    };
+    visit(visit, root);
+    return outside;
+}
+
+TEST(FrontEndShapes, MenusAndHudStayClearOfTheNotchAtEveryShape) {
+    for (const Vec2i size : {Vec2i(1024, 768), Vec2i(1920, 1080), Vec2i(2520, 1080)}) {
+        const engine::Screen screen{.size = size, .insets = {110, 30, 0, 0}, .mobile = true};
+        test::TestGame play([&](auto& settings) { settings.screen = screen; });
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        EXPECT_EQ(OutsideTheSafeArea(play.UI().Root(), screen.SafeArea()), std::vector<std::string>()) << shape;
+        play.Photograph("menu-" + shape);
+
+        play.NewGame();
+        play.Step(2);
+        EXPECT_EQ(OutsideTheSafeArea(play.UI().Root(), screen.SafeArea()), std::vector<std::string>()) << shape;
+        play.Photograph("hud-" + shape);
+
+        ShowPauseMenu(play.UI());
+        play.Step();
+        EXPECT_EQ(OutsideTheSafeArea(play.UI().Root(), screen.SafeArea()), std::vector<std::string>()) << shape;
+        play.Photograph("pause-" + shape);
+    }
 }
 
 }  // namespace

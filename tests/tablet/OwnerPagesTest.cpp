@@ -6,6 +6,7 @@
 #include "support/game/ScreenTest.h"
 #include "support/rules/Kitchens.h"
 #include "tablet/OwnerWorkspace.h"
+#include "text/PlayerTextMap.h"
 #include "text/PlayerTextOwner.h"
 #include "text/PlayerTextProgression.h"
 
@@ -77,6 +78,19 @@ TEST_F(Tablet, EscapeWalksBackThroughWarehouseShopAndSummaryToPlay) {
     ASSERT_TRUE(Press("Ambil pesanan"));
     EXPECT_TRUE(Game().Playing());
     EXPECT_THAT(Notice(), StartsWith("Klik / ketuk paket."));
+}
+
+TEST_F(Tablet, APlaceOpenedFromTheAtlasStepsBackToItsTownBeforeTheTabletDoes) {
+    NewGame();
+    Open("Pengiriman");
+    ASSERT_TRUE(Press(Owner::SeeMap));
+    ASSERT_TRUE(Press("AtlasTown-2"));
+    ASSERT_TRUE(Press("AtlasLocation-school2"));
+    EXPECT_TRUE(Framed());
+    Tap(Key::Escape);
+    EXPECT_EQ(Title(), PlayerText::MapCopy::TownTitle(2));
+    Tap(Key::Escape);
+    EXPECT_EQ(Title(), Owner::DeliveryTitle);
 }
 
 TEST_F(Tablet, RiskyFoodAsksFirstOnEveryScreenThatSendsIt) {
@@ -252,6 +266,19 @@ TEST_F(Tablet, NoPageCutsItsText) {
             Inspect(name + screen);
         }
     }
+}
+
+TEST(EquipmentCapability, NamesTheCourierBeforeHiringAndStopsGrowingWhereTheRulesDo) {
+    Simulation kitchen(NewGame());
+    EXPECT_EQ(Progression::Capability(kitchen, Upgrade::Kurir, false), "Belum direkrut · mobil 60 porsi");
+    EXPECT_EQ(Progression::Capability(kitchen, Upgrade::Kurir, true), "Mobil/kurir 120 porsi · rute SD 24 detik");
+
+    kitchen.State().stoveLevel = 5;
+    EXPECT_THAT(Progression::Capability(kitchen, Upgrade::Kompor, false), testing::EndsWith("mutu +15"));
+    EXPECT_THAT(Progression::Capability(kitchen, Upgrade::Kompor, true), testing::EndsWith("mutu +15"));
+    kitchen.State().coolerLevel = 400;
+    EXPECT_THAT(Progression::Capability(kitchen, Upgrade::Pendingin, true),
+                testing::EndsWith("bahan 365 hari · matang 48 menit"));
 }
 
 TEST(OwnerAdvice, FollowsTheFoodFromTheShopToTheSchools) {

@@ -185,6 +185,7 @@ TEST_F(Hud, GoalPanelGoesAmberThenRedAndOpensTheSchoolTable) {
     SetClock(Sim(), Simulation::SchoolDeadlineMinute(0) - 20);
     Settle();
     EXPECT_TRUE(Shows("1 sekolah menunggu MBG · 20 menit lagi"));
+    Photograph("goal-amber");
     const Color amber = face;
     EXPECT_GT(amber.r, amber.b);
 
@@ -192,9 +193,11 @@ TEST_F(Hud, GoalPanelGoesAmberThenRedAndOpensTheSchoolTable) {
     Settle();
     EXPECT_TRUE(Shows("1 sekolah melewati batas pengantaran"));
     EXPECT_LT(face.g, amber.g);
+    Photograph("goal-red");
 
     ASSERT_TRUE(Press("Tujuan hari ini"));
     EXPECT_TRUE(Shows("Terlambat 5 menit"));
+    Photograph("goal-schools");
     EXPECT_FALSE(Shows(Simulation::SchoolNames[2]));
     ASSERT_TRUE(Press("Kembali bermain"));
     EXPECT_TRUE(Game().Playing());
@@ -211,7 +214,10 @@ TEST_F(Hud, PaymentFliesIntoTheWalletOverAScreenAndABurstMerges) {
     Wait(0.3f);
     EXPECT_TRUE(Shows("+Rp50.000"));
     EXPECT_TRUE(Shows(Rupiah(State().cash)));
-    Wait(1.1f);
+    Photograph("income-card");
+    Wait(0.5f);
+    Photograph("income-flight");
+    Wait(0.6f);
     EXPECT_TRUE(Part("Header").ScreenRect().Contains(Part("Uang menuju saldo").ScreenCenter()));
     Wait(0.7f);
     EXPECT_FALSE(Visible("Header"));
@@ -221,6 +227,8 @@ TEST_F(Hud, PaymentFliesIntoTheWalletOverAScreenAndABurstMerges) {
     ASSERT_TRUE(WaitUntil([&] { return income.PendingIncomeReceipts() == 1; }, 13));
     EXPECT_TRUE(Shows("+Rp2.000"));
     EXPECT_TRUE(Shows("2 porsi · Beberapa sekolah"));
+    Wait(0.3f);
+    Photograph("income-merged");
 
     Resume(GameWithLoadedVan());
     EXPECT_FALSE(income.IncomeAnimationActive());

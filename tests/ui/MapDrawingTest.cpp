@@ -58,6 +58,27 @@ TEST_F(MapRasterTest, LinesAreCutToThePictureAndNeverVanish) {
     EXPECT_EQ(At(96, 58), Land);
 }
 
+TEST(MapLabelRect, CardsStayOnTheMapAndOverlapTheLeastTheyCan) {
+    constexpr Rect Bounds{12, 12, 842, 353};
+    const auto inside = [&](const Rect& card) {
+        return card.x >= Bounds.x && card.y >= Bounds.y && card.Max().x <= Bounds.Max().x &&
+               card.Max().y <= Bounds.Max().y;
+    };
+    std::vector<Rect> occupied;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(866, 398), Vec2(860, 5), Vec2(430, 200), Vec2(430, 200)}) {
+        const Rect card = MapLabelRect(corner, Bounds, occupied);
+        EXPECT_TRUE(inside(card)) << corner.x << ", " << corner.y;
+        for (const Rect& other : occupied) EXPECT_FALSE(card.Overlaps(other)) << corner.x << ", " << corner.y;
+        occupied.push_back(card);
+    }
+
+    // With every spot taken, the card that covers one box and comes nearest its point wins: here it touches it.
+    const Rect everything[] = {{0, 0, 866, 398}};
+    EXPECT_EQ(MapLabelRect({430, 200}, Bounds, everything).Min(), Vec2(260, 175));
+    const Rect twoSpots[] = {{0, 0, 866, 398}, {400, 150, 100, 100}};
+    EXPECT_FALSE(MapLabelRect({430, 200}, Bounds, twoSpots).Overlaps(twoSpots[1]));
+}
+
 TEST(MinimapMarkerLayout, MarkersOfOneSpotKeepOffTheOwnerAndEachOther) {
     MinimapMarkerLayout layout(5);
     for (float x = -95; x < 95; x += 0.7f) {

@@ -21,12 +21,11 @@ Application::Application(ApplicationSettings settings, SceneBuilder build)
     : settings_(std::move(settings)),
       build_(std::move(build)),
       preferences_(settings_.dataFolder / "preferences.json"),
-      screen_(settings_.screen) {
-    if (settings_.windowed) {
-        window_ = std::make_unique<Window>(settings_.title, screen_.size, input_);
-        renderer_ = std::make_unique<Renderer>();
-        screen_.size = window_->PixelSize();
-    }
+      screen_(settings_.screen),
+      window_(settings_.windowed ? std::make_unique<Window>(settings_.title, screen_.size, input_) : nullptr),
+      renderer_(window_ ? std::make_unique<Renderer>() : nullptr),
+      mixer_(settings_.audioOutput) {
+    if (window_) screen_.size = window_->PixelSize();
     LoadScene();
 }
 
@@ -106,9 +105,12 @@ RenderRequest Application::PrepareRequest() {
 }
 
 void Application::Draw() {
+    drawMs_ = 0;
     if (!window_ || paused_ || !drawing_) return;
+    const Stopwatch watch;
     renderer_->Draw(*scene_, PrepareRequest());
     window_->Present();
+    drawMs_ = watch.Milliseconds();
 }
 
 Bitmap Application::Capture(int maxWidth) {
@@ -149,6 +151,21 @@ void Application::SetPaused(bool paused) {
 void Application::SetSleepTimeout(ScreenSleep timeout) {
     sleepTimeout_ = timeout;
     if (window_) window_->SetScreenSaverAllowed(timeout != ScreenSleep::Never);
+}
+
+void Application::SetVerticalSync(bool on) {
+    verticalSync_ = on;
+    if (window_) window_->SetVerticalSync(on);
+}
+
+void Application::SetCursorVisible(bool visible) {
+    cursorVisible_ = visible;
+    if (window_) window_->SetCursorVisible(visible);
+}
+
+void Application::SetCursorLock(CursorLock lock) {
+    cursorLock_ = lock;
+    if (window_) window_->SetCursorHeld(lock == CursorLock::Locked, lock == CursorLock::Confined);
 }
 
 void Application::Resize(Vec2i size) {

@@ -46,6 +46,10 @@ struct ApplicationSettings {
 
 enum class ScreenSleep { Never = -1, SystemSetting = -2 };
 
+/// Where the mouse pointer may go. Locked holds it still in the middle of the window, hidden, while the mouse still
+/// moves; confined keeps it inside the window.
+enum class CursorLock { None, Locked, Confined };
+
 /// The window, the frame loop and the services that outlive a scene. Components reach it through `Of`.
 class Application {
 public:
@@ -102,6 +106,15 @@ public:
     ScreenSleep SleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(ScreenSleep timeout);
 
+    /// Off when the window opens: `Run` keeps the pace of `TargetFrameRate` by itself.
+    bool VerticalSync() const { return verticalSync_; }
+    void SetVerticalSync(bool on);
+
+    bool CursorVisible() const { return cursorVisible_; }
+    void SetCursorVisible(bool visible);
+    CursorLock GetCursorLock() const { return cursorLock_; }
+    void SetCursorLock(CursorLock lock);
+
     /// Asks for another window size, as dragging its edge would.
     void Resize(Vec2i size);
 
@@ -124,6 +137,8 @@ public:
     Bitmap Capture(int maxWidth = std::numeric_limits<int>::max());
     /// For tests and benchmarks that step many frames and look at few.
     void SetDrawing(bool drawing) { drawing_ = drawing; }
+    /// Wall-clock time that the last frame spent drawing and presenting its picture.
+    double LastDrawMilliseconds() const { return drawMs_; }
 
 private:
     void LoadScene();
@@ -139,16 +154,20 @@ private:
     Preferences preferences_;
     Screen screen_;
     Input input_;
-    AudioMixer mixer_{settings_.audioOutput};
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    AudioMixer mixer_;  // After the window, so that a machine without a display hears of nothing else.
     std::unique_ptr<Resources> resources_;  // New with each scene, which may have edited its materials.
     std::unique_ptr<Scene> scene_;          // Last, as it uses all of the above until it is gone.
 
     const DrawList* overlay_ = nullptr;  // the canvases, for the picture being drawn
     std::optional<int> exitCode_;
     int targetFrameRate_ = 60;
+    double drawMs_ = 0;
     ScreenSleep sleepTimeout_ = ScreenSleep::SystemSetting;
+    CursorLock cursorLock_ = CursorLock::None;
+    bool cursorVisible_ = true;
+    bool verticalSync_ = false;
     bool quit_ = false;
     bool reloadWanted_ = false;
     bool focused_ = true;

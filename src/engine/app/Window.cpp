@@ -124,6 +124,15 @@ void Window::SetVerticalSync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+void Window::SetCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::SetCursorHeld(bool locked, bool confined) {
+    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowGrab(native_->window.get(), confined ? SDL_TRUE : SDL_FALSE);
+}
+
 void Window::SetScreenSaverAllowed(bool allowed) {
     allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }

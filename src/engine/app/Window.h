@@ -26,6 +26,10 @@ public:
     Vec2i PixelSize() const;
     void Resize(Vec2i size);
     void SetVerticalSync(bool on);
+    void SetCursorVisible(bool visible);
+    /// `locked` holds the pointer still in the middle of the window, while the mouse still moves; `confined` keeps
+    /// it inside the window.
+    void SetCursorHeld(bool locked, bool confined);
     void SetScreenSaverAllowed(bool allowed);
     /// While on, typed characters arrive and a phone shows its keyboard.
     void SetTextEntry(bool wanted);

@@ -55,7 +55,16 @@ struct Font::Face {
     bool Open() {
         const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
         return FT_New_Memory_Face(library.get(), data, static_cast<FT_Long>(bytes.size()), 0, &handle) == 0 &&
-               FT_IS_SCALABLE(handle) && handle->units_per_EM > 0 && Measure(IndexOf('H')).height > 0;
+               FT_IS_SCALABLE(handle) && handle->units_per_EM > 0 && Measure(IndexOf('H')).height > 0 &&
+               EveryGlyphLoads();
+    }
+
+    /// A file that was cut short may still open, and then lose its letters one by one.
+    bool EveryGlyphLoads() const {
+        for (FT_Long index = 0; index < handle->num_glyphs; ++index) {
+            if (FT_Load_Glyph(handle, static_cast<FT_UInt>(index), FT_LOAD_NO_SCALE) != 0) return false;
+        }
+        return true;
     }
 
     std::uint32_t IndexOf(char32_t character) const { return handle ? FT_Get_Char_Index(handle, character) : 0; }

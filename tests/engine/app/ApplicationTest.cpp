@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "core/Files.h"
@@ -41,6 +42,19 @@ TEST_F(ApplicationTest, SigtermIsAnOrdinaryQuitWhileTheSceneStands) {
     std::raise(SIGTERM);
     EXPECT_EQ(application.Run(), 0);
     EXPECT_EQ(notices, 1);
+}
+
+TEST_F(ApplicationTest, TheWindowHidesAndHoldsTheCursorWhenTold) {
+    Application application(Settings(true), build);
+    application.SetCursorVisible(false);
+    application.SetCursorLock(CursorLock::Locked);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_TRUE(SDL_GetRelativeMouseMode());
+
+    application.SetCursorVisible(true);
+    application.SetCursorLock(CursorLock::None);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_FALSE(SDL_GetRelativeMouseMode());
 }
 
 TEST_F(ApplicationTest, PreferencesSurviveARestartAndKeepTheirKinds) {

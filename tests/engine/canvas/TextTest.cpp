@@ -78,6 +78,32 @@ TEST_F(TextTest, ADamagedFontIsRefused) {
     EXPECT_THROW(Font::Decode("not a font"), std::runtime_error);
 }
 
+TEST_F(TextTest, AFontCutShortOrDamagedAnywhereIsRefusedOrDrawsEveryLetter) {
+    const std::string whole = LatoBytes();
+    int refused = 0;
+    for (int part = 1; part < 40; ++part) {
+        const std::size_t at = whole.size() * part / 40;
+        std::string damaged = whole;
+        for (std::size_t i = at; i < std::min(at + 64, whole.size()); ++i) damaged[i] ^= 0x5A;
+        for (const std::string& bytes : {whole.substr(0, at), damaged}) {
+            FontPtr cut;
+            try {
+                cut = Font::Decode(bytes, font);
+            } catch (const std::runtime_error&) {
+                ++refused;
+                continue;
+            }
+            for (const char32_t letter : std::u32string_view(U"Selamat")) {
+                const Glyph glyph = cut->Find(letter);
+                const GlyphBitmap bitmap = glyph.font->Rasterize(glyph.index, 24, 0.3f, true);
+                EXPECT_GT(bitmap.coverage.size(), 0u) << part;
+                EXPECT_EQ(bitmap.coverage.size(), static_cast<std::size_t>(bitmap.size.x * bitmap.size.y));
+            }
+        }
+    }
+    EXPECT_GT(refused, 40);
+}
+
 TEST_F(TextTest, WorldTextIsCentredOnItsNodeAndFacesBackward) {
     WorldText& sign = scene.CreateNode("Sign").Add<WorldText>("HOH", WorldTextStyle{font, 72, 0.5f});
     const Bounds bounds = sign.LocalBounds();

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/Numbers.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/WorldText.h"
 #include "engine/render/Primitives.h"
 #include "support/engine/Studio.h"
 
@@ -44,6 +49,78 @@ std::vector<MeshRenderer*> AddRow(Studio& studio) {
     std::vector<MeshRenderer*> row;
     for (int i = 0; i < 40; ++i) row.push_back(&studio.AddBox({i * 0.3f, 0, 14}, Vec3(0.29f), Unlit({1, i / 39.f, 0})));
     return row;
+}
+
+/// Where the yellow ink within `area` lies, from -1 to 1 across the box around the ink: an upright "L" leans left and
+/// down.
+Vec2 InkLean(const Bitmap& picture, const Rect& area) {
+    Bounds inked;
+    Vec3 sum{0};
+    for (int y = std::max(0, FloorToInt(area.y)); y < std::min(picture.height, CeilToInt(area.Max().y)); ++y) {
+        for (int x = std::max(0, FloorToInt(area.x)); x < std::min(picture.width, CeilToInt(area.Max().x)); ++x) {
+            const Pixel pixel = picture.At(x, y);
+            const float ink = std::max(0, std::min(pixel.r, pixel.g) - pixel.b - 60);
+            if (ink == 0) continue;
+            inked.Include(Vec3(x, y, 0));
+            sum += Vec3(x * ink, y * ink, ink);
+        }
+    }
+    if (sum.z == 0) return Vec2(0);
+    return (Vec2(sum) / sum.z - Vec2(inked.Center())) / glm::max(Vec2(inked.Extents()), Vec2(1));
+}
+
+TEST(Renderer, ATestSceneShowsSidesFacesShadowFogAndTextTheRightWayRound) {
+    Studio studio({640, 360});
+    studio.camera.Owner().SetPosition({0, 1.5f, 0});
+    studio.environment.ambient.intensity = 0.3f;
+    studio.environment.fog = {true, Grey(0.5f), 0.012f};
+    Light& sun = studio.AddSun(Euler(45, 90, 0));
+    sun.shadows = true;
+    studio.AddBox({0, -0.5f, 20}, {40, 1, 60}, Matt(Colors::White));
+    studio.AddBox({0, 10, 60}, {60, 20, 1}, Unlit(Colors::Black));
+    studio.AddBox({3, 1, 8}, {1, 2, 1}, Matt(Red));
+    studio.AddBox({-3, 1, 8}, {1, 2, 1}, Matt(Green));
+    const MeshPtr triangle = MakeMesh("Triangle", {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}, {0, 1, 2});
+    studio.scene.CreateNode("Front", {-1.2f, 1.5f, 8}).Add<MeshRenderer>(triangle, Unlit(Blue));
+    studio.scene.CreateNode("Back", {1.2f, 1.5f, 8}, Yaw(180)).Add<MeshRenderer>(triangle, Unlit(Blue));
+
+    const Color yellow{1, 1, 0};
+    const WorldTextStyle style{.fontSize = 48, .characterSize = 0.2f, .color = yellow};
+    auto& sign = studio.scene.CreateNode("Sign", {-4, 4, 12}).Add<WorldText>("L", style);
+    studio.scene.CreateNode("Title", {1.5f, 4, 12}).Add<WorldText>("Selamat datang", style);
+
+    CanvasSystem& canvases = studio.scene.System<CanvasSystem>();
+    Canvas canvas(canvases, "Canvas", 0);
+    for (const auto& [text, left] : {std::pair("L", 20.f), std::pair("Dapur umum", 80.f)}) {
+        Label& label = canvas.Add<Label>(text);
+        label.fontSize = 40;
+        label.color = yellow;
+        label.SetText(text);
+        label.Place({left, 20, label.PreferredWidth(), label.PreferredHeight()});
+    }
+    studio.Shoot(std::array<const DrawList*, 1>{&canvases.Draw()});
+    test::KeepPicture(studio.picture, "TestScene");
+
+    EXPECT_GT(studio.At({3, 1, 7.5f}).r, 2 * studio.At({3, 1, 7.5f}).g) << "red stands on the right";
+    EXPECT_GT(studio.At({-3, 1, 7.5f}).g, 2 * studio.At({-3, 1, 7.5f}).r);
+    EXPECT_GT(studio.At({-1.2f, 1.3f, 8}).b, 200) << "a front shows";
+    EXPECT_LT(studio.At({1.2f, 1.3f, 8}).b, studio.At({1.2f, 1.3f, 8}).r + 20) << "a back does not";
+    EXPECT_LT(studio.At({4.5f, 0, 8}).r, studio.At({-4.5f, 0, 8}).r * 0.7f) << "the red box shades the floor";
+    const float fogged = 1 - std::exp(-Square(0.012f * Distance(studio.camera.Owner().Position(), {0, 8, 59.5f})));
+    EXPECT_THAT(studio.At({0, 8, 59.5f}), Shows(Grey(0.5f * fogged)));
+
+    const auto onScreen = [&](const WorldText& text) {
+        const Bounds bounds = text.LocalBounds();
+        const Vec2 low(studio.camera.WorldToScreenPoint(text.Owner().ToWorldPoint(bounds.min)));
+        const Vec2 high(studio.camera.WorldToScreenPoint(text.Owner().ToWorldPoint(bounds.max)));
+        return Rect::Between(glm::min(low, high), glm::max(low, high));
+    };
+    const Vec2 worldLean = InkLean(studio.picture, onScreen(sign));
+    EXPECT_LT(worldLean.x, -0.1f) << "a world text is not mirrored";
+    EXPECT_LT(worldLean.y, -0.1f) << "nor upside down";
+    const Vec2 canvasLean = InkLean(studio.picture, canvas.Find("L")->ScreenRect());
+    EXPECT_LT(canvasLean.x, -0.1f) << "nor is the canvas";
+    EXPECT_LT(canvasLean.y, -0.1f);
 }
 
 TEST(Renderer, SpaceIsLeftHandedAndColoursComeOutAsWritten) {

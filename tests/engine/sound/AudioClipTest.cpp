@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "core/Files.h"
+#include "core/Math.h"
+#include "engine/app/Platform.h"
 #include "engine/assets/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -70,6 +72,38 @@ TEST(PackedSounds, LoopsHaveNoSeamAndTheMusicIsWholePhrases) {
         EXPECT_NEAR(clip->samples.front(), lastOfFirstChannel, 500) << path;
     }
     EXPECT_EQ(pack.LoadClip("Audio/MainMenuMusic")->SampleCount() % PhraseSamples, 0);
+}
+
+TEST(PackedSounds, EveryOneIsUnclippedQuietAtItsEdgesAndOfAMatchedLevel) {
+    constexpr int FullScale = 32767;
+    const std::filesystem::path folder = Platform::ExecutableFolder() / "assets";
+    Resources pack;
+    int count = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder / "Audio")) {
+        if (!file.is_regular_file()) continue;
+        const std::string path = file.path().lexically_relative(folder).replace_extension().generic_string();
+        const AudioClipPtr clip = pack.LoadClip(path);
+        ASSERT_TRUE(clip) << path;
+        ++count;
+
+        const bool stereo = path.ends_with("AmbientLoop") || path.ends_with("MainMenuMusic");
+        EXPECT_EQ(clip->channels, stereo ? 2 : 1) << path;
+        EXPECT_EQ(clip->sampleRate, 44100) << path;
+        double power = 0;
+        int peak = 0;
+        for (const std::int16_t sample : clip->samples) {
+            power += static_cast<double>(sample) * sample;
+            peak = std::max(peak, std::abs(int{sample}));
+        }
+        const double decibels = 10 * std::log10(power / static_cast<double>(clip->samples.size()) / Square(FullScale));
+        EXPECT_LT(peak, 0.9 * FullScale) << path;
+        EXPECT_THAT(decibels, testing::AllOf(testing::Gt(-32), testing::Lt(-12))) << path;
+        if (!path.ends_with("Loop") && !stereo) {
+            EXPECT_LT(std::abs(clip->samples.front()), 0.01 * FullScale) << path << " begins with a click";
+            EXPECT_LT(std::abs(clip->samples.back()), 0.01 * FullScale) << path << " ends with a click";
+        }
+    }
+    EXPECT_EQ(count, 31 + 6 + 1) << "the effects, the visit cues and the music";
 }
 
 }  // namespace
