@@ -210,13 +210,20 @@ Sequence Verification::Movement() {
 
     const Vec3 start = game_.World().Player().Position();
     const double deadline = Now() + WalkSeconds;
+    int frames = 0;
     while (game_.State().onboardingMovementMetres < WalkWanted && Now() < deadline) {
         co_yield Pause::Frame;
         game_.StepFrame();
+        ++frames;
     }
     stick.OnPointerUp(push);
-    Check(FlatDistance(start, game_.World().Player().Position()) >= WalkWanted,
-          "Actual analog displaces the production owner character.");
+    const Vec3 end = game_.World().Player().Position();
+    const bool walked = FlatDistance(start, end) >= WalkWanted;
+    const std::string name = "Actual analog displaces the production owner character.";
+    Check(walked,
+          walked ? name
+                 : fmt::format("{} From ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}) in {} frames; {:.2f} m counted.", name,
+                               start.x, start.z, end.x, end.z, frames, game_.State().onboardingMovementMetres));
 
     TouchLook& look = ui.Look();
     const Vec2 screen = Vec2(game_.App().GetScreen().size);
