@@ -116,7 +116,9 @@ Verification::Snapshot::Snapshot(GameController& game)
       simulation_(game.SharedSim()),
       verification_(game.VerificationSession()),
       background_(application_.RunsInBackground()),
-      sleep_(application_.SleepTimeout()) {
+      sleep_(application_.SleepTimeout()),
+      cursorVisible_(application_.CursorVisible()),
+      cursorLock_(application_.GetCursorLock()) {
     const engine::Preferences& preferences = application_.GetPreferences();
     prefs_[ScreenControlsKey] =
         preferences.Has(ScreenControlsKey) ? std::optional(preferences.GetInt(ScreenControlsKey)) : std::nullopt;
@@ -224,6 +226,8 @@ void Verification::Snapshot::Restore() {
     for (const engine::DeviceId device : disabled_) input.SetDeviceEnabled(device, true);
     application_.SetRunsInBackground(background_);
     application_.SetSleepTimeout(sleep_);
+    application_.SetCursorVisible(cursorVisible_);
+    application_.SetCursorLock(cursorLock_);
 
     game_.World().Driving().SetVehicleOccupied(false);
     game_.World().SyncSupplies(game_.Sim());

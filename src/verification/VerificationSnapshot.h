@@ -73,6 +73,8 @@ private:
     bool verification_;
     bool background_;
     engine::ScreenSleep sleep_;
+    bool cursorVisible_;
+    engine::CursorLock cursorLock_;
     bool restored_ = false;
 };
 

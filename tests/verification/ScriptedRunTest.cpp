@@ -75,6 +75,7 @@ TEST_F(ScriptedRun, TheSnapshotPutsBackTheSavesTheirTimesThePreferenceAndTheDevi
     const engine::DeviceId pad = input.AddDevice(engine::DeviceKind::Gamepad, "Pad");
     const engine::DeviceId unplugged = input.AddDevice(engine::DeviceKind::Keyboard, "Keyboard");
     ASSERT_FALSE(play.App().GetPreferences().Has("ScreenControls"));
+    play.App().SetCursorVisible(false);
 
     Verification::Snapshot snapshot(play.Game());
     snapshot.Begin();
@@ -82,6 +83,8 @@ TEST_F(ScriptedRun, TheSnapshotPutsBackTheSavesTheirTimesThePreferenceAndTheDevi
     EXPECT_FALSE(play.Game().Enabled());
     EXPECT_TRUE(std::ranges::none_of(input.Devices(), &engine::InputDevice::enabled));
     input.RemoveDevice(unplugged);
+    play.App().SetCursorVisible(true);
+    play.App().SetCursorLock(engine::CursorLock::Locked);
 
     play.Game().Begin(false);
     play.Step();
@@ -105,6 +108,8 @@ TEST_F(ScriptedRun, TheSnapshotPutsBackTheSavesTheirTimesThePreferenceAndTheDevi
     EXPECT_FALSE(play.App().GetPreferences().Has("ScreenControls"));
     EXPECT_TRUE(input.Devices().front().enabled);
     EXPECT_EQ(input.Devices().front().id, pad);
+    EXPECT_FALSE(play.App().CursorVisible());
+    EXPECT_EQ(play.App().GetCursorLock(), engine::CursorLock::None);
     EXPECT_FALSE(play.Game().Started());
     EXPECT_FALSE(play.Game().VerificationSession());
 }
