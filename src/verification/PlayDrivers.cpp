@@ -210,8 +210,15 @@ Sequence Verification::Movement() {
 
     const Vec3 start = game_.World().Player().Position();
     const double deadline = Now() + WalkSeconds;
+    // The owner starts in the front door and walks across it into the end of the wall beside it, off which he slides
+    // outward: the guide then counts more way walked than he has come from the start. The stick stays pushed until
+    // both have got there.
+    const auto walking = [&] {
+        return game_.State().onboardingMovementMetres < WalkWanted ||
+               FlatDistance(start, game_.World().Player().Position()) < WalkWanted;
+    };
     int frames = 0;
-    while (game_.State().onboardingMovementMetres < WalkWanted && Now() < deadline) {
+    while (walking() && Now() < deadline) {
         co_yield Pause::Frame;
         game_.StepFrame();
         ++frames;
