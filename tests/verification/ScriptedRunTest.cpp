@@ -106,8 +106,12 @@ TEST_F(ScriptedRun, TheSnapshotPutsBackTheSavesTheirTimesThePreferenceAndTheDevi
     EXPECT_FALSE(FileExists(Saved("lumora-verification.json")));
     EXPECT_FALSE(FileExists(Saved("lumora-save-v1.json.tmp")));
     EXPECT_FALSE(play.App().GetPreferences().Has("ScreenControls"));
-    EXPECT_TRUE(input.Devices().front().enabled);
-    EXPECT_EQ(input.Devices().front().id, pad);
+    // With a window there are the real keyboard and mouse as well; every device still there is back on.
+    EXPECT_TRUE(std::ranges::all_of(input.Devices(), &engine::InputDevice::enabled));
+    EXPECT_TRUE(
+        std::ranges::any_of(input.Devices(), [pad](const engine::InputDevice& device) { return device.id == pad; }));
+    EXPECT_TRUE(std::ranges::none_of(
+        input.Devices(), [unplugged](const engine::InputDevice& device) { return device.id == unplugged; }));
     EXPECT_FALSE(play.App().CursorVisible());
     EXPECT_EQ(play.App().GetCursorLock(), engine::CursorLock::None);
     EXPECT_FALSE(play.Game().Started());
