@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "engine/app/Application.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "rules/GameState.h"
 #include "support/LogCapture.h"
@@ -63,6 +64,23 @@ TEST_F(ScriptedRun, APanelOverAButtonFailsTheTapAndIsNamedAsWhatWasHit) {
 TEST_F(ScriptedRun, AButtonThatIsNotOnOfferFailsByItsLabel) {
     EXPECT_THAT([&] { Drive(run.Click("Mulai hari 2")); },
                 testing::ThrowsMessage<std::runtime_error>("Production button is available: Mulai hari 2."));
+}
+
+TEST_F(ScriptedRun, ALongLabelIsFoundByItsTextAndOnlyAButtonThatCanBePressedIs) {
+    // Longer than the 24 characters that name a text object.
+    const std::string label = "Tetap salurkan makanan berisiko";
+    Image& page = play.UI().Modal("Uji tombol", "", 400);
+    std::vector<int> pressed;
+    std::vector<engine::Button*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        buttons.push_back(
+            &play.UI().Btn(page, label, {35, 120 + 80.f * i, 400, 56}, [&pressed, i] { pressed.push_back(i); }));
+    }
+    buttons[0]->SetActive(false);
+    buttons[1]->interactable = false;
+
+    Drive(run.Click(label));
+    EXPECT_THAT(pressed, testing::ElementsAre(2));
 }
 
 TEST_F(ScriptedRun, TheSnapshotPutsBackTheSavesTheirTimesThePreferenceAndTheDevices) {
