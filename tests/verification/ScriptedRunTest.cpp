@@ -106,6 +106,9 @@ TEST_F(ScriptedRun, TheSnapshotPutsBackTheSavesTheirTimesThePreferenceAndTheDevi
 
     play.Game().Begin(false);
     play.Step();
+    play.App().SetFocused(false);
+    EXPECT_FALSE(play.Game().Paused()) << "the run plays on behind other windows";
+    play.App().SetFocused(true);
     play.Game().Save();
     play.Game().Save();
     EXPECT_EQ(play.Game().SavePath(), Saved("lumora-verification.json"));
