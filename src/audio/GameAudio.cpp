@@ -1,5 +1,6 @@
 #include "audio/GameAudio.h"
 
+#include "audio/MainMenuMusic.h"
 #include "control/GameController.h"
 #include "control/VanDriving.h"
 #include "engine/app/Application.h"
@@ -64,6 +65,13 @@ engine::AudioSource& GameAudio::CreateLoop(const char* name, int priority) {
 void GameAudio::OnDestroy() {
     subscriptions_.clear();
     settings_.Save();
+    // The sources outlive this component when only it goes.
+    for (const auto& source : pool_->Sources()) {
+        if (source) source->Stop();
+    }
+    for (const auto& loop : {engine_, ambience_}) {
+        if (loop) loop->Stop();
+    }
 }
 
 bool GameAudio::Available() const {
@@ -108,7 +116,7 @@ VisitAudio& GameAudio::Visits() {
 // Effects
 
 bool GameAudio::Play(GameSound sound, std::optional<Vec3> position) {
-    if (sound == GameSound::EngineLoop || sound == GameSound::AmbientLoop) return false;
+    if (!Known(sound) || sound == GameSound::EngineLoop || sound == GameSound::AmbientLoop) return false;
     if (sound >= GameSound::Footstep && !game_.Started()) return false;
     const SoundTraits& traits = Sounds[static_cast<int>(sound)];
     Effect& effect = effects_[static_cast<int>(sound)];
@@ -132,7 +140,15 @@ bool GameAudio::Play(GameSound sound, std::optional<Vec3> position) {
 
 void GameAudio::RegisterLegacy(engine::AudioSource& source) {
     const bool known = std::ranges::any_of(levelled_, [&](const Levelled& e) { return e.source.Get() == &source; });
-    if (!known) SetLegacyGain(source, source.Volume());
+    if (!known && !OwnSource(source)) SetLegacyGain(source, source.Volume());
+}
+
+/// The sources whose level this component or the music sets by itself.
+bool GameAudio::OwnSource(const engine::AudioSource& source) const {
+    const auto is = [&](const engine::Handle<engine::AudioSource>& own) { return own.Get() == &source; };
+    const MainMenuMusic* music = game_.Owner().Get<MainMenuMusic>();
+    return is(engine_) || is(ambience_) || std::ranges::any_of(pool_->Sources(), is) ||
+           (music && music->Source() == &source);
 }
 
 void GameAudio::SetLegacyGain(engine::AudioSource& source, float gain) {
@@ -143,9 +159,8 @@ void GameAudio::SetLegacyGain(engine::AudioSource& source, float gain) {
 
 void GameAudio::ApplyVolumes() {
     const float gain = CurrentGain();
-    for (const Levelled& entry : levelled_) {
-        if (entry.source) entry.source->SetVolume(entry.gain * gain);
-    }
+    std::erase_if(levelled_, [](const Levelled& entry) { return !entry.source; });
+    for (const Levelled& entry : levelled_) entry.source->SetVolume(entry.gain * gain);
     if (gain <= 0) {
         for (const auto& source : pool_->Sources()) source->Stop();
     }

@@ -31,7 +31,7 @@ public:
     /// From the position, or else alike everywhere. False when it was not played: too soon after the last time, with
     /// every source busy, or a sound of play on the main menu.
     bool Play(GameSound sound, std::optional<Vec3> position = {});
-    int PlayedCount(GameSound sound) const { return effects_[static_cast<int>(sound)].played; }
+    int PlayedCount(GameSound sound) const { return Known(sound) ? effects_[static_cast<int>(sound)].played : 0; }
 
     /// From now on the source plays at its present volume times the effects setting.
     void RegisterLegacy(engine::AudioSource& source);
@@ -62,6 +62,8 @@ private:
         float gain;
     };
 
+    static bool Known(GameSound sound) { return static_cast<unsigned>(sound) < SoundCount; }
+
     void OnCreate() override;
     void OnEnable() override { OnAvailabilityChanged(); }
     void OnDisable() override { OnAvailabilityChanged(); }
@@ -69,6 +71,7 @@ private:
     void Update() override;
 
     void OnAvailabilityChanged();
+    bool OwnSource(const engine::AudioSource& source) const;
     void PollClips();
     float CurrentGain() const { return Available() ? settings_.EffectsGain() : 0; }
     void ApplyVolumes();

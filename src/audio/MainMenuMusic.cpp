@@ -26,6 +26,11 @@ void MainMenuMusic::OnCreate() {
     };
 }
 
+void MainMenuMusic::OnDestroy() {
+    subscriptions_.clear();
+    if (source_) source_->Owner().Destroy();
+}
+
 void MainMenuMusic::Update() {
     if (loading_) {
         const auto track = GetScene().System<engine::Resources>().PollClip(ResourcePath);

@@ -17,13 +17,14 @@ public:
 
     MainMenuMusic(GameController& game, GameAudioSettings& settings) : game_(game), settings_(settings) {}
 
-    const engine::AudioSource& Source() const { return *source_; }
+    /// Null once the music is gone.
+    const engine::AudioSource* Source() const { return source_.Get(); }
     bool IsLoading() const { return loading_; }
 
 private:
     void OnCreate() override;
     void OnDisable() override { Suspend(); }
-    void OnDestroy() override { subscriptions_.clear(); }
+    void OnDestroy() override;
     void Update() override;
 
     void Suspend();

@@ -74,9 +74,9 @@ void MainMenuDancer::LateUpdate() {
     if (game_.Started() || !game_.App().InFront()) return;
 
     constexpr double BeatsPerSecond = BeatsPerMinute / 60;
-    const engine::AudioSource& source = music_.Source();
-    usesMusicClock_ = source.IsPlaying() && source.Clip() && source.Clip()->sampleRate > 0;
-    clockBeats_ = usesMusicClock_ ? BeatsPerSecond * source.TimeSamples() / source.Clip()->sampleRate
+    const engine::AudioSource* source = music_.Source();
+    usesMusicClock_ = source && source->IsPlaying() && source->Clip() && source->Clip()->sampleRate > 0;
+    clockBeats_ = usesMusicClock_ ? BeatsPerSecond * source->TimeSamples() / source->Clip()->sampleRate
                                   : clockBeats_ + BeatsPerSecond * std::max(0.f, Time().realDelta);
     PoseAtBeat(clockBeats_);
 }

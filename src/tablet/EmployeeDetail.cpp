@@ -28,9 +28,11 @@ void PreviewNextLevel(GameUI& ui, int id) {
     }
 }
 
-Image& TitledCard(GameUI& ui, Widget& rows, std::string_view heading, float height) {
+/// The cards' headings differ a little in their top and height.
+Image& TitledCard(GameUI& ui, Widget& rows, std::string_view heading, float height, float headingTop,
+                  float headingHeight) {
     Image& card = EmployeeListCard(rows, height);
-    Heading(ui, card, heading, {17, 14, RowWidth, 23});
+    Heading(ui, card, heading, {17, headingTop, RowWidth, headingHeight});
     return card;
 }
 
@@ -46,13 +48,13 @@ void AddFigures(GameUI& ui, Widget& page, const EmployeeState& employee) {
 }
 
 void AddBenefits(GameUI& ui, Widget& rows, const EmployeeState& employee) {
-    Image& card = TitledCard(ui, rows, Copy::CurrentBenefits, 106);
+    Image& card = TitledCard(ui, rows, Copy::CurrentBenefits, 106, 11, 22);
     ui.Text(card, Simulation::EmployeeTierBenefits(employee.task, Simulation::EmployeeSkillLevel(employee)), 15,
             {17, 40, RowWidth, 59});
 }
 
 void AddLevelPreview(GameUI& ui, Widget& rows, const EmployeeState& employee, int tier) {
-    Image& card = TitledCard(ui, rows, Copy::PreviewLevels, 210);
+    Image& card = TitledCard(ui, rows, Copy::PreviewLevels, 210, 11, 23);
     for (int level = 1; level <= TopLevel; ++level) {
         const Action preview = [&ui, id = employee.id, level] {
             EmployeePage(ui).tierPreview = level;
@@ -62,7 +64,7 @@ void AddLevelPreview(GameUI& ui, Widget& rows, const EmployeeState& employee, in
                level == tier ? Palette::Green : Palette::Line);
     }
     const EmployeeTask role = employee.task;
-    ui.Text(card, Copy::TierHeading(tier, Simulation::EmployeeTierName(role, tier)), 17, {17, 100, RowWidth, 31},
+    ui.Text(card, Copy::TierHeading(tier, Simulation::EmployeeTierName(role, tier)), 17, {17, 96, RowWidth, 31},
             Palette::Ink, Bold);
     ui.Text(card, Simulation::EmployeeTierBenefits(role, tier), 14, {17, 133, RowWidth, 45}, Palette::Muted);
     ui.Text(card, Copy::TierSalary(tier, Simulation::EmployeeWage(role, tier)), 14, {17, 180, RowWidth, 26},
@@ -72,7 +74,7 @@ void AddLevelPreview(GameUI& ui, Widget& rows, const EmployeeState& employee, in
 void AddRequirement(GameUI& ui, Widget& card, float top, const EmployeeUpgradeRequirement& requirement) {
     const bool met = requirement.met;
     Image& row = Panel(card, {17, top, RowWidth, 47}, met ? Palette::AdvicePanel : ColorOf("F2E8DC"));
-    ui.Text(row, requirement.label, 14, {13, 5, 629, 37}, Palette::Ink, Regular, Align::Left);
+    ui.Text(row, requirement.label, 14, {13, 6, 629, 37}, Palette::Ink, Regular, Align::Left);
     ui.Text(row, met ? Copy::RequirementMet : Copy::RequirementUnmet, 13, {657, 6, 166, 35},
             met ? Palette::Green : Palette::Hazard, Bold, Align::Right);
 }
@@ -90,7 +92,7 @@ void AddTrainingOffer(GameUI& ui, Widget& rows, const EmployeeState& employee, i
     const auto requirements = ui.Sim().EmployeeUpgradeRequirements(employee, tier);
     const float listEnd = RequirementPitch * requirements.size() + 48;
 
-    Image& card = TitledCard(ui, rows, Copy::TrainingHeading(tier), listEnd + 135);
+    Image& card = TitledCard(ui, rows, Copy::TrainingHeading(tier), listEnd + 165, 12, 24);
     for (std::size_t i = 0; i < requirements.size(); ++i) {
         AddRequirement(ui, card, 45 + RequirementPitch * i, requirements[i]);
     }
@@ -101,7 +103,7 @@ void AddTrainingOffer(GameUI& ui, Widget& rows, const EmployeeState& employee, i
 
     const bool next = tier == Simulation::EmployeeSkillLevel(employee) + 1;
     const std::string obstacle = next ? ui.Sim().EmployeeUpgradeReason(id) : Copy::TrainingSequential;
-    ui.Text(card, obstacle, 13, {17, listEnd + 59, 520, 58}, Palette::Hazard, Regular, Align::Left);
+    ui.Text(card, obstacle, 13, {17, listEnd + 62, 520, 58}, Palette::Hazard, Regular, Align::Left);
     const Action train = Changing(ui, id, [&ui, id, role, tier] { Train(ui, id, role, tier); });
     ui.Btn(card, Copy::TrainAmount(tier, cost), {554, listEnd + 61, 299, 54}, train).interactable = obstacle.empty();
 }
@@ -116,18 +118,18 @@ void BuildEmployeeTraining(GameUI& ui, Widget& rows, const EmployeeState& employ
 }
 
 void AddCurrentWork(GameUI& ui, Widget& rows, const EmployeeState& employee) {
-    Image& card = TitledCard(ui, rows, Copy::CurrentWork, 103);
+    Image& card = TitledCard(ui, rows, Copy::CurrentWork, 103, 11, 23);
     ui.Text(card, ui.Sim().EmployeeStatus(employee), 18, {17, 40, RowWidth, 44},
             DebtColor(employee.wageDebt, Palette::Ink), Bold);
     if (!employee.working || employee.taskDuration <= 0) return;
 
     const float done = Clamp01(1 - employee.taskRemaining / employee.taskDuration);
-    Image& track = Panel(card, {17, 87, RowWidth, 4}, ColorOf("C9D3BB"));
+    Image& track = Panel(card, {17, 91, RowWidth, 4}, ColorOf("C9D3BB"));
     Named(Passive(Panel(track, {0, 0, RowWidth * done, 4}, Palette::Green)), "Kemajuan pekerjaan");
 }
 
 void AddAssignment(GameUI& ui, Widget& rows, const EmployeeState& employee) {
-    Image& card = TitledCard(ui, rows, Copy::Assignment, 226);
+    Image& card = TitledCard(ui, rows, Copy::Assignment, 262, 12, 24);
     for (int i = 0; i < Simulation::EmployeeProfessionCount; ++i) {
         const auto role = static_cast<EmployeeTask>(i);
         const bool current = role == employee.task;
@@ -140,8 +142,8 @@ void AddAssignment(GameUI& ui, Widget& rows, const EmployeeState& employee) {
         button.Caption()->fontSize = 15;
         button.interactable = !current;
     }
-    ui.Text(card, Copy::ProfessionProgress, 14, {17, 156, RowWidth, 34}, Palette::Muted);
-    ui.Text(card, Copy::AssignmentHint, 13, {17, 190, RowWidth, 32}, Palette::Muted);
+    ui.Text(card, Copy::ProfessionProgress, 14, {17, 154, RowWidth, 42}, Palette::Muted);
+    ui.Text(card, Copy::AssignmentHint, 13, {17, 206, RowWidth, 45}, Palette::Muted);
 }
 
 void AddCommands(GameUI& ui, Widget& page, const EmployeeState& employee) {
@@ -159,8 +161,8 @@ void AddCommands(GameUI& ui, Widget& page, const EmployeeState& employee) {
 
     const Action dismiss = [&ui, id] { ConfirmEmployeeDismiss(ui, id); };
     ui.Btn(page, Copy::Dismiss, {619, 648, 282, 49}, dismiss, Palette::Hazard);
-    WageNote(ui, page, {35, 705, 865, 35}, wages, active ? Copy::PayrollHint : Copy::ShiftPaused);
-    ui.Btn(page, Copy::BackToTeam, {35, 745, 276, 33}, OpeningApp(ui, OwnerApp::Karyawan), Palette::Line);
+    WageNote(ui, page, {35, 708, 865, 35}, wages, active ? Copy::PayrollHint : Copy::ShiftPaused);
+    ui.Btn(page, Copy::BackToTeam, {35, 748, 278, 33}, OpeningApp(ui, OwnerApp::Karyawan), Palette::Line);
 }
 
 }  // namespace

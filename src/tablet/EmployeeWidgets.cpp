@@ -35,7 +35,7 @@ void EmployeeSummaryCard(GameUI& ui, Widget& page, int column, const CardFigure&
         ui.Text(card, figure.note, 12, {17, 91, 240, 41}, Palette::Muted);
     } else {
         ui.Text(card, figure.value, 26, {17, 34, 240, 35}, figure.valueColor, Bold);
-        ui.Text(card, figure.note, 12, {17, 72, 240, 32}, Palette::Muted);
+        ui.Text(card, figure.note, 12, {17, 74, 240, 32}, Palette::Muted);
     }
 }
 

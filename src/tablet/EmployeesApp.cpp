@@ -30,7 +30,7 @@ void AddFigures(GameUI& ui, Widget& page) {
 }
 
 void AddRoleTabs(GameUI& ui, Widget& page) {
-    Heading(ui, page, Copy::Recruitment, {35, 255, 870, 24});
+    Heading(ui, page, Copy::Recruitment, {35, 251, 870, 24});
     for (int i = 0; i < Simulation::EmployeeProfessionCount; ++i) {
         const auto role = static_cast<EmployeeTask>(i);
         const Action choose = [&ui, role] { ShowEmployees(ui, role); };
@@ -42,7 +42,7 @@ void AddRoleTabs(GameUI& ui, Widget& page) {
 void AddHiring(GameUI& ui, Widget& page) {
     const EmployeeTask role = EmployeePage(ui).hireTask;
     Image& panel = Panel(page, {33, 386, 870, 108}, Palette::AdvicePanel);
-    ui.Text(panel, Copy::Salary(Simulation::EmployeeWage(role)), 17, {17, 16, 605, 29}, Palette::Ink, Bold);
+    ui.Text(panel, Copy::Salary(Simulation::EmployeeWage(role)), 17, {17, 12, 605, 29}, Palette::Ink, Bold);
     ui.Text(panel, Roles::TaskDescription(role), 14, {17, 49, 605, 51}, Palette::Muted);
 
     const std::string obstacle = ui.Sim().EmployeeHireReason(role);
@@ -62,9 +62,9 @@ void AddEmployeeCard(GameUI& ui, Widget& rows, const EmployeeState& employee) {
         Copy::WorkAndWages(Simulation::EmployeeRoleJobs(employee, employee.task), EmployeeAmountDue(employee));
 
     Image& card = EmployeeListCard(rows, 129);
-    ui.Text(card, employee.name, 20, {17, 12, 629, 29}, Palette::Ink, Bold);
-    ui.Text(card, role, 13, {17, 43, 629, 23}, Palette::Green, Bold);
-    ui.Text(card, ui.Sim().EmployeeStatus(employee), 14, {17, 68, 632, 27},
+    ui.Text(card, employee.name, 20, {17, 9, 629, 29}, Palette::Ink, Bold);
+    ui.Text(card, role, 13, {17, 41, 629, 23}, Palette::Green, Bold);
+    ui.Text(card, ui.Sim().EmployeeStatus(employee), 14, {17, 66, 632, 27},
             DebtColor(employee.wageDebt, Palette::Muted));
     ui.Text(card, record, 12, {17, 97, 829, 23}, Palette::Muted);
 
@@ -73,8 +73,8 @@ void AddEmployeeCard(GameUI& ui, Widget& rows, const EmployeeState& employee) {
 }
 
 void AddRoster(GameUI& ui, Widget& page) {
-    Heading(ui, page, Copy::Roster, {35, 512, 350, 23});
-    ui.Text(page, Copy::ScrollHint, 12, {521, 512, 381, 23}, Palette::Muted, Regular, Align::TopRight);
+    Heading(ui, page, Copy::Roster, {35, 506, 350, 23});
+    ui.Text(page, Copy::ScrollHint, 12, {521, 506, 381, 23}, Palette::Muted, Regular, Align::TopRight);
 
     engine::ScrollView& list = EmployeeScrollView(page, "EmployeeRoster", {33, 538, 870, 169});
     for (const EmployeeState& employee : ui.Sim().Employees()) AddEmployeeCard(ui, list.Content(), employee);

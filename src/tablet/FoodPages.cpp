@@ -148,9 +148,10 @@ std::string BatchFooter(const Simulation& sim, std::span<const FreshnessBatchVie
     return Food::FurtherBatches(rest.size(), portions, spoiled);
 }
 
-void AddSafetyFigure(GameUI& ui, Widget& page, float x, const char* label, const std::string& value, Color color) {
-    ui.Text(page, label, 16, {x, 137, 245, 30}, Palette::Muted);
-    ui.Text(page, value, 40, {x, 173, 245, 60}, color, Bold);
+void AddSafetyFigure(GameUI& ui, Widget& page, float x, float width, const char* label, const std::string& value,
+                     Color color) {
+    ui.Text(page, label, 16, {x, 137, width, 30}, Palette::Muted);
+    ui.Text(page, value, 40, {x, 173, width, 60}, color, Bold);
 }
 
 }  // namespace
@@ -182,10 +183,10 @@ void ShowSafety(GameUI& ui) {
     const float risk = ui.Sim().CurrentRisk();
     Image& page = ui.Modal(Food::Title, Food::Intro, 650);
 
-    AddSafetyFigure(ui, page, 35, Food::Cleanliness, Owner::Score(state.hygiene), Palette::Ink);
-    AddSafetyFigure(ui, page, 339, Food::Risk, Owner::Score(risk),
+    AddSafetyFigure(ui, page, 35, 270, Food::Cleanliness, Owner::Score(state.hygiene), Palette::Ink);
+    AddSafetyFigure(ui, page, 339, 270, Food::Risk, Owner::Score(risk),
                     risk >= WorryingFoodRisk ? ColorOf("B55E43") : Palette::Green);
-    AddSafetyFigure(ui, page, 650, Food::Incidents, std::to_string(state.incidents), Palette::Ink);
+    AddSafetyFigure(ui, page, 650, 245, Food::Incidents, std::to_string(state.incidents), Palette::Ink);
     ui.Text(page, Food::Causes, 18, {35, 263, 866, 117});
     ui.Text(page, Food::RecallHint, 15, {35, 383, 866, 55}, Palette::Muted);
 

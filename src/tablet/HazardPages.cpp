@@ -38,7 +38,7 @@ void PayProtest(GameUI& ui, int id) {
 
 void ViralCard(GameUI& ui, Widget& page, int column, const CardFigure& figure) {
     Image& card = Panel(page, {CardX(column), 137, CardWidth, 106}, ColorOf("E8EBD9"));
-    ui.Text(card, figure.label, 11, {16, 12, 242, 21}, Palette::Green, Bold);
+    ui.Text(card, figure.label, 11, {16, 10, 242, 21}, Palette::Green, Bold);
     ui.Text(card, figure.value, 25, {16, 35, 242, 36}, figure.valueColor, Bold);
     ui.Text(card, figure.note, 12, {16, 76, 242, 23}, Palette::Muted);
 }
@@ -83,8 +83,7 @@ void AddRoadSettlement(GameUI& ui, Widget& page) {
 void ShowEvent(GameUI& ui) {
     const int event = ui.Sim().EventIndex();
     Image& page = ui.Modal(EventCopy::Title(Simulation::EventTitles[event]), EventCopy::Intro, 435);
-    Image& news = Panel(page, {35, 135, 868, 129}, Palette::ListRow);
-    ui.Text(news, Simulation::EventDescriptions[event], 25, {20, 10, 828, 110}, Palette::Ink, Bold, Align::Left);
+    ui.Text(page, Simulation::EventDescriptions[event], 25, {35, 144, 863, 110}, Palette::Ink, Bold, Align::Left);
     ui.Btn(page, EventCopy::Reschedule, {35, 288, 420, 65}, AnsweringEvent(ui, true));
     ui.Btn(page, EventCopy::HoldNow, {474, 288, 429, 65}, AnsweringEvent(ui, false), Palette::Line);
     ui.Text(page, EventCopy::Tradeoff, 13, {35, 365, 865, 33}, Palette::Muted, Regular, Align::Left);
@@ -100,9 +99,8 @@ void ShowFoodProtest(GameUI& ui, int id) {
     Image& page = ui.Modal(PlayerText::FoodSafetyCopy::ProtestTitle,
                            ProtestCopy::Subtitle(Simulation::SchoolNames[protest->school], protest->victims), 607);
     const int seconds = CeilToInt(sim.ProtestSecondsRemaining(id));
-    Image& band = Panel(page, {35, 135, 866, 148}, Palette::SpoiledRow);
-    ui.Text(band, ProtestCopy::Outcry, 29, {20, 20, 826, 49}, Palette::Danger, Bold, Align::Left);
-    ui.Text(band, seconds > 0 ? ProtestCopy::TimeLeft(seconds) : ProtestCopy::Overdue, 20, {20, 69, 826, 62},
+    ui.Text(page, ProtestCopy::Outcry, 29, {35, 138, 865, 49}, Palette::Danger, Bold, Align::Left);
+    ui.Text(page, seconds > 0 ? ProtestCopy::TimeLeft(seconds) : ProtestCopy::Overdue, 20, {35, 213, 865, 70},
             Palette::Ink, Bold, Align::Left);
     ui.Text(page, ProtestCopy::Explanation(sim.ProtestPointReduction(id)), 18, {35, 310, 865, 108}).lineSpacing =
         ParagraphSpacing;

@@ -37,9 +37,10 @@ Color ViralColor(int level) {
 EnvironmentPanel::EnvironmentPanel(GameUI& ui)
     : ui_(ui),
       panel_(Passive(GlassPanel(ui, "Statistik lingkungan RULO", Anchor::TopLeft, {HudMargin, 0}, {ColumnWidth, 174}))),
-      danger_(LiveText(ui, panel_, "Level bahaya RULO", 13, {14, 110, ColumnTextWidth, 20}, White, Bold, Align::Left)),
+      danger_(LiveText(ui, panel_, "Level bahaya RULO", 13, {14, 108, ColumnTextWidth, 22}, Palette::SimulatorMuted,
+                       Bold, Align::Left)),
       viralButton_(
-          ui.SimulatorButton(panel_, "", {0, 133, ColumnWidth, 41}, ui.Showing(ShowViralDetails), {1, 1, 1, 0.055f})),
+          ui.SimulatorButton(panel_, "", {0, 133, ColumnWidth, 37}, ui.Showing(ShowViralDetails), {1, 1, 1, 0.055f})),
       viral_(BuildViralBar()) {
     for (const char* label : Copy::EnvironmentRows)
         scores_.push_back(BuildScore(label, 8 + ScorePitch * scores_.size()));
@@ -55,10 +56,10 @@ EnvironmentPanel::Gauge EnvironmentPanel::BuildScore(const char* label, float to
 
 EnvironmentPanel::Gauge EnvironmentPanel::BuildViralBar() {
     Named(viralButton_, "Viral point dan uang damai");
-    ui_.Text(viralButton_, Copy::ViralPoints, 14, {14, 3, 140, 22}, White, Bold, Align::Left);
-    return {LiveText(ui_, viralButton_, "Viral skor", 14, {155, 3, 89, 22}, White, Bold, Align::Right),
-            LiveText(ui_, viralButton_, "Viral level", 13, {250, 3, 76, 22}, White, Bold, Align::Right),
-            Meter(viralButton_, "Batas penutupan RULO", "Viral point", {14, 28, ColumnTextWidth, 4})};
+    ui_.Text(viralButton_, Copy::ViralPoints, 14, {14, 3, 153, 22}, White, Bold, Align::Left);
+    return {LiveText(ui_, viralButton_, "Viral skor", 14, {162, 3, 89, 22}, White, Bold, Align::Right),
+            LiveText(ui_, viralButton_, "Viral level", 13, {257, 3, 69, 22}, White, Bold, Align::Right),
+            Meter(viralButton_, "Batas penutupan RULO", "Viral point", {14, 29, ColumnTextWidth, 4})};
 }
 
 void EnvironmentPanel::Gauge::Show(std::string_view figure, std::string_view word, float share, Color color) {

@@ -5,13 +5,18 @@
 #include "audio/MainMenuMusic.h"
 #include "control/Alerts.h"
 #include "control/MainMenuDancer.h"
+#include "engine/app/Preferences.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Slider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "support/engine/Listening.h"
 #include "support/game/TestGame.h"
 #include "support/rules/Kitchens.h"
+#include "tablet/FrontEnd.h"
 #include "tablet/Screens.h"
+#include "ui/Palette.h"
 
 namespace lumora {
 namespace {
@@ -154,6 +159,10 @@ TEST_F(GameAudioTest, TheEngineFollowsTheSpeedAndLoopsStopBehindAScreen) {
 TEST_F(GameAudioTest, AFullPoolDropsASoundButAVisitCueCutsOffALesserOne) {
     EXPECT_FALSE(Audio().Play(Jump)) << "no sounds of play on the menu";
     play.NewGame();
+    for (const GameSound unknown : {GameSound(-1), GameSound(GameAudio::SoundCount), EngineLoop, AmbientLoop}) {
+        EXPECT_FALSE(Audio().Play(unknown)) << static_cast<int>(unknown);
+        EXPECT_EQ(Audio().PlayedCount(unknown), 0);
+    }
     for (int i = 0; i < GameAudio::PoolSize; ++i) EXPECT_TRUE(Audio().Play(GameSound(i)));
     EXPECT_FALSE(Audio().Play(DayEnd));
 
@@ -184,15 +193,73 @@ TEST_F(GameAudioTest, TheMusicFadesInHoldsItsPlaceAndLeadsADancerWithPlantedFeet
     }
     EXPECT_GT(sway, 0.01f) << "the body moves above the feet";
     EXPECT_TRUE(dancer.UsesMusicClock());
-    EXPECT_NEAR(dancer.CurrentBeat(), Music().Source().TimeSamples() / 44100.0 * 2.25, 0.05);
+    EXPECT_NEAR(dancer.CurrentBeat(), Music().Source()->TimeSamples() / 44100.0 * 2.25, 0.05);
 
     play.App().SetFocused(false);
     Listen(0.1f);
-    const int place = Music().Source().TimeSamples();
+    const int place = Music().Source()->TimeSamples();
     EXPECT_TRUE(Listen(0.5f).Silent());
     play.App().SetFocused(true);
     play.Step();
-    EXPECT_NEAR(Music().Source().TimeSamples(), place, 1000);
+    EXPECT_NEAR(Music().Source()->TimeSamples(), place, 1000);
+}
+
+TEST_F(GameAudioTest, TheDancersPoseIsAFunctionOfTheBeat) {
+    MainMenuDancer& dancer = *play.Game().Owner().Get<MainMenuDancer>();
+    engine::Node& hips = *dancer.Model()->FindDescendant("Hips");
+    engine::Node& arm = *dancer.Model()->FindDescendant("UpperArmL");
+
+    dancer.PoseAtBeat(0);
+    const Vec3 hipsAtRest = hips.LocalPosition() + Vec3(0, 0.018f, 0);
+    const Quat armAtRest = arm.LocalRotation() * Inverse(Euler(0, -22, -58));
+    dancer.PoseAtBeat(0.5);
+    const Vec3 lowered = hips.LocalPosition() - hipsAtRest;
+    EXPECT_NEAR(lowered.x, 0.0127f, 0.0002f);
+    EXPECT_NEAR(lowered.y, -0.038f, 0.0002f);
+    EXPECT_NEAR(lowered.z, 0.0028f, 0.0002f);
+    dancer.PoseAtBeat(1);
+    EXPECT_LT(Angle(arm.LocalRotation(), armAtRest * Euler(0, -36, -49)), 0.1f);
+
+    const std::pair<double, double> wraps[] = {{-0.5, 15.5}, {18, 2}, {16, 0}, {2.25, 2.25}};
+    for (const auto& [beat, posed] : wraps) {
+        dancer.PoseAtBeat(beat);
+        EXPECT_NEAR(dancer.CurrentBeat(), posed, 1e-9) << beat;
+    }
+    dancer.PoseAtBeat(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_NEAR(dancer.CurrentBeat(), 2.25, 1e-9) << "a beat that is no number is ignored";
+}
+
+TEST_F(GameAudioTest, TheSoundPageShowsTheStoreWithoutWritingItAndStepsBetweenItsButtons) {
+    GameAudioSettings& settings = Audio().Settings();
+    const auto stored = [&] { return engine::Preferences(play.DataFolder() / "preferences.json"); };
+    ShowSettingsTab(play.UI(), SettingsTab::Audio);
+    play.Step();
+    settings.SetMaster(0.125f);
+    settings.SetMusic(0.375f);
+    play.Step();
+    EXPECT_TRUE(play.Shows("12%")) << "halves go to the even neighbour";
+    EXPECT_TRUE(play.Shows("38%"));
+
+    engine::Navigator& navigation = play.UI().Root().System().Navigation();
+    auto& mute = *play.UI().Root().Find<engine::Button>("MuteAudio");
+    navigation.Select(&mute);
+    play.Tap(Key::RightArrow);
+    EXPECT_EQ(navigation.Selected()->name, "TestAudio");
+    play.Tap(Key::LeftArrow);
+    EXPECT_EQ(navigation.Selected(), &mute);
+    play.Tap(Key::Enter);
+    EXPECT_TRUE(settings.Muted());
+    EXPECT_TRUE(play.Shows("Aktifkan suara"));
+    EXPECT_EQ(mute.color, Palette::Orange);
+    EXPECT_EQ(stored().GetInt(GameAudioSettings::MuteKey), 1) << "the mute is saved at once";
+    EXPECT_EQ(stored().GetFloat(GameAudioSettings::MasterKey), 0.125f);
+
+    settings.SetMaster(0.5f);  // from elsewhere, while the page shows
+    play.Step();
+    EXPECT_TRUE(play.Shows("50%"));
+    ShowWelcome(play.UI());
+    play.Step();
+    EXPECT_EQ(stored().GetFloat(GameAudioSettings::MasterKey), 0.125f) << "closing the page saves only its own moves";
 }
 
 TEST_F(GameAudioTest, VolumesActAtOnceOnTheHornTooAndSurviveARestart) {
@@ -201,7 +268,7 @@ TEST_F(GameAudioTest, VolumesActAtOnceOnTheHornTooAndSurviveARestart) {
     play.Click(play.UI().Root().Find<engine::Slider>("VolumeSlider")->ScreenCenter());
     play.Tap(Key::LeftArrow);
     EXPECT_TRUE(play.Shows("40%"));
-    EXPECT_NEAR(Music().Source().Volume(), 0.45f * 0.4f, 0.002f);
+    EXPECT_NEAR(Music().Source()->Volume(), 0.45f * 0.4f, 0.002f);
     ASSERT_TRUE(play.Press("Bisukan semua suara"));
     play.Photograph("audio-settings");
 

@@ -8,9 +8,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "region/FacilityLayout.h"
+#include "region/WorldMapLayout.h"
 #include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
+#include "world/Terrain.h"
 #include "world/WorldMapNavigation.h"
 
 namespace lumora {
@@ -27,6 +30,9 @@ void ExpectSoundLots(const WorldSite& site) {
         SCOPED_TRACE(plot.name);
         publicLots += plot.structure->Name() == "Kavling " + plot.name && plot.publicBuilding;
         EXPECT_TRUE(DressingRoadClear(plot.Outline()));
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            EXPECT_FALSE(WorldMapLayout::IsWater(plot.Outline().Point(corner.x, corner.y)));
+        }
         EXPECT_TRUE(site.streets.OnDriveableRoad(plot.roadEntry, 0));
         EXPECT_NE(plot.structure->GetBelow<engine::Collider>(), nullptr);
         EXPECT_EQ(std::ranges::count_if(
@@ -87,6 +93,54 @@ TEST(VillageWorld, GroundHeightIsTheTopOfTheLandAndRoadColliders) {
     EXPECT_EQ(village.site.ground.GroundHeight(middle), StyledRoad::Height);
     EXPECT_LT(village.site.ground.GroundHeight(middle + Vec3(0, 0, 9)), -2);
     EXPECT_EQ(village.world.Positions().VehicleTravelFraction(middle, {3, 0, 0}, 90), 1);
+}
+
+TEST(VillageWorld, WaterIsDrawnOutToWhereTheBanksRiseThroughIt) {
+    test::TestVillage village;
+    std::vector<std::array<Vec2, 3>> water;
+    for (const char* name : {"Sungai berkelok", "Danau tepian alami", "Pesisir timur"}) {
+        const Node* surface = village.world.Root().FindDescendant(name);
+        ASSERT_NE(surface, nullptr) << name;
+        const engine::MeshData& mesh = surface->Get<engine::MeshRenderer>()->GetMesh()->Data();
+        const auto corner = [&](std::uint32_t index) {
+            return XZ(TransformPoint(surface->WorldMatrix(), mesh.positions[index]));
+        };
+        const engine::Triangles& triangles = mesh.subMeshes.front();
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            water.push_back({corner(triangles[i]), corner(triangles[i + 1]), corner(triangles[i + 2])});
+        }
+    }
+    const auto wet = [&](Vec3 point) {
+        return std::ranges::any_of(water, [p = XZ(point)](const std::array<Vec2, 3>& t) {
+            const auto side = [&](Vec2 a, Vec2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+            const float ab = side(t[0], t[1]), bc = side(t[1], t[2]), ca = side(t[2], t[0]);
+            return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+        });
+    };
+    // Walks out of the water until the land has risen above its level. Each step of the way must be wet, or the
+    // edge of the water would hang in the air over a lower bank.
+    const auto wade = [&](Vec3 from, Vec3 outward) {
+        for (float metres = 0; metres < 120; ++metres) {
+            const Vec3 point = from + outward * metres;
+            if (village.world.GroundHeight(point.x, point.z) >= WaterLevel) return;
+            ASSERT_TRUE(wet(point)) << point.x << ", " << point.z;
+        }
+        FAIL() << "no bank near " << from.x << ", " << from.z;
+    };
+
+    const Polyline& river = WorldMapLayout::River();
+    for (std::size_t i = 0; i + 1 < river.size(); i += 3) {
+        const Vec3 middle = (river[i] + river[i + 1]) / 2.f;
+        if (std::abs(middle.z) > 1900) continue;
+        const Vec3 across = RightOf(Normalized(river[i + 1] - river[i]));
+        wade(middle, across);
+        wade(middle, -across);
+    }
+    for (const Vec3 shore : WorldMapLayout::Lake()) {
+        const Vec3 outward = Normalized(Flat(shore - WorldMapLayout::LakeCenter));
+        wade(shore - outward * 10.f, outward);
+    }
+    for (float z = -1900; z <= 1900; z += 100) wade({WorldMapLayout::CoastX(z) + 5, 0, z}, Axis::Left);
 }
 
 TEST(VillageWorld, RoutesLeadFromTheKitchenToEveryDestination) {
