@@ -6,13 +6,14 @@ namespace lumora {
 namespace {
 
 constexpr float MenuTop = 20;  // units below the top edge
-constexpr float Height = 56;
-static_assert(MenuTop + Height < NoticeStrip::MenuBand);
+constexpr float StripHeight = 56;
+static_assert(MenuTop + StripHeight < NoticeStrip::MenuBand);
 
 }  // namespace
 
 NoticeStrip::NoticeStrip(Toolkit& toolkit)
-    : strip_(Panel(toolkit.Root(), "Notifikasi", Anchor::Bottom, {0, 0}, {760, Height}, {0.06f, 0.11f, 0.18f, 0.96f})),
+    : strip_(Panel(toolkit.Root(), "Notifikasi", Anchor::Bottom, {0, 0}, {760, StripHeight},
+                   {0.06f, 0.11f, 0.18f, 0.96f})),
       text_(toolkit.Text(strip_, "", 17, {20, 7, 720, 42}, Palette::White, Regular, Align::Center)) {
     Hidden(Passive(strip_));
     text_.bestFitFrom = 13;
