@@ -263,22 +263,26 @@ TEST(Monkey, SeveralDaysOfRandomInputEndWithoutErrorsOrGrowthAndWithAValidSave) 
     constexpr int MostActions = 100'000;
     std::vector<Footprint> dayStarts;
     int actions = 0;
+    bool warming = false;
     for (int day = play.State().day; std::ssize(dayStarts) < Days && actions < MostActions && log.errors.empty();
          ++actions) {
         monkey.Act();
         if (play.App().ExitCode()) {
             // A click found the way out after all: come back as a player would. A second launch in the same process
-            // holds more than the first did (though no more than a third), so the days are counted afresh.
+            // holds more than the first did (though no more than a third), so the days are counted afresh, and the
+            // day that was cut short warms it up.
             std::printf("Quit after %d actions, and launched again\n", actions);
             play.Restart();
             ASSERT_TRUE(play.Press(PlayerText::FrontEnd::Continue));
             dayStarts.clear();
+            warming = true;
         }
         if (!play.State().dayClosed && std::exchange(day, play.State().day) != play.State().day) {
             play.Step();
-            dayStarts.push_back({play.App().CurrentScene().NodeCount(), HeapInUse()});
-            std::printf("Day %d began after %d actions: %zu nodes, %zu KiB on the heap\n", day, actions,
-                        dayStarts.back().nodes, dayStarts.back().heap / 1024);
+            const Footprint now{play.App().CurrentScene().NodeCount(), HeapInUse()};
+            std::printf("Day %d began after %d actions: %zu nodes, %zu KiB on the heap%s\n", day, actions, now.nodes,
+                        now.heap / 1024, warming ? " (warming up)" : "");
+            if (!std::exchange(warming, false)) dayStarts.push_back(now);
         }
     }
     monkey.LetGo();
