@@ -2,6 +2,7 @@
 
 #include "ambient/VillageNightLights.h"
 #include "core/Numbers.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/WorldSite.h"
 
@@ -41,14 +42,18 @@ void HouseNightLighting::BuildHouseNightLighting(const SettlementPlot& plot, boo
     if (plot.publicBuilding || !plot.structure) return;
     engine::Node& structure = *plot.structure;
     WarmExistingHouseWindows(structure);
-    if (houseLanternVertices_.empty()) MakeHouseLanternTemplate();
+    if (!houseLantern_) MakeHouseLanternTemplate();
 
     // Beside the door, half a metre out from the front wall.
     const float x = Clamp(plot.footprint.x * 0.32f, 1.65f, 3.2f);
     const float z = -(plot.footprint.y * 0.5f) - 0.5f;
     const Vec3 foot = structure.ToWorldPoint({x, 0, z});
     const float y = structure.ToLocalPoint(WithY(foot, site_.ground.GroundHeight(foot.x, foot.z))).y + 0.04f;
-    AppendHouseLantern(plot, {x, y, z});
+    auto& lantern = structure.CreateChild("Lampu teras", {x, y, z})
+                        .Add<engine::MeshRenderer>(houseLantern_, houseLanternMaterials_);
+    lantern.SetCastsShadows(false);
+    lantern.SetReceivesShadows(false);
+    houseLightingRenderers_.emplace_back(lantern);
 
     engine::Node& anchor = structure.CreateChild("Sumber lampu teras", {x, y + LanternGlassHeight, z});
     houseNightAnchors_.emplace_back(anchor);
@@ -74,6 +79,7 @@ void HouseNightLighting::WarmExistingHouseWindows(engine::Node& structure) {
                                                     WindowStrength);
             }
             if (!night || night == source) continue;
+            KeepFromWarming(night);
             renderer.SetMaterial(night, slot);
             changed = true;
         }
@@ -96,77 +102,39 @@ const engine::TexturePtr& HouseNightLighting::HouseWindowEmissionMask() {
     return houseWindowMask_;
 }
 
+void HouseNightLighting::KeepFromWarming(const engine::MaterialPtr& material) {
+    site_.kit.Materials().WarmSurface(material);
+}
+
 void HouseNightLighting::MakeHouseLanternTemplate() {
-    houseLanternVertices_.reserve(96);
-    houseLanternNormals_.reserve(96);
-    houseLanternUV_.reserve(96);
-    houseLanternHousing_.reserve(108);
-    houseLanternGlass_.reserve(36);
-    AddHouseLanternBox(houseLanternHousing_, {0, 0.69f, 0}, {0.1f, 1.38f, 0.1f});    // post
-    AddHouseLanternBox(houseLanternHousing_, {0, 0.06f, 0}, {0.25f, 0.12f, 0.25f});  // foot
-    AddHouseLanternBox(houseLanternHousing_, {0, 1.69f, 0}, {0.38f, 0.1f, 0.38f});   // cap
-    AddHouseLanternBox(houseLanternGlass_, {0, LanternGlassHeight, 0}, {0.28f, 0.24f, 0.28f});
+    engine::MeshData lantern;
+    lantern.subMeshes.resize(2);
+    AddHouseLanternBox(lantern, 0, {0, 0.69f, 0}, {0.1f, 1.38f, 0.1f});    // post
+    AddHouseLanternBox(lantern, 0, {0, 0.06f, 0}, {0.25f, 0.12f, 0.25f});  // foot
+    AddHouseLanternBox(lantern, 0, {0, 1.69f, 0}, {0.38f, 0.1f, 0.38f});   // cap
+    AddHouseLanternBox(lantern, 1, {0, LanternGlassHeight, 0}, {0.28f, 0.24f, 0.28f});
+    houseLantern_ = engine::MakeMesh("Lampu teras", std::move(lantern));
+    nightLights_().RegisterOwnedMesh(houseLantern_);
+
+    VillageNightLights& pool = nightLights_();
+    houseLanternMaterials_ = {
+        pool.GlowMaterial("house-lantern-housing", {0.2f, 0.27f, 0.24f, 1}, {0.2f, 0.27f, 0.24f, 1}, 0),
+        pool.GlowMaterial("house-lantern-lens", {0.65f, 0.64f, 0.52f, 1}, LanternLight, 1.7f),
+    };
+    for (const engine::MaterialPtr& material : houseLanternMaterials_) KeepFromWarming(material);
 }
 
-void HouseNightLighting::AddHouseLanternBox(std::vector<std::uint32_t>& indices, Vec3 center, Vec3 size) {
+void HouseNightLighting::AddHouseLanternBox(engine::MeshData& lantern, int subMesh, Vec3 center, Vec3 size) {
     for (std::size_t face = 0; face < BoxFaces.size(); ++face) {
-        const auto first = static_cast<std::uint32_t>(houseLanternVertices_.size());
+        const auto first = static_cast<std::uint32_t>(lantern.positions.size());
         for (std::size_t corner = 0; corner < 4; ++corner) {
-            houseLanternVertices_.push_back(center + BoxFaces[face][corner] * size * 0.5f);
-            houseLanternNormals_.push_back(BoxNormals[face]);
-            houseLanternUV_.push_back(FaceUV[corner]);
+            lantern.positions.push_back(center + BoxFaces[face][corner] * size * 0.5f);
+            lantern.normals.push_back(BoxNormals[face]);
+            lantern.uvs.push_back(FaceUV[corner]);
         }
-        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        lantern.subMeshes[subMesh].insert(lantern.subMeshes[subMesh].end(),
+                                          {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-}
-
-void HouseNightLighting::AppendHouseLantern(const SettlementPlot& plot, Vec3 local) {
-    engine::Node& chunk = site_.kit.Chunk(plot.center);
-    auto batch = std::ranges::find(houseLampBatches_, engine::NodeRef(chunk), &HouseLampBatch::chunk);
-    if (batch == houseLampBatches_.end()) batch = houseLampBatches_.insert(batch, {.chunk = chunk});
-
-    const Mat4 toSector = glm::inverse(chunk.WorldMatrix()) * plot.structure->WorldMatrix();
-    const glm::mat3 turn(toSector);
-    const auto first = static_cast<std::uint32_t>(batch->vertices.size());
-    for (std::size_t i = 0; i < houseLanternVertices_.size(); ++i) {
-        batch->vertices.push_back(TransformPoint(toSector, local + houseLanternVertices_[i]));
-        batch->normals.push_back(Normalized(turn * houseLanternNormals_[i]));
-        batch->uv.push_back(houseLanternUV_[i]);
-    }
-    for (const std::uint32_t index : houseLanternHousing_) batch->housing.push_back(first + index);
-    for (const std::uint32_t index : houseLanternGlass_) batch->glass.push_back(first + index);
-}
-
-Sequence HouseNightLighting::BuildHouseLightingMeshesIncrementally() {
-    if (houseLanternMaterials_.empty()) {
-        VillageNightLights& pool = nightLights_();
-        houseLanternMaterials_ = {
-            pool.GlowMaterial("house-lantern-housing", {0.2f, 0.27f, 0.24f, 1}, {0.2f, 0.27f, 0.24f, 1}, 0),
-            pool.GlowMaterial("house-lantern-lens", {0.65f, 0.64f, 0.52f, 1}, LanternLight, 1.7f),
-        };
-    }
-    for (HouseLampBatch& batch : houseLampBatches_) {
-        if (batch.uploaded || !batch.chunk) continue;
-        engine::MeshData data{.positions = std::move(batch.vertices),
-                              .normals = std::move(batch.normals),
-                              .uvs = std::move(batch.uv),
-                              .subMeshes = {std::move(batch.housing), std::move(batch.glass)}};
-        const engine::MeshPtr mesh = engine::MakeMesh("Lampu teras gabungan • " + batch.chunk->Name(), std::move(data));
-        nightLights_().RegisterOwnedMesh(mesh);
-
-        auto& renderer =
-            batch.chunk->CreateChild("Lampu teras gabungan").Add<engine::MeshRenderer>(mesh, houseLanternMaterials_);
-        renderer.SetCastsShadows(false);
-        renderer.SetReceivesShadows(false);
-        houseLightingRenderers_.emplace_back(renderer);
-        batch = {.chunk = batch.chunk, .uploaded = true};
-        co_yield Pause::Frame;
-    }
-    houseLanternVertices_ = {};
-    houseLanternNormals_ = {};
-    houseLanternUV_ = {};
-    houseLanternHousing_ = {};
-    houseLanternGlass_ = {};
 }
 
 }  // namespace lumora

@@ -2,10 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
-#include "core/Sequence.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Handle.h"
 
@@ -19,8 +20,8 @@ class VillageNightLights;
 struct SettlementPlot;
 struct WorldSite;
 
-/// Lights every house at night: its windows glow, and a lantern by its door has a place among the pool's lamps. The
-/// lanterns of each sector become one mesh.
+/// Lights every house at night: its windows glow, and a lantern by its door has a place among the pool's lamps.
+/// The lanterns are still, shadowless copies of one small mesh, which the renderer merges with their neighbours.
 class HouseNightLighting {
 public:
     /// `nightLights` gives the world's pool.
@@ -31,8 +32,6 @@ public:
 
     /// Nothing for a public building or a lot without a structure. Farm lanterns are dimmer and reach less far.
     void BuildHouseNightLighting(const SettlementPlot& plot, bool farm);
-    /// Makes the lantern mesh of one sector a frame. Lanterns added afterwards would never be drawn.
-    Sequence BuildHouseLightingMeshesIncrementally();
 
     /// Gives the glass of the building palette and the plain window panes below `structure` their night copies.
     void WarmExistingHouseWindows(engine::Node& structure);
@@ -43,40 +42,25 @@ public:
     std::span<const engine::Handle<engine::MeshRenderer>> HouseLightingRenderers() const {
         return houseLightingRenderers_;
     }
-    int HouseLightingBatchCount() const { return static_cast<int>(houseLampBatches_.size()); }
-    /// Two boxes of the template cost 12 triangles each: post, foot, cap and glass make 48 a lantern.
+    /// Post, foot, cap and glass are boxes of 12 triangles.
     int HouseLanternTriangleCount() const { return 48 * static_cast<int>(houseNightAnchors_.size()); }
 
 private:
-    /// The lanterns of one sector, in its own space, until they are uploaded.
-    struct HouseLampBatch {
-        engine::NodeRef chunk;
-        std::vector<Vec3> vertices;
-        std::vector<Vec3> normals;
-        std::vector<Vec2> uv;
-        std::vector<std::uint32_t> housing;
-        std::vector<std::uint32_t> glass;
-        bool uploaded = false;
-    };
-
     /// The glowing band of the palette: the glass and nothing else.
     const engine::TexturePtr& HouseWindowEmissionMask();
+    /// The visual style would swap a glow for a matt copy that never lights up, since it is dark by day.
+    void KeepFromWarming(const engine::MaterialPtr& material);
+    /// The lantern's mesh, with the housing and the glass as its two sub-meshes, and their materials.
     void MakeHouseLanternTemplate();
-    void AppendHouseLantern(const SettlementPlot& plot, Vec3 local);
-    void AddHouseLanternBox(std::vector<std::uint32_t>& indices, Vec3 center, Vec3 size);
+    void AddHouseLanternBox(engine::MeshData& lantern, int subMesh, Vec3 center, Vec3 size);
 
     WorldSite& site_;
     std::function<VillageNightLights&()> nightLights_;
     std::map<engine::MaterialPtr, engine::MaterialPtr> houseWindowMaterials_;  // by source
     std::vector<engine::NodeRef> houseNightAnchors_;
     std::vector<engine::Handle<engine::MeshRenderer>> houseLightingRenderers_;
-    std::vector<HouseLampBatch> houseLampBatches_;  // in the order of their sectors' first lantern
     engine::TexturePtr houseWindowMask_;
-    std::vector<Vec3> houseLanternVertices_;
-    std::vector<Vec3> houseLanternNormals_;
-    std::vector<Vec2> houseLanternUV_;
-    std::vector<std::uint32_t> houseLanternHousing_;
-    std::vector<std::uint32_t> houseLanternGlass_;
+    engine::MeshPtr houseLantern_;
     std::vector<engine::MaterialPtr> houseLanternMaterials_;  // housing, lens
     int houseWindowRendererCount_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "ambient/StreetLamps.h"
 
+#include <fmt/format.h>
+
 #include "ambient/Gardens.h"
 #include "ambient/VillageNightLights.h"
 #include "engine/render/Light.h"
@@ -76,7 +78,13 @@ void StreetLamps::AddStreetLight(Vec3 position, engine::Node* pole) {
     light.SetEnabled(false);
     nightStreetLights_.emplace_back(light);
 
-    NightFixtureBox(NightFixtureSector(node.Position()).lenses, node.Position(), {0.3f, 0.16f, 0.3f}, NoRotation);
+    PrepareMaterials();
+    if (!streetLens_.lens) {
+        FixtureMesh lens;
+        NightFixtureBox(lens, Vec3(0), {0.3f, 0.16f, 0.3f});
+        streetLens_ = MakeFixtureShape("Diffuser lampu jalan", {}, lens);
+    }
+    PlaceFixture(streetLens_, "Diffuser lampu jalan", node.Position(), NoRotation);
     nightLights_().AddExisting(&light, 1, 2.6f);
 }
 
@@ -115,16 +123,6 @@ Sequence StreetLamps::BuildAdditionalNightLightingIncrementally() {
     for (const FacilityFixture& fixture : FacilityFixtures) {
         AddFacilityNightFixture(fixture.title, fixture.position, Yaw(fixture.yaw));
     }
-
-    const engine::MaterialPtr metal = site_.kit.Mat("394A48");
-    const engine::MaterialPtr lens = nightLights_().GlowMaterial("street-lens", Color::Hex("B8BBAF"), LampLight, 1.5f);
-    for (const NightFixtureBatch& batch : nightFixtureBatches_) {
-        if (slice.Spent()) co_yield Pause::Slice;
-        if (!batch.sector) continue;
-        CreateNightFixtureBatch(*batch.sector, batch.metal, metal, "Tiang dan rumah lampu malam");
-        CreateNightFixtureBatch(*batch.sector, batch.lenses, lens, "Diffuser lampu malam");
-    }
-    nightFixtureBatches_.clear();
 }
 
 bool StreetLamps::StandsClear(Vec3 position) const {
@@ -134,38 +132,48 @@ bool StreetLamps::StandsClear(Vec3 position) const {
 }
 
 void StreetLamps::AddNightStreetFixture(Vec3 position, Quat rotation) {
-    const Vec3 up = Axis::Up;
-    const Vec3 forward = rotation * Axis::Forward;
-    const Vec3 head = position + up * 3.83f + forward * 0.4f;
-    NightFixtureBatch& batch = NightFixtureSector(position);
-    NightFixtureBox(batch.metal, position + up * 1.95f, {0.105f, 3.9f, 0.105f}, rotation);  // pole
-    NightFixtureBox(batch.metal, position + up * 0.11f, {0.25f, 0.22f, 0.25f}, rotation);   // foot
-    NightFixtureBox(batch.metal, head, {0.48f, 0.13f, 0.84f}, rotation);
-    NightFixtureBox(batch.lenses, head - up * 0.075f, {0.4f, 0.025f, 0.69f}, rotation);
+    // In the lamp's own space: up along y, the head leaning over the street along z.
+    constexpr Vec3 Up = Axis::Up;
+    constexpr Vec3 Head = Up * 3.83f + Axis::Forward * 0.4f;
+    if (!streetFixture_.metal) {
+        PrepareMaterials();
+        FixtureMesh metal, lens;
+        NightFixtureBox(metal, Up * 1.95f, {0.105f, 3.9f, 0.105f});  // pole
+        NightFixtureBox(metal, Up * 0.11f, {0.25f, 0.22f, 0.25f});   // foot
+        NightFixtureBox(metal, Head, {0.48f, 0.13f, 0.84f});
+        NightFixtureBox(lens, Head - Up * 0.075f, {0.4f, 0.025f, 0.69f});
+        streetFixture_ = MakeFixtureShape("Lampu jalan tambahan", metal, lens);
+    }
+    PlaceFixture(streetFixture_, "Lampu jalan tambahan", position, rotation);
 
-    engine::Node& anchor = batch.sector->CreateChild("Lampu jalan tambahan • titik cahaya");
-    anchor.SetPosition(head - up * 0.16f);
+    engine::Node& anchor = site_.kit.Chunk(position).CreateChild("Lampu jalan tambahan • titik cahaya");
+    anchor.SetPosition(position + rotation * (Head - Up * 0.16f));
     nightLights_().AddAnchor(&anchor, 13, 2.4f, LampLight, 1);
 }
 
 void StreetLamps::AddFacilityNightFixture(std::string_view title, Vec3 position, Quat rotation) {
     const Vec3 up = Axis::Up;
     const Vec3 at = position + up * site_.ground.GroundHeight(position.x, position.z);
-    NightFixtureBatch& batch = NightFixtureSector(at);
-    NightFixtureBox(batch.metal, at, {0.55f, 0.14f, 0.32f}, rotation);
-    NightFixtureBox(batch.lenses, at - up * 0.081f, {0.46f, 0.025f, 0.25f}, rotation);
+    if (!facilityFixture_.metal) {
+        PrepareMaterials();
+        FixtureMesh metal, lens;
+        NightFixtureBox(metal, Vec3(0), {0.55f, 0.14f, 0.32f});
+        NightFixtureBox(lens, -up * 0.081f, {0.46f, 0.025f, 0.25f});
+        facilityFixture_ = MakeFixtureShape("Lampu fasilitas", metal, lens);
+    }
+    PlaceFixture(facilityFixture_, title, at, rotation);
 
-    engine::Node& anchor = batch.sector->CreateChild(std::string(title));
+    engine::Node& anchor = site_.kit.Chunk(at).CreateChild(std::string(title));
     anchor.SetPosition(at - up * 0.16f);
     nightLights_().AddAnchor(&anchor, 10, 2.2f, LampLight, 2);
     ++facilityNightLampCount_;
 }
 
-StreetLamps::NightFixtureBatch& StreetLamps::NightFixtureSector(Vec3 position) {
-    const engine::NodeRef sector = site_.kit.Chunk(position);
-    auto batch = std::ranges::find(nightFixtureBatches_, sector, &NightFixtureBatch::sector);
-    if (batch == nightFixtureBatches_.end()) batch = nightFixtureBatches_.insert(batch, {.sector = sector});
-    return *batch;
+void StreetLamps::PrepareMaterials() {
+    if (metalMaterial_) return;
+    metalMaterial_ = site_.kit.Mat("394A48");
+    lensMaterial_ = nightLights_().GlowMaterial("street-lens", Color::Hex("B8BBAF"), LampLight, 1.5f);
+    site_.kit.Materials().WarmSurface(lensMaterial_);  // so that the visual style leaves its glow alone
 }
 
 void StreetLamps::NightFixtureBox(FixtureMesh& buffer, Vec3 center, Vec3 size, Quat rotation) {
@@ -173,18 +181,33 @@ void StreetLamps::NightFixtureBox(FixtureMesh& buffer, Vec3 center, Vec3 size, Q
     for (const auto& face : BoxFaces) buffer.Quad(corner(face[0]), corner(face[1]), corner(face[2]), corner(face[3]));
 }
 
-void StreetLamps::CreateNightFixtureBatch(engine::Node& parent, const FixtureMesh& builder,
-                                          const engine::MaterialPtr& material, std::string_view title) {
-    if (builder.triangles.empty()) return;
-    std::vector<Vec3> local;
-    local.reserve(builder.vertices.size());
-    for (const Vec3 vertex : builder.vertices) local.push_back(parent.ToLocalPoint(vertex));
-    const engine::MeshPtr mesh = engine::MakeMesh(std::string(title), std::move(local), builder.triangles);
-    nightLights_().RegisterOwnedMesh(mesh);
+StreetLamps::FixtureShape StreetLamps::MakeFixtureShape(std::string_view title, const FixtureMesh& metal,
+                                                        const FixtureMesh& lens) {
+    FixtureShape shape;
+    VillageNightLights& pool = nightLights_();
+    if (!metal.triangles.empty()) {
+        shape.metal =
+            engine::MakeMesh(fmt::format("{} • tiang dan rumah lampu", title), metal.vertices, metal.triangles);
+        pool.RegisterOwnedMesh(shape.metal);
+    }
+    if (!lens.triangles.empty()) {
+        shape.lens = engine::MakeMesh(fmt::format("{} • diffuser", title), lens.vertices, lens.triangles);
+        pool.RegisterOwnedMesh(shape.lens);
+    }
+    return shape;
+}
 
-    auto& renderer = parent.CreateChild(std::string(title)).Add<engine::MeshRenderer>(mesh, material);
-    renderer.SetCastsShadows(false);
-    renderer.SetReceivesShadows(false);
+void StreetLamps::PlaceFixture(const FixtureShape& shape, std::string_view title, Vec3 position, Quat rotation) {
+    engine::Node& fixture = site_.kit.Chunk(position).CreateChild(std::string(title));
+    fixture.SetPose(position, rotation);
+    const auto part = [&](const char* name, const engine::MeshPtr& mesh, const engine::MaterialPtr& material) {
+        if (!mesh) return;
+        auto& renderer = fixture.CreateChild(name).Add<engine::MeshRenderer>(mesh, material);
+        renderer.SetCastsShadows(false);
+        renderer.SetReceivesShadows(false);
+    };
+    part("Tiang dan rumah lampu malam", shape.metal, metalMaterial_);
+    part("Diffuser lampu malam", shape.lens, lensMaterial_);
 }
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 
 #include "core/Sequence.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Handle.h"
 
 namespace lumora {
@@ -27,7 +28,8 @@ struct RoadsideLampSpot {
 };
 
 /// The lamps along the streets and at the facilities' doors. Only the few street lights have real lights of their own;
-/// the other lamps are places in the night-light pool, and their poles and heads are merged a sector at a time.
+/// the other lamps are places in the night-light pool. Their poles, heads and lenses are still, shadowless copies of a
+/// few small meshes, which the renderer merges with their neighbours.
 class StreetLamps {
 public:
     StreetLamps(WorldSite& site, const DressingProps& props, const Gardens& gardens,
@@ -42,7 +44,7 @@ public:
     /// A real light 3.5 m above `position`, under `pole` when there is one.
     void AddStreetLight(Vec3 position, engine::Node* pole);
     /// Lamps along the lanes, district roads and service routes, at least 24 m apart and 160 at most; then the
-    /// facilities' fixtures, and last the merged meshes of them all.
+    /// facilities' fixtures.
     Sequence BuildAdditionalNightLightingIncrementally();
 
     void AddNightStreetFixture(Vec3 position, Quat rotation);
@@ -53,23 +55,24 @@ public:
     int FacilityNightLampCount() const { return facilityNightLampCount_; }
 
 private:
-    /// Boxes in world space.
+    /// Boxes, each face by its own four corners.
     struct FixtureMesh {
         std::vector<Vec3> vertices;
         std::vector<std::uint32_t> triangles;
 
         void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
     };
-    struct NightFixtureBatch {
-        engine::NodeRef sector;
-        FixtureMesh metal;
-        FixtureMesh lenses;
+    /// A lamp's metal and its lens, in the lamp's own space.
+    struct FixtureShape {
+        engine::MeshPtr metal;
+        engine::MeshPtr lens;
     };
 
-    NightFixtureBatch& NightFixtureSector(Vec3 position);
-    static void NightFixtureBox(FixtureMesh& buffer, Vec3 center, Vec3 size, Quat rotation);
-    void CreateNightFixtureBatch(engine::Node& parent, const FixtureMesh& builder, const engine::MaterialPtr& material,
-                                 std::string_view title);
+    static void NightFixtureBox(FixtureMesh& buffer, Vec3 center, Vec3 size, Quat rotation = NoRotation);
+    FixtureShape MakeFixtureShape(std::string_view title, const FixtureMesh& metal, const FixtureMesh& lens);
+    /// Stands a copy of the shape in the sector that holds `position`.
+    void PlaceFixture(const FixtureShape& shape, std::string_view title, Vec3 position, Quat rotation);
+    void PrepareMaterials();
     bool StandsClear(Vec3 position) const;
 
     WorldSite& site_;
@@ -77,8 +80,12 @@ private:
     const Gardens& gardens_;
     std::function<VillageNightLights&()> nightLights_;
     std::vector<engine::Handle<engine::Light>> nightStreetLights_;
-    std::vector<NightFixtureBatch> nightFixtureBatches_;  // in the order of their sectors' first fixture
     std::vector<Vec3> streetNightPositions_;
+    engine::MaterialPtr metalMaterial_;
+    engine::MaterialPtr lensMaterial_;
+    FixtureShape streetLens_;
+    FixtureShape streetFixture_;
+    FixtureShape facilityFixture_;
     int extraStreetLampCount_ = 0;
     int facilityNightLampCount_ = 0;
 };

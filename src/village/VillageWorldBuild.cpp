@@ -90,7 +90,6 @@ Sequence VillageWorld::BuildUrbanDistrict() {
 Sequence VillageWorld::BuildBuildingDensity() {
     co_await density_.BuildBuildingDensityIncrementally(
         [this](const SettlementPlot& plot, bool farm) { houseLighting_.BuildHouseNightLighting(plot, farm); });
-    co_await houseLighting_.BuildHouseLightingMeshesIncrementally();
 }
 
 Sequence VillageWorld::DressVillage() {
