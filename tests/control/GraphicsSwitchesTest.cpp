@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Environment.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
 #include "support/engine/Studio.h"
@@ -52,10 +53,15 @@ TEST(GraphicsSwitches, ShadowsAndOcclusionChangeTheNextFrame) {
 
 TEST(GraphicsSwitches, ShadowsAndOcclusionOutliveARestart) {
     test::TestGame play;
+    // The moon comes with the time of day, before the stored switch is applied to every directional light.
+    ASSERT_NE(play.World().DayNight(), nullptr);
+    EXPECT_TRUE(play.World().DayNight()->Moon()->shadows);
     play.Game().SetShadows(false);
     play.Game().SetAmbientOcclusion(false);
+    EXPECT_FALSE(play.World().DayNight()->Moon()->shadows);
     play.Restart();
     EXPECT_FALSE(play.Game().ShadowsEnabled());
+    EXPECT_FALSE(play.World().DayNight()->Moon()->shadows);
     EXPECT_FALSE(play.Game().AmbientOcclusionEnabled());
     EXPECT_FALSE(play.Game().GetScene().System<engine::Environment>().shadows);
     play.Game().SetShadows(true);
