@@ -139,8 +139,10 @@ void VillageNightLights::OnDisable() {
 }
 
 void VillageNightLights::OnDestroy() {
+    // Lights go back where they came from, unless that goes as well; moving them then would only stir what is dying.
+    const bool worldGoes = Owner().Doomed();
     for (const ExistingLight& existing : existingLights_) {
-        if (existing.light && existing.originalParent) {
+        if (!worldGoes && existing.light && existing.originalParent && !existing.originalParent->Doomed()) {
             existing.light->Owner().SetParent(*existing.originalParent);
             existing.light->Owner().SetLocalPose(existing.originalPosition, existing.originalRotation);
         }
