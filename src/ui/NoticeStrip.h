@@ -28,6 +28,7 @@ public:
     std::string_view Current() const;
 
     /// Units above the bottom edge during play.
+    float Height() const { return height_; }
     void SetHeight(float height) { height_ = height; }
     void Age(float seconds) { remaining_ = std::max(remaining_ - seconds, 0.f); }
     void Refresh(Place place);
