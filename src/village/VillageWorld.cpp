@@ -29,7 +29,7 @@ void VillageWorld::InitializeDayNight(const DayNightSettings& settings) {
         .sun = FindSun(Root()),
         .camera = Camera(),
         .sourceSky = sky_.SkyMaterial,
-        .streetLights = nightStreetLights_,
+        .streetLights = {streetLamps_.NightStreetLights().begin(), streetLamps_.NightStreetLights().end()},
         .vehicleLights = [this](bool on) { drivenVan_.SetVehicleLights(on); },
         .sunDirectionChanged = [this](Vec3 toSun) { sky_.SkySunDirection = toSun; },
         .nightLighting = NightLights(),

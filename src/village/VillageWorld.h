@@ -6,6 +6,8 @@
 
 #include "ambient/BuildingDensity.h"
 #include "ambient/DayNightEnvironment.h"
+#include "ambient/HouseNightLighting.h"
+#include "ambient/StreetLamps.h"
 #include "ambient/UrbanDistrict.h"
 #include "ambient/VillageDressing.h"
 #include "ambient/VillageNightLights.h"
@@ -56,6 +58,8 @@ public:
     UrbanDistrict& Urban() { return urban_; }
     BuildingDensity& Density() { return density_; }
     const VillageDressing& Dressing() const { return dressing_; }
+    const HouseNightLighting& HouseLights() const { return houseLighting_; }
+    const StreetLamps& Lamps() const { return streetLamps_; }
     SupplyViews& Supplies() { return supplies_; }
     const SupplyViews& Supplies() const { return supplies_; }
     LitterView& Litter() { return litter_; }
@@ -132,6 +136,7 @@ private:
     Sequence BuildBuildingDensity();
     Sequence PlaceStaff();
     Sequence DressVillage();
+    Sequence StandStreetLamps();
     Sequence PlaceActors();
     Sequence BringToLife();
 
@@ -150,6 +155,9 @@ private:
     UrbanDistrict urban_{site_, clearance_};
     BuildingDensity density_{site_, clearance_};
     VillageDressing dressing_{site_};
+    HouseNightLighting houseLighting_{site_, [this]() -> VillageNightLights& { return NightLights(); }};
+    StreetLamps streetLamps_{site_, dressing_.Props(), dressing_.GardenSurfaces(),
+                             [this]() -> VillageNightLights& { return NightLights(); }};
     SupplyViews supplies_{site_, positions_, drivenVan_};
     LitterView litter_{site_};
     IntruderEncounter intruder_{site_};
@@ -159,7 +167,6 @@ private:
     VillageSky sky_;
     VillageVisualStyle visualStyle_{site_.kit};
     engine::Handle<DayNightEnvironment> dayNight_;
-    std::vector<engine::Handle<engine::Light>> nightStreetLights_;
     engine::NodeRef root_;
     bool suppressCameraDuringBuild_;
     int regionLevel_ = 1;
