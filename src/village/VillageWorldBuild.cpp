@@ -105,6 +105,7 @@ Sequence VillageWorld::PlaceActors() {
 
 Sequence VillageWorld::BringToLife() {
     co_await visualStyle_.InitializeVisualStyleIncrementally(Camera());
+    co_await BuildTrafficIncrementally();
 }
 
 void VillageWorld::CreatePlayer() {

@@ -145,6 +145,47 @@ TEST_F(DrivingTest, TheFrontWheelsFollowTheStickAndTheVanSlowsOffTheRoad) {
     EXPECT_FALSE(play.World().OnDriveableRoad(Position(), 0)) << "still in the field";
 }
 
+TEST_F(DrivingTest, HittingAPersonMakesOneRoadIncidentWhileTheVanStillTouches) {
+    ParkOnRoute(2, 300);
+    SidewalkPedestrianSystem& walkers = *play.World().SidewalkPedestrians();
+    engine::Node& person = play.World().Site().people.MakePerson("Warga penyeberang",
+                                                                 play.World().Van().ToWorldPoint({0, 0, 12}), "C17A54");
+    walkers.RefreshResidents();
+
+    play.Hold(Key::W, 4);
+    ASSERT_EQ(play.Sim().RoadIncidents(), 1);
+    EXPECT_GE(play.State().roadIncidents.back().speed, 2);
+    EXPECT_LT(FlatDistance(Position(), person.Position()), 4) << "the van stopped at the person";
+
+    // Pushing on against the person, long past the latch's 3 s, is still the same incident.
+    play.Hold(Key::W, 5);
+    EXPECT_EQ(play.Sim().RoadIncidents(), 1);
+}
+
+TEST_F(DrivingTest, CarsAndWalkersStandStillWhileTheGameIsPaused) {
+    const auto poses = [&] {
+        std::vector<Vec3> at;
+        for (const AmbientTrafficVehicle& car : play.World().Traffic()->Vehicles()) {
+            if (car.Active) at.push_back(car.Position());
+        }
+        for (const SidewalkPedestrian& walker : play.World().SidewalkPedestrians()->Actors()) {
+            if (walker.Active) at.push_back(walker.Position());
+        }
+        return at;
+    };
+    play.Wait(3);
+    ASSERT_GT(play.World().Traffic()->ActiveCount(), 0);
+    ASSERT_GT(play.World().SidewalkPedestrians()->ActiveCount(), 0);
+
+    play.Game().TogglePause();
+    const std::vector<Vec3> paused = poses();
+    play.Wait(2);
+    EXPECT_EQ(poses(), paused);
+    play.Game().TogglePause();
+    play.Wait(2);
+    EXPECT_NE(poses(), paused);
+}
+
 TEST_F(DrivingTest, GuidanceCountsDownAlongTheRoadAndAnnouncesTheArrival) {
     RouteGuidance& guidance = play.Game().Navigation();
     EXPECT_FALSE(guidance.StartNavigation("nowhere"));
