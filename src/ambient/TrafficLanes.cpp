@@ -1,6 +1,7 @@
 #include "ambient/AmbientTraffic.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumora {
 namespace {
@@ -17,6 +18,28 @@ float CruiseSpeed(float width) {
     if (width >= 8) return 5.4f;
     return 4.5f;
 }
+
+/// Around a line in the ground plane, grown by `margin`; for skipping lines that are too far apart to matter.
+struct FlatBounds {
+    FlatBounds(const Polyline& line, float margin) {
+        for (const Vec3 point : line) {
+            min = glm::min(min, Vec2(point.x, point.z));
+            max = glm::max(max, Vec2(point.x, point.z));
+        }
+        min -= margin;
+        max += margin;
+    }
+
+    bool Contains(Vec3 point) const {
+        return point.x >= min.x && point.x <= max.x && point.z >= min.y && point.z <= max.y;
+    }
+    bool Meets(const FlatBounds& other) const {
+        return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
+    }
+
+    Vec2 min{Infinity};
+    Vec2 max{-Infinity};
+};
 
 /// The unit direction, or zero for a step too short to have one.
 Vec3 Direction(Vec3 a, Vec3 b) {
@@ -78,7 +101,7 @@ void AmbientTraffic::BuildLanes(std::span<const TrafficRoadPath> roads) {
     for (const TrafficRoadPath& road : roads) paths.push_back(&road);
     std::ranges::stable_sort(paths, std::greater{}, &TrafficRoadPath::Width);
 
-    std::vector<const Polyline*> done;
+    std::vector<std::pair<const Polyline*, FlatBounds>> done;
     Polyline section;
     for (const TrafficRoadPath* path : paths) {
         const Polyline& points = path->Points;
@@ -86,9 +109,10 @@ void AmbientTraffic::BuildLanes(std::span<const TrafficRoadPath> roads) {
             const Vec3 a = points[i - 1], b = points[i];
             const Vec3 direction = Direction(a, b);
             const Vec3 mid = (a + b) / 2.f;
-            const bool covered = std::ranges::any_of(done, [&](const Polyline* other) {
+            const bool covered = std::ranges::any_of(done, [&](const auto& other) {
+                if (!other.second.Contains(mid)) return false;
                 Vec3 tangent{0};
-                const Vec3 closest = WorldMapLayout::ClosestPoint(mid, *other, &tangent);
+                const Vec3 closest = WorldMapLayout::ClosestPoint(mid, *other.first, &tangent);
                 return LengthSquared(closest - mid) < CoveredDistanceSquared &&
                        std::abs(Dot(direction, tangent)) > CoveredAlignment;
             });
@@ -100,7 +124,7 @@ void AmbientTraffic::BuildLanes(std::span<const TrafficRoadPath> roads) {
             section.push_back(b);
         }
         AddRoadSection(section, path->Width);
-        done.push_back(&points);
+        done.emplace_back(&points, FlatBounds(points, std::sqrt(CoveredDistanceSquared)));
     }
 }
 
@@ -120,9 +144,13 @@ void AmbientTraffic::AddRoad(const Polyline& source, float width, float speed) {
 // Junctions
 
 void AmbientTraffic::BuildJunctions() {
+    // Lines further apart than an end's reach can neither cross nor end on each other.
+    std::vector<FlatBounds> reach;
+    for (const Lane& lane : lanes_) reach.emplace_back(lane.points, std::sqrt(EndpointReachSquared) / 2);
     for (std::size_t first = 0; first < lanes_.size(); first += 2) {
         const Polyline& a = lanes_[first].points;
         for (std::size_t second = first + 2; second < lanes_.size(); second += 2) {
+            if (!reach[first].Meets(reach[second])) continue;
             const Polyline& b = lanes_[second].points;
             for (std::size_t i = 0; i + 1 < a.size(); ++i) {
                 const Vec2 da = XZ(a[i + 1]) - XZ(a[i]);

@@ -104,8 +104,8 @@ Sequence VillageWorld::PlaceActors() {
 }
 
 Sequence VillageWorld::BringToLife() {
-    co_await visualStyle_.InitializeVisualStyleIncrementally(Camera());
     co_await BuildTrafficIncrementally();
+    co_await visualStyle_.InitializeVisualStyleIncrementally(Camera());
 }
 
 void VillageWorld::CreatePlayer() {
