@@ -245,12 +245,12 @@ TEST_F(LivingVillage, TrafficAndWalkersShareTheStreetsForTenMinutes) {
     EXPECT_GE(Traffic().GivenUpCount(), 1) << "the depot held a car up";
 }
 
-/// The first car that drives, after a few seconds of traffic.
+/// The first car that drives with a long way ahead of it, after a few seconds of traffic.
 const AmbientTrafficVehicle* DrivingCar(AmbientTraffic& traffic, const std::function<void()>& tick) {
     for (int frame = 0; frame < 30 * 30; ++frame) {
         tick();
         for (const AmbientTrafficVehicle& car : traffic.Vehicles()) {
-            if (car.Active && car.Speed > 3) return &car;
+            if (car.Active && car.Speed > 3 && traffic.Lanes()[car.LaneIndex].length - car.Distance > 40) return &car;
         }
     }
     return nullptr;

@@ -34,6 +34,13 @@ protected:
         play.Park(point, YawOf(tangent));
     }
 
+    /// The van follows the middle of the road, where it may brush an oncoming car: that is no fault of the road.
+    bool BesideACar() const {
+        return std::ranges::any_of(play.World().Traffic()->Vehicles(), [&](const AmbientTrafficVehicle& car) {
+            return car.Active && FlatDistance(car.Position(), Position()) < 6;
+        });
+    }
+
     /// Follows a service route by gamepad to its end. Returns the most speed lost in a frame at full throttle.
     float DriveRoute(int route) {
         const Polyline& path = WorldMapLayout::Routes()[route];
@@ -53,7 +60,7 @@ protected:
             play.Post(engine::PadAxisEvent{engine::PadAxis::RightTrigger, 1});
             play.Post(engine::PadAxisEvent{engine::PadAxis::LeftTrigger, slow ? 1.f : 0.f});
             play.Step();
-            if (!slow && play.World().OnDriveableRoad(Position(), -1)) {
+            if (!slow && play.World().OnDriveableRoad(Position(), -1) && !BesideACar()) {
                 worstLoss = std::max(worstLoss, speed - Van().Model().Speed());
             }
         }
