@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +37,8 @@ inline bool Contains(std::string_view text, std::string_view part) {
 std::string ReplaceAll(std::string_view text, std::string_view part, std::string_view replacement);
 /// Keeps empty pieces. The pieces point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// Standard base64, padded. Nothing for any other character or a length that is not a multiple of four.
+std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text);
 
 }  // namespace lumora

@@ -42,8 +42,10 @@ void OnlinePages::BuildMultiplayerHome() {
         Image& card = UtilityCard(page, "Profil akun online", {35, 265, 866, 140});
         MultiplayerText(ui_, card, CleanMultiplayerText(profile.displayName, 48), 29, {20, 15, 826, 47}, Palette::White,
                         Bold);
-        MultiplayerText(ui_, card, ProvinceName(profile.provinceId) + " · " + CleanMultiplayerText(view.Username, 40),
-                        17, {20, 69, 826, 34}, Palette::UtilityMuted);
+        // A session restored at start-up does not know the name it was signed in with.
+        const std::string username = CleanMultiplayerText(view.Username, 40);
+        MultiplayerText(ui_, card, ProvinceName(profile.provinceId) + (username.empty() ? "" : " · " + username), 17,
+                        {20, 69, 826, 34}, Palette::UtilityMuted);
         MultiplayerText(ui_, card, "RULO online tersimpan di akun. Simpanan lokal tetap tersedia.", 15,
                         {20, 105, 826, 25}, Palette::UtilityMuted);
 
@@ -53,24 +55,27 @@ void OnlinePages::BuildMultiplayerHome() {
         ScoreCard(ui_, page, "Saldo RULO online", 480, "SALDO RULO",
                   stats ? Rupiah(std::max<std::int64_t>(stats->balance, 0)) : "Belum dimuat", 28, Palette::Orange);
 
+        // The three rows of account actions stand evenly between the score cards and the bottom row.
+        constexpr float PlayRow = 547, ProfileRow = 612, AccountRow = 677;
         const bool online = view.OnlineKitchen;
         MultiplayerButton(ui_, page, "Multiplayer mainkan RULO",
-                          online ? "Kembali ke simpanan lokal" : "Mainkan RULO online", {35, 549}, 866,
+                          online ? "Kembali ke simpanan lokal" : "Mainkan RULO online", {35, PlayRow}, 866,
                           online ? actions_.ReturnOfflineKitchen : actions_.PlayOnlineKitchen, MultiplayerOnline(),
                           true);
         MultiplayerButton(
-            ui_, page, "Multiplayer profil", "Ubah profil & provinsi", {35, 616}, 421, [this] { ShowProfile(); }, !busy,
-            false);
+            ui_, page, "Multiplayer profil", "Ubah profil & provinsi", {35, ProfileRow}, 421,
+            [this] { ShowMultiplayerProfile(); }, !busy, false);
         MultiplayerButton(
-            ui_, page, "Multiplayer kunjungan", view.Visit ? "Lihat kunjungan" : "Kunjungan dapur", {480, 616}, 421,
-            [this] { ShowVisit(); }, true, false);
+            ui_, page, "Multiplayer kunjungan", view.Visit ? "Lihat kunjungan" : "Kunjungan dapur", {480, ProfileRow},
+            421, [this] { ShowMultiplayerVisit(); }, true, false);
         const Action signOut = [this] {
             ClearMultiplayerPassword();
             if (actions_.SignOut) actions_.SignOut();
         };
-        MultiplayerButton(ui_, page, "Multiplayer keluar akun", "Keluar akun", {35, 688}, 421, signOut, !busy, false);
-        MultiplayerButton(ui_, page, "Multiplayer muat ulang", "Muat ulang online", {480, 688}, 421, actions_.Refresh,
-                          !busy, false);
+        MultiplayerButton(ui_, page, "Multiplayer keluar akun", "Keluar akun", {35, AccountRow}, 421, signOut, !busy,
+                          false);
+        MultiplayerButton(ui_, page, "Multiplayer muat ulang", "Muat ulang online", {480, AccountRow}, 421,
+                          actions_.Refresh, !busy, false);
     } else {
         MultiplayerEmpty(ui_, page, "Bawa dapurmu ke jaringan pengelola",
                          "Masuk atau buat akun untuk memilih provinsi, melihat ranking, dan mengunjungi dapur pemain "
@@ -78,19 +83,19 @@ void OnlinePages::BuildMultiplayerHome() {
                          265);
         const bool ready = view.Configured && !busy;
         MultiplayerButton(
-            ui_, page, "Multiplayer masuk", "Masuk", {35, 442}, 421, [this] { ShowAuthentication(false); }, ready,
-            true);
+            ui_, page, "Multiplayer masuk", "Masuk", {35, 442}, 421, [this] { ShowMultiplayerAuthentication(false); },
+            ready, true);
         MultiplayerButton(
-            ui_, page, "Multiplayer daftar", "Buat akun", {480, 442}, 421, [this] { ShowAuthentication(true); }, ready,
-            false);
+            ui_, page, "Multiplayer daftar", "Buat akun", {480, 442}, 421,
+            [this] { ShowMultiplayerAuthentication(true); }, ready, false);
     }
 
     // Without a packaged address the player's own is the only one, and a typing error in it must stay mendable.
     const bool development = ui_.Game().App().Settings().developmentBuild;
     if (!view.Configured || !view.HasPackagedEndpoint || development) {
         MultiplayerButton(
-            ui_, page, "Multiplayer koneksi", "Pengaturan koneksi", {35, 742}, 421, [this] { ShowConnection(); }, true,
-            false);
+            ui_, page, "Multiplayer koneksi", "Pengaturan koneksi", {35, 742}, 421,
+            [this] { ShowMultiplayerConnection(); }, true, false);
     }
     const bool started = ui_.Game().Started();
     const Action leave = [this] {
@@ -133,10 +138,10 @@ void OnlinePages::BuildMultiplayerAuth() {
             [this](const std::string& text) { drafts_.name = text; }, NameLimit);
         Caption(ui_, page, "Provinsi dapur", {480, 380, 421, 26});
         const Action pick = [this] {
-            ShowProvincePicker(
+            ShowMultiplayerProvincePicker(
                 [this](const ProvinceDefinition& province) {
                     drafts_.province = province.id;
-                    ShowAuthentication(true);
+                    ShowMultiplayerAuthentication(true);
                 },
                 false);
         };
@@ -151,12 +156,12 @@ void OnlinePages::BuildMultiplayerAuth() {
         [this] { SubmitAuth(); }, view.Configured && !view.Busy, true);
     if (!view.Configured) {
         MultiplayerButton(
-            ui_, page, "Koneksi sebelum masuk", "Pengaturan koneksi", {35, 654}, 421, [this] { ShowConnection(); },
-            true, false);
+            ui_, page, "Koneksi sebelum masuk", "Pengaturan koneksi", {35, 654}, 421,
+            [this] { ShowMultiplayerConnection(); }, true, false);
     }
     const Action back = [this] {
         ClearMultiplayerPassword();
-        ShowHome();
+        ShowMultiplayerHome();
     };
     MultiplayerButton(ui_, page, "Kembali autentikasi", "Kembali", {655, 742}, 246, back, true, false);
 }
@@ -191,7 +196,7 @@ void OnlinePages::BuildMultiplayerProfile() {
         [this](const std::string& text) { drafts_.name = text; }, NameLimit);
     Caption(ui_, page, "Provinsi dapur", {35, 396, 866, 31}, 17);
     const Action pick = [this] {
-        ShowProvincePicker(
+        ShowMultiplayerProvincePicker(
             [this](const ProvinceDefinition& province) {
                 drafts_.province = province.id;
                 Open(MultiplayerPage::Profile);
@@ -206,7 +211,7 @@ void OnlinePages::BuildMultiplayerProfile() {
         ui_, page, "Simpan profil online", "Simpan profil", {35, 644}, 866, [this] { SubmitProfile(); },
         MultiplayerOnline(), true);
     MultiplayerButton(
-        ui_, page, "Kembali profil online", "Kembali", {655, 742}, 246, [this] { ShowHome(); }, true, false);
+        ui_, page, "Kembali profil online", "Kembali", {655, 742}, 246, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 void OnlinePages::SubmitProfile() {

@@ -9,6 +9,7 @@
 #include "online/OnlinePageWidgets.h"
 #include "online/OnlinePages.h"
 #include "online/ServiceAnswers.h"
+#include "online/VisitHud.h"
 #include "tablet/PageWidgets.h"
 
 namespace lumora {
@@ -54,7 +55,7 @@ void OnlinePages::BuildMultiplayerNotifications() {
     MultiplayerButton(ui_, page, "Riwayat muat ulang", "Muat ulang", {35, 742}, 421, actions_.Refresh, !view.Busy,
                       false);
     MultiplayerButton(
-        ui_, page, "Riwayat kembali", "Kembali", {480, 742}, 421, [this] { ShowHome(); }, true, false);
+        ui_, page, "Riwayat kembali", "Kembali", {480, 742}, 421, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 // The visit
@@ -88,7 +89,11 @@ void OnlinePages::BuildMultiplayerVisit() {
         const bool enabled = MultiplayerOnline() && active;
         MultiplayerButton(
             ui_, page, "Kembali ke dunia kunjungan", "Lanjutkan kunjungan", {35, 568}, 421,
-            [this] { ui_.CloseToOwner(); }, enabled, true);
+            [this] {
+                ui_.CloseToOwner();
+                ui_.Get<VisitHud>().RefreshMultiplayerOverlay();
+            },
+            enabled, true);
         MultiplayerButton(ui_, page, "Keluar kunjungan online", "Keluar & simpan hasil", {480, 568}, 421,
                           actions_.LeaveVisit, enabled, false);
     } else {
@@ -96,11 +101,11 @@ void OnlinePages::BuildMultiplayerVisit() {
             ui_, page, "Belum ada kunjungan aktif",
             "Temukan pengelola melalui Peta provinsi atau Ranking. Batas kunjungan harian adalah 20 menit.", 265);
         MultiplayerButton(
-            ui_, page, "Cari dapur pemain", "Cari pengelola", {35, 455}, 866, [this] { ShowProvinces(); },
+            ui_, page, "Cari dapur pemain", "Cari pengelola", {35, 455}, 866, [this] { ShowMultiplayerProvinces(); },
             MultiplayerOnline(), true);
     }
     MultiplayerButton(
-        ui_, page, "Kunjungan kembali", "Kembali", {655, 742}, 246, [this] { ShowHome(); }, true, false);
+        ui_, page, "Kunjungan kembali", "Kembali", {655, 742}, 246, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 // The address
@@ -123,7 +128,7 @@ void OnlinePages::BuildMultiplayerConnection() {
     connectionSubmit_ = MultiplayerButton(ui_, page, "Simpan koneksi online", "Hubungkan layanan", {35, 522}, 866,
                                           connect, !view.Busy, true);
     MultiplayerButton(
-        ui_, page, "Koneksi kembali", "Kembali", {655, 742}, 246, [this] { ShowHome(); }, true, false);
+        ui_, page, "Koneksi kembali", "Kembali", {655, 742}, 246, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 }  // namespace lumora

@@ -49,6 +49,9 @@ Button& MultiplayerButton(GameUI& ui, Widget& parent, std::string name, std::str
 
 void SetEnabled(Button& button, bool enabled) {
     constexpr float FadedLabel = 0.55f;
+    // The toolkit's disabled tint all but hides a dark face on a dark page; this keeps its outline in sight.
+    constexpr Color FadedFace{0.8f, 0.82f, 0.86f, 0.72f};
+    button.tints.disabled = FadedFace;
     button.interactable = enabled;
     if (Label* label = button.Caption()) label->alpha = enabled ? 1 : FadedLabel;
 }

@@ -18,7 +18,8 @@ namespace Palette {
 inline constexpr Color OnlineField = ColorOf("F2F4F2");
 inline constexpr Color OnlineError = ColorOf("FFC2A6");
 inline constexpr Color OnlineConnected = ColorOf("9AD8AE");
-inline constexpr Color OnlineChosen = ButtonBlue;  ///< The lit tab, and the ranking scope in use.
+inline constexpr Color OnlineChosen = ButtonBlue;            ///< The lit tab, and the ranking scope in use.
+inline constexpr Color OnlineOverlay = ColorOf("14243AF5");  ///< The puzzle and the way-out boxes over a visit.
 }  // namespace Palette
 
 inline constexpr float OnlinePageHeight = 810;

@@ -7,6 +7,7 @@
 #include "engine/canvas/InputField.h"
 #include "online/OnlinePageWidgets.h"
 #include "online/ServiceAnswers.h"
+#include "online/VisitHud.h"
 #include "tablet/FrontEnd.h"
 
 namespace lumora {
@@ -68,17 +69,18 @@ void OnlinePages::RefreshMultiplayerView(MultiplayerUiView& view) {
     view_ = &view;
     receivedAt_ = realSeconds_;
     const bool wasSignedIn = std::exchange(previousSignedIn_, view.SignedIn);
-    if (!MultiplayerPageOpen()) return;
-
-    using enum MultiplayerPage;
-    if (page_ == Auth && !wasSignedIn && view.SignedIn) {
-        ClearMultiplayerPassword();
-        Open(Home);
-    } else if (page_ == Auth || page_ == Profile || page_ == Connection || MultiplayerSignature() == signature_) {
-        UpdateMultiplayerStatus();
-    } else {
-        RenderMultiplayerPage();
+    if (MultiplayerPageOpen()) {
+        using enum MultiplayerPage;
+        if (page_ == Auth && !wasSignedIn && view.SignedIn) {
+            ClearMultiplayerPassword();
+            Open(Home);
+        } else if (page_ == Auth || page_ == Profile || page_ == Connection || MultiplayerSignature() == signature_) {
+            UpdateMultiplayerStatus();
+        } else {
+            RenderMultiplayerPage();
+        }
     }
+    ui_.Get<VisitHud>().RefreshMultiplayerOverlay();
 }
 
 // Queries
@@ -159,28 +161,28 @@ void OnlinePages::Open(MultiplayerPage page) {
     RenderMultiplayerPage();
 }
 
-void OnlinePages::ShowHome() {
+void OnlinePages::ShowMultiplayerHome() {
     Open(MultiplayerPage::Home);
 }
 
-void OnlinePages::ShowAuthentication(bool registering) {
+void OnlinePages::ShowMultiplayerAuthentication(bool registering) {
     registering_ = registering;
     Open(MultiplayerPage::Auth);
 }
 
-void OnlinePages::ShowProfile() {
-    if (!View().SignedIn) return ShowAuthentication(false);
+void OnlinePages::ShowMultiplayerProfile() {
+    if (!View().SignedIn) return ShowMultiplayerAuthentication(false);
     const MultiplayerProfile profile = View().Profile.value_or(MultiplayerProfile{});
     drafts_.name = profile.displayName;
     drafts_.province = profile.provinceId;
     Open(MultiplayerPage::Profile);
 }
 
-void OnlinePages::ShowProvinces() {
+void OnlinePages::ShowMultiplayerProvinces() {
     Open(MultiplayerPage::Provinces);
 }
 
-void OnlinePages::ShowRankings(MultiplayerRankCategory category, std::string_view provinceId) {
+void OnlinePages::ShowMultiplayerRankings(MultiplayerRankCategory category, std::string_view provinceId) {
     const std::string province(provinceId);  // it may be the view's own
     MultiplayerUiView& view = *view_;
     if (category != view.RankingCategory || province != view.RankingProvinceId) view.RankingRows.clear();
@@ -190,19 +192,19 @@ void OnlinePages::ShowRankings(MultiplayerRankCategory category, std::string_vie
     if (MultiplayerOnline() && actions_.LoadRankings) actions_.LoadRankings(category, province);
 }
 
-void OnlinePages::ShowNotifications() {
+void OnlinePages::ShowMultiplayerNotifications() {
     Open(MultiplayerPage::Notifications);
 }
 
-void OnlinePages::ShowVisit() {
+void OnlinePages::ShowMultiplayerVisit() {
     Open(MultiplayerPage::Visit);
 }
 
-void OnlinePages::ShowConnection() {
+void OnlinePages::ShowMultiplayerConnection() {
     Open(MultiplayerPage::Connection);
 }
 
-void OnlinePages::ShowProvincePicker(std::function<void(const ProvinceDefinition&)> chosen, bool ranking) {
+void OnlinePages::ShowMultiplayerProvincePicker(std::function<void(const ProvinceDefinition&)> chosen, bool ranking) {
     pickingRankingProvince_ = ranking;
     provinceSearch_.clear();
     provinceChosen_ = std::move(chosen);
@@ -210,13 +212,14 @@ void OnlinePages::ShowProvincePicker(std::function<void(const ProvinceDefinition
     Open(MultiplayerPage::ProvincePicker);
 }
 
-void OnlinePages::ShowRankingProvincePicker() {
-    ShowProvincePicker([this](const ProvinceDefinition& province) { OpenMultiplayerProvince(province); }, true);
+void OnlinePages::ShowMultiplayerRankingProvincePicker() {
+    ShowMultiplayerProvincePicker([this](const ProvinceDefinition& province) { OpenMultiplayerProvince(province); },
+                                  true);
 }
 
 void OnlinePages::OpenMultiplayerProvince(const ProvinceDefinition& province) {
     view_->SelectedProvinceId = province.id;
-    ShowRankings(View().RankingCategory, province.id);
+    ShowMultiplayerRankings(View().RankingCategory, province.id);
 }
 
 // Building
@@ -289,10 +292,10 @@ void OnlinePages::AddTabs(Image& page) {
         Action open;
     };
     const Tab tabs[] = {
-        {"Akun", page_ == Home || page_ == Profile, [this] { ShowHome(); }},
-        {"Peta provinsi", page_ == Provinces, [this] { ShowProvinces(); }},
-        {"Ranking", page_ == Rankings, [this] { ShowRankings(View().RankingCategory, ""); }},
-        {"Riwayat", page_ == Notifications, [this] { ShowNotifications(); }},
+        {"Akun", page_ == Home || page_ == Profile, [this] { ShowMultiplayerHome(); }},
+        {"Peta provinsi", page_ == Provinces, [this] { ShowMultiplayerProvinces(); }},
+        {"Ranking", page_ == Rankings, [this] { ShowMultiplayerRankings(View().RankingCategory, ""); }},
+        {"Riwayat", page_ == Notifications, [this] { ShowMultiplayerNotifications(); }},
     };
     for (int i = 0; i < std::ssize(tabs); ++i) {
         const Tab& tab = tabs[i];
@@ -306,7 +309,7 @@ void OnlinePages::AddTabs(Image& page) {
 
 void OnlinePages::MultiplayerBack() {
     ClearMultiplayerPassword();
-    if (page_ != MultiplayerPage::Home) return ShowHome();
+    if (page_ != MultiplayerPage::Home) return ShowMultiplayerHome();
     if (ui_.Game().Started()) return ui_.CloseToOwner();
     ShowWelcome(ui_);
 }
@@ -317,11 +320,11 @@ void OnlinePages::ClearMultiplayerPassword() {
 }
 
 void ShowMultiplayerHome(GameUI& ui) {
-    ui.Get<OnlinePages>().ShowHome();
+    ui.Get<OnlinePages>().ShowMultiplayerHome();
 }
 
 void ShowMultiplayerVisit(GameUI& ui) {
-    ui.Get<OnlinePages>().ShowVisit();
+    ui.Get<OnlinePages>().ShowMultiplayerVisit();
 }
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
     const MultiplayerUiActions& Actions() const { return actions_; }
     /// Real seconds since start-up when the latest view arrived.
     double MultiplayerViewReceivedAt() const { return receivedAt_; }
+    /// Real seconds since the latest view arrived, by which the visit HUD counts the service's clock down.
+    double MultiplayerSecondsSinceView() const { return std::max(0.0, realSeconds_ - receivedAt_); }
 
     // ---- Queries ----
 
@@ -61,19 +64,19 @@ public:
 
     // ---- Opening the pages ----
 
-    void ShowHome();
-    void ShowAuthentication(bool registering);
+    void ShowMultiplayerHome();
+    void ShowMultiplayerAuthentication(bool registering);
     /// Signed out it is the sign-in page.
-    void ShowProfile();
-    void ShowProvinces();
+    void ShowMultiplayerProfile();
+    void ShowMultiplayerProvinces();
     /// The only way to change the ranking scope. An empty province stands for all of Indonesia.
-    void ShowRankings(MultiplayerRankCategory category, std::string_view provinceId);
-    void ShowNotifications();
-    void ShowVisit();
-    void ShowConnection();
+    void ShowMultiplayerRankings(MultiplayerRankCategory category, std::string_view provinceId);
+    void ShowMultiplayerNotifications();
+    void ShowMultiplayerVisit();
+    void ShowMultiplayerConnection();
     /// `chosen` decides where to go with the province; "Kembali" returns to the page that was open.
-    void ShowProvincePicker(std::function<void(const ProvinceDefinition&)> chosen, bool ranking);
-    void ShowRankingProvincePicker();
+    void ShowMultiplayerProvincePicker(std::function<void(const ProvinceDefinition&)> chosen, bool ranking);
+    void ShowMultiplayerRankingProvincePicker();
     /// Makes the province the one chosen, and shows its rankings.
     void OpenMultiplayerProvince(const ProvinceDefinition& province);
 

@@ -10,6 +10,7 @@
 #include "online/OnlinePages.h"
 #include "online/OnlinePlay.h"
 #include "online/ServiceAnswers.h"
+#include "online/VisitHud.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
 
@@ -63,6 +64,9 @@ void OnlineVisitPlay::EnterOnlineVisit(const VisitSession& visit) {
     game_.World().Controller().SetEnabled(false);
     game_.Navigation().CancelNavigation();
     online_.Presentation().SetMultiplayerVisitPresentation(true);
+    game_.UI().CloseModal();
+    game_.UI().Get<VisitHud>().SetVisitControls(true);
+    game_.UI().Refresh();
 
     ObserveVisit(visit);
     game_.UI().Toast("Kunjungan dimulai · cari meja uang di kantor pengelola. Penjaga tetap berpatroli.");
@@ -97,6 +101,9 @@ void OnlineVisitPlay::RestoreVisitPresentation() {
     online_.Client().SetMovement(Vec2(0));
     online_.Figures().ClearOnlineActors();
     online_.Presentation().SetMultiplayerVisitPresentation(false);
+    VisitHud& hud = game_.UI().Get<VisitHud>();
+    hud.SetVisitControls(false);
+    hud.HideMultiplayerOverlay();
     ownGame.RestoreOnlineWorld(game_);
 
     const KitchenState* latest = online_.Client().Kitchen();
@@ -122,7 +129,7 @@ bool OnlineVisitPlay::UpdateOnlineVisit(float dt) {
 Vec2 OnlineVisitPlay::ReadControls(float dt) {
     GameUI& ui = game_.UI();
     const engine::Input& input = game_.Controls();
-    const bool puzzleOwnsKeys = !ui.ModalOpen() && online_.Client().LocalPuzzle().Active;
+    const bool puzzleOwnsKeys = !ui.ModalOpen() && ui.Get<VisitHud>().HandleMultiplayerPuzzleKeyboard(&input);
     if (!puzzleOwnsKeys && input.Pressed(Key::Escape)) {
         if (ui.ModalOpen()) {
             ui.CloseModal();

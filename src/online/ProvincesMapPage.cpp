@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "online/IndonesiaMap.h"
 #include "online/OnlinePageWidgets.h"
 #include "online/OnlinePages.h"
 #include "online/ProvinceCatalog.h"
@@ -54,13 +55,16 @@ using MapProjection = std::function<Vec2(Vec2)>;
 
 /// The neighbouring land, then Indonesia above it.
 MapProjection AddLand(Widget& card) {
-    (void)card;
-    return [](Vec2) { return Vec2(0); };
-}
-
-std::optional<Vec2> ProvinceLocation(std::string_view id) {
-    (void)id;
-    return std::nullopt;
+    const Rect box{MapCorner.x, -MapCorner.y, MapSize.x, MapSize.y};
+    auto& neighbours = Box<IndonesiaMapGraphic>(card, "Daratan tetangga Indonesia", box);
+    neighbours.SetContextLand(true);
+    neighbours.color = Palette::NeighbourLand;
+    auto& indonesia = Box<IndonesiaMapGraphic>(card, "Garis pantai Indonesia", box);
+    indonesia.color = Palette::IndonesiaLand;
+    return [&indonesia](Vec2 location) {
+        const Rect frame = indonesia.Frame().rect;
+        return indonesia.Project(location) - Vec2(frame.x, frame.Max().y);
+    };
 }
 
 }  // namespace
@@ -148,7 +152,7 @@ void OnlinePages::BuildMultiplayerProvinces() {
     std::vector<PlacedProvince> placed;
     std::vector<Vec2> labels;
     for (const ProvinceDefinition& province : ProvinceCatalog::All) {
-        const std::optional<Vec2> location = ProvinceLocation(province.id);
+        const std::optional<Vec2> location = IndonesiaMapGeography::TryProvinceLocation(province.id);
         if (!location) continue;
         const Vec2 anchor = project(*location) + MapCorner;
         const Vec2 label = FindMultiplayerPinLabel(anchor, labels);
@@ -188,13 +192,13 @@ void OnlinePages::BuildMultiplayerProvinces() {
 
     MultiplayerButton(
         ui_, page, "Cari provinsi ranking", "Cari provinsi · daftar 38 daerah", {35, 677}, 421,
-        [this] { ShowRankingProvincePicker(); }, true, false);
+        [this] { ShowMultiplayerRankingProvincePicker(); }, true, false);
     MultiplayerText(ui_, page, "Pilih kode pin untuk membuka ranking.\nCari nama provinsi melalui daftar daerah.", 14,
                     {480, 675, 421, 51}, Palette::UtilityMuted);
     MultiplayerButton(ui_, page, "Peta muat ulang", view.Busy ? "Memuat…" : "Muat ulang", {35, 742}, 421,
                       actions_.Refresh, !view.Busy, false);
     MultiplayerButton(
-        ui_, page, "Peta kembali", "Kembali", {480, 742}, 421, [this] { ShowHome(); }, true, false);
+        ui_, page, "Peta kembali", "Kembali", {480, 742}, 421, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 }  // namespace lumora

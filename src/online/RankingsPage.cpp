@@ -64,7 +64,7 @@ void OnlinePages::BuildMultiplayerRankings() {
     const bool online = MultiplayerOnline();
     const bool busy = view.Busy;
     const auto again = [this, category](std::string province) {
-        return [this, category, province = std::move(province)] { ShowRankings(category, province); };
+        return [this, category, province = std::move(province)] { ShowMultiplayerRankings(category, province); };
     };
 
     Image& page =
@@ -82,7 +82,7 @@ void OnlinePages::BuildMultiplayerRankings() {
 
     const auto categoryControl = [&](std::string name, std::string_view label, std::string_view explanation, float x,
                                      MultiplayerRankCategory shows, bool active) {
-        const Action open = [this, shows] { ShowRankings(shows, View().RankingProvinceId); };
+        const Action open = [this, shows] { ShowMultiplayerRankings(shows, View().RankingProvinceId); };
         Button& button = control(page, std::move(name), label, {x, 255, 421, 60}, open, !busy,
                                  active ? Palette::Orange : Palette::ControlFace);
         Label& caption = *button.Caption();
@@ -101,7 +101,8 @@ void OnlinePages::BuildMultiplayerRankings() {
             national ? Palette::OnlineChosen : Palette::ControlFace);
     control(
         page, "Ranking pilih provinsi", national ? "Pilih provinsi" : "Provinsi: " + scope, {261, 329, 430, 46},
-        [this] { ShowRankingProvincePicker(); }, !busy, national ? Palette::ControlFace : Palette::OnlineChosen);
+        [this] { ShowMultiplayerRankingProvincePicker(); }, !busy,
+        national ? Palette::ControlFace : Palette::OnlineChosen);
     control(page, "Ranking muat ulang", "Muat ulang", {707, 329, 194, 46}, again(view.RankingProvinceId), online,
             Palette::ControlFace);
 
@@ -192,13 +193,13 @@ void OnlinePages::BuildMultiplayerRankings() {
         const auto signIn = [&] {
             heading = "Masuk untuk melihat ranking";
             message = "Gunakan akun pengelola untuk melihat peringkat nasional, provinsi, dan dapur pemain lain.";
-            step.emplace("Masuk ke akun", [this] { ShowAuthentication(false); });
+            step.emplace("Masuk ke akun", [this] { ShowMultiplayerAuthentication(false); });
         };
         // A sign-out also ends the connection, so a signed-out player is asked to sign in, not to reconnect.
         if (!view.Configured) {
             heading = "Hubungkan layanan online";
             message = "Atur koneksi untuk melihat ranking dan mengunjungi dapur pengelola lain.";
-            step.emplace("Pengaturan koneksi", [this] { ShowConnection(); });
+            step.emplace("Pengaturan koneksi", [this] { ShowMultiplayerConnection(); });
         } else if (!view.SignedIn && !busy) {
             signIn();
         } else if (!view.Connected) {
@@ -217,7 +218,7 @@ void OnlinePages::BuildMultiplayerRankings() {
         } else {
             heading = "Belum ada pengelola di daftar ini";
             message = fmt::format("Belum ada ranking {} untuk {}. Coba cakupan lain.", word, scope);
-            step.emplace("Pilih provinsi", [this] { ShowRankingProvincePicker(); });
+            step.emplace("Pilih provinsi", [this] { ShowMultiplayerRankingProvincePicker(); });
         }
         MultiplayerText(ui_, card, heading, 27, {24, 39, 818, 48}, Palette::White, Bold);
         MultiplayerText(ui_, card, message, 18, {24, 96, 818, 72}, Palette::UtilityMuted);
@@ -229,10 +230,10 @@ void OnlinePages::BuildMultiplayerRankings() {
     MultiplayerText(ui_, page, "Porsi dan saldo mempunyai urutan peringkat masing-masing.", 14, {35, 710, 866, 24},
                     Palette::UtilityMuted);
     MultiplayerButton(
-        ui_, page, "Ranking peta Indonesia", "Peta Indonesia", {35, 742}, 421, [this] { ShowProvinces(); }, true,
-        false);
+        ui_, page, "Ranking peta Indonesia", "Peta Indonesia", {35, 742}, 421, [this] { ShowMultiplayerProvinces(); },
+        true, false);
     MultiplayerButton(
-        ui_, page, "Ranking kembali", "Kembali", {480, 742}, 421, [this] { ShowHome(); }, true, false);
+        ui_, page, "Ranking kembali", "Kembali", {480, 742}, 421, [this] { ShowMultiplayerHome(); }, true, false);
 }
 
 }  // namespace lumora

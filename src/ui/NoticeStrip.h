@@ -12,6 +12,8 @@ class Toolkit;
 class NoticeStrip {
 public:
     static constexpr float Seconds = 5;
+    /// Units from the top that the strip covers over a menu, with a gap below it.
+    static constexpr float MenuBand = 84;
 
     /// Where the strip shows the notice.
     enum class Place {
@@ -28,6 +30,7 @@ public:
     std::string_view Current() const;
 
     /// Units above the bottom edge during play.
+    float Height() const { return height_; }
     void SetHeight(float height) { height_ = height; }
     void Age(float seconds) { remaining_ = std::max(remaining_ - seconds, 0.f); }
     void Refresh(Place place);

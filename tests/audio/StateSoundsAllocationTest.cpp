@@ -21,6 +21,12 @@ std::atomic<long> allocations{0};
     throw std::bad_alloc();
 }
 
+// Sorting asks for its scratch room this way; left to the sanitizer, it would be freed by the wrong hand.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }

@@ -193,6 +193,28 @@ TEST_F(DrivingTest, CarsAndWalkersStandStillWhileTheGameIsPaused) {
     EXPECT_NE(poses(), paused);
 }
 
+TEST_F(DrivingTest, MetresDrivenInOneGameAreNotChargedInTheNext) {
+    const auto cashAndStolen = [&] { return play.State().cash + play.State().securityLoss; };
+    const auto drive = [&](float metres) {
+        ParkOnRoute(2, 300);
+        const Vec3 start = Position();
+        const std::int64_t before = cashAndStolen();
+        play.SetKey(Key::W, true);
+        while (FlatDistance(Position(), start) < metres) play.Step();
+        play.SetKey(Key::W, false);
+        play.Park(Position(), Van().Model().Heading());
+        return before - cashAndStolen();
+    };
+    EXPECT_EQ(drive(40), 0);
+
+    play.NewGame();
+    play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
+    play.Tap(Key::F);
+    ASSERT_TRUE(play.Game().InVehicle());
+    EXPECT_EQ(drive(20), 0) << "the last game's 40 m are gone";
+    EXPECT_EQ(drive(35), 1500);
+}
+
 TEST_F(DrivingTest, GuidanceCountsDownAlongTheRoadAndAnnouncesTheArrival) {
     RouteGuidance& guidance = play.Game().Navigation();
     EXPECT_FALSE(guidance.StartNavigation("nowhere"));

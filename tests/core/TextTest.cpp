@@ -33,5 +33,16 @@ TEST(Text, CountsAndCutsWholeCharacters) {
     EXPECT_EQ(Trim("\u00A0 nasi\n"), "nasi");
 }
 
+TEST(Text, DecodesBase64AndRefusesAnythingElse) {
+    using Bytes = std::vector<std::uint8_t>;
+    EXPECT_EQ(DecodeBase64("TmFzaQ=="), Bytes({'N', 'a', 's', 'i'}));
+    EXPECT_EQ(DecodeBase64("TmFzaSE="), Bytes({'N', 'a', 's', 'i', '!'}));
+    EXPECT_EQ(DecodeBase64("//+A"), Bytes({0xFF, 0xFF, 0x80}));
+    EXPECT_EQ(DecodeBase64(""), Bytes());
+    EXPECT_EQ(DecodeBase64("TmFzaQ="), std::nullopt);
+    EXPECT_EQ(DecodeBase64("Tm-zaQ=="), std::nullopt);
+    EXPECT_EQ(DecodeBase64("TmFz\nQ=="), std::nullopt);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -23,5 +23,7 @@ expect_one_line() {
 }
 
 expect_one_line "display" env -u DISPLAY "$1"
+# Nor may a library that looks for a display of its own kind print a word of its own.
+expect_one_line "display" env -u DISPLAY -u XDG_RUNTIME_DIR "$1"
 # Mesa offers no more than OpenGL ES 2.0 when told so.
 expect_one_line "OpenGL ES 3.0" env MESA_GLES_VERSION_OVERRIDE=2.0 "$1"

@@ -5,7 +5,9 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/ScrollView.h"
+#include "online/IndonesiaMap.h"
 #include "online/OnlinePageWidgets.h"
+#include "online/ProvinceCatalog.h"
 #include "online/ProvincesMap.h"
 #include "support/game/OnlineGame.h"
 #include "support/game/ScreenTest.h"
@@ -117,7 +119,7 @@ TEST_F(OnlinePagesTest, AnOpenPageIsRebuiltOnlyWhenWhatItShowsChanges) {
         service.World()->AddAccount({name, name, StandInWorld::Password, "33"});
     }
     SignIn();
-    Pages().ShowRankings(MultiplayerRankCategory::DeliveredPortions, "");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::DeliveredPortions, "");
     Settle();
     const Handle<ScrollView> list(Find<ScrollView>("Daftar ranking pemain"));
     ASSERT_TRUE(list);
@@ -153,7 +155,7 @@ TEST_F(OnlinePagesTest, WhatThePlayerTypesOutlastsTheServicesAnswers) {
     SignIn();
     const engine::Navigator& keyboard = UI().Root().System().Navigation();
 
-    Pages().ShowProfile();
+    Pages().ShowMultiplayerProfile();
     Type("Edit nama pengelola", " Baru");
     service.World()->Account("budi").Cash() += 1;
     AwaitPoll();
@@ -193,7 +195,7 @@ TEST_F(OnlinePagesTest, WhatThePlayerTypesOutlastsTheServicesAnswers) {
 TEST_F(OnlinePagesTest, RankingsShowOnlyTheScopeAskedFor) {
     service.World()->AddAccount({"komang", std::string(40, 'W'), StandInWorld::Password, "51"});
     SignIn();
-    Pages().ShowRankings(MultiplayerRankCategory::DeliveredPortions, "");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::DeliveredPortions, "");
     Settle();
     EXPECT_THAT(View().RankingRows, testing::SizeIs(4));
     EXPECT_TRUE(Find("Ranking pemain p-budi")->Find("Ranking penanda ANDA"));
@@ -213,8 +215,8 @@ TEST_F(OnlinePagesTest, RankingsShowOnlyTheScopeAskedFor) {
     EXPECT_TRUE(Shows("SALDO RULO"));
 
     // Asked for the whole country, then for Bali before the answer came: only Bali's rows are kept.
-    Pages().ShowRankings(MultiplayerRankCategory::RuloBalance, "");
-    Pages().ShowRankings(MultiplayerRankCategory::RuloBalance, "51");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::RuloBalance, "");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::RuloBalance, "51");
     Settle();
     ASSERT_THAT(View().RankingRows, testing::SizeIs(2));
     for (const MultiplayerRankingRow& row : View().RankingRows) EXPECT_EQ(row.profile->provinceId, "51");
@@ -228,7 +230,7 @@ TEST_F(OnlinePagesTest, RankingsShowOnlyTheScopeAskedFor) {
 
     ShowMultiplayerHome(UI());
     ASSERT_TRUE(Press("Keluar akun"));
-    Pages().ShowRankings(MultiplayerRankCategory::RuloBalance, "");
+    Pages().ShowMultiplayerRankings(MultiplayerRankCategory::RuloBalance, "");
     EXPECT_TRUE(Shows("Masuk untuk melihat ranking"));
     ASSERT_TRUE(Press("Masuk ke akun"));
     EXPECT_EQ(Page(), "Auth");
@@ -311,6 +313,45 @@ TEST_F(OnlinePagesTest, AVisitIsResumedOrLeftFromItsPage) {
     EXPECT_TRUE(Shows("Kunjungan selesai"));
     EXPECT_FALSE(Offers("Lanjutkan kunjungan"));
     EXPECT_FALSE(Offers("Keluar & simpan hasil"));
+}
+
+TEST_F(OnlinePagesTest, TheMapDrawsTheCoastAndAPinForEveryProvinceWithoutOverlaps) {
+    SignIn();
+    Pages().ShowMultiplayerProvinces();
+    Settle();
+    Inspect("provinces-map-pins");
+
+    auto* coast = Find<IndonesiaMapGraphic>("Garis pantai Indonesia");
+    auto* neighbours = Find<IndonesiaMapGraphic>("Daratan tetangga Indonesia");
+    ASSERT_TRUE(coast && neighbours);
+    EXPECT_EQ(coast->VertexCount(), IndonesiaMapGeography::Coastline().VertexCount());
+    EXPECT_EQ(neighbours->VertexCount(), IndonesiaMapGeography::ContextLand().VertexCount());
+    EXPECT_GT(coast->MapRect().width, 700) << "the land fills its card";
+
+    // Every pin within the card, none over another, and one that sits on its own dot gets no connector.
+    const Rect card = Find("Peta geografis Indonesia")->ScreenRect();
+    std::vector<Rect> pins;
+    for (const ProvinceDefinition& province : ProvinceCatalog::All) {
+        const std::string code(province.id);
+        const Button* pin = Find<Button>("Pin provinsi " + code);
+        ASSERT_TRUE(pin) << code;
+        EXPECT_TRUE(pin->interactable) << code;
+        const Rect box = pin->ScreenRect();
+        EXPECT_TRUE(card.Contains(box.Min()) && card.Contains(box.Max())) << code;
+        for (const Rect& other : pins) EXPECT_FALSE(box.Overlaps(other)) << code;
+        pins.push_back(box);
+        const Vec2 dot = Find("Lokasi geografis " + code)->ScreenCenter();
+        if (!Find("Penghubung provinsi " + code)) {
+            EXPECT_LT(Distance(dot, box.Center()), 2) << code;
+        }
+    }
+    EXPECT_TRUE(Find("Penghubung provinsi 36")) << "Banten gives way to Jakarta";
+
+    ASSERT_TRUE(Press("Pin provinsi 51"));
+    Settle();
+    EXPECT_EQ(Page(), "Rankings");
+    EXPECT_EQ(View().RankingProvinceId, "51");
+    EXPECT_TRUE(Shows("Provinsi: Bali"));
 }
 
 TEST(OnlinePagesOfAReleaseBuild, KeepTheConnectionPageWithinReachWithoutAPackagedAddress) {

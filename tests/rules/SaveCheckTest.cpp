@@ -38,6 +38,20 @@ TEST(SaveFile, ListsEveryKeyInItsFixedOrder) {
     }
 }
 
+TEST(SaveFile, WithoutItsVersionOrAListThatEveryVersionWroteIsRejected) {
+    const Json::Object members = ToJson(NewGame()).AsObject();
+    const auto without = [&](std::string_view key) {
+        Json::Object others = members;
+        std::erase_if(others, [&](const auto& member) { return member.first == key; });
+        return ReadGameState(Json(others).ToString());
+    };
+    for (const char* key : {"version", "delivered", "returned", "schoolIncidents", "stock", "prepared", "cargo",
+                            "courierCargo", "weekScores", "litter"}) {
+        EXPECT_FALSE(ValidSave(without(key))) << key;
+    }
+    EXPECT_TRUE(ValidSave(without("supplies"))) << "older versions kept no parcels";
+}
+
 TEST(SaveCheck, AcceptsEveryFixture) {
     for (const auto game : {NewGame, GameWithStock, GameWithLoadedVan, GameWithIntruder, GameAfterPoisoning,
                             GameAfterFirstDay, GameClosedForGood, GameWithStaff, GameWithTrip}) {

@@ -18,6 +18,11 @@ extern "C" int dlclose(void*) noexcept {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
 }
+
+// Without a word on the suppression used, a game that cannot start still says why in one line.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace lumora::engine {
@@ -35,17 +40,35 @@ bool FellBackOnBlindDriver() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
+/// Whether a Wayland compositor's socket could be named. When none can, the Wayland library would print a complaint
+/// of its own before SDL moved on to the next driver.
+bool WaylandCanBeReached() {
+    const auto absolute = [](const char* path) { return path && path[0] == '/'; };
+    return absolute(SDL_getenv("WAYLAND_DISPLAY")) || absolute(SDL_getenv("XDG_RUNTIME_DIR"));
+}
+
 struct Library {
     Library() {
+        bool narrowed = false;  // SDL's complaint would then name drivers that nobody asked for
+#if defined(__linux__) && !defined(__ANDROID__)
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !WaylandCanBeReached()) {
+            narrowed = SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+        }
+#endif
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("No display is available");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            if (narrowed) throw std::runtime_error("No display is available");
+            Fail("No display is available");
+        }
         // A machine whose gamepads cannot be reached is played without them.
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
-    ~Library() { SDL_Quit(); }
+    ~Library() {
+        SDL_Quit();
+    }
 };
 
 std::optional<WindowEvent> Classify(const SDL_Event& event) {

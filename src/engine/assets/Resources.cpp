@@ -3,6 +3,7 @@
 #include <future>
 
 #include <SDL_filesystem.h>
+#include <SDL_thread.h>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -80,7 +81,12 @@ std::shared_ptr<Resources::ClipLoad> Resources::StartClip(std::string_view path)
     return Cached(clips_, path, [&]() -> std::shared_ptr<ClipLoad> {
         std::optional<std::string> bytes = LoadBytes(path, ".wav");
         if (!bytes) return nullptr;
-        const auto decode = [](std::string name, std::string file) { return DecodeWav(std::move(name), file); };
+        const auto decode = [](std::string name, std::string file) {
+            AudioClipPtr clip = DecodeWav(std::move(name), file);
+            // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
+            SDL_TLSCleanup();
+            return clip;
+        };
         const std::string name = std::filesystem::path(path).filename();
         return std::make_shared<ClipLoad>(ClipLoad{std::async(std::launch::async, decode, name, std::move(*bytes))});
     });
