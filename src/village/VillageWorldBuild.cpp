@@ -119,6 +119,7 @@ Sequence VillageWorld::PlaceActors() {
 }
 
 Sequence VillageWorld::BringToLife() {
+    co_await BuildTrafficIncrementally();
     co_await visualStyle_.InitializeVisualStyleIncrementally(Camera());
 }
 
