@@ -256,33 +256,32 @@ TEST(Monkey, SeveralDaysOfRandomInputEndWithoutErrorsOrGrowthAndWithAValidSave) 
     ASSERT_TRUE(play.Press(PlayerText::FrontEnd::NewGame));
     Monkey monkey(play, seed);
 
-    // The game's footprint at the start of each day after the first, which warms it up. A leak of nodes or memory
-    // would grow from one to the next; what a day leaves behind (litter, hires, the records of past days) varies a
-    // little either way.
-    constexpr int Days = 6;
+    // The game's footprint at the start of each day once it has warmed up. A leak of nodes or memory would grow from
+    // one to the next; what a day leaves behind (litter, hires, the records of past days) varies a little either way.
+    constexpr int Days = 5;
+    constexpr int WarmUpActions = 2500;  // what fills the game's caches, about a day and a half
     constexpr int MostActions = 100'000;
     std::vector<Footprint> dayStarts;
     int actions = 0;
-    bool warming = false;
+    int warmFrom = WarmUpActions;
     for (int day = play.State().day; std::ssize(dayStarts) < Days && actions < MostActions && log.errors.empty();
          ++actions) {
         monkey.Act();
         if (play.App().ExitCode()) {
             // A click found the way out after all: come back as a player would. A second launch in the same process
-            // holds more than the first did (though no more than a third), so the days are counted afresh, and the
-            // day that was cut short warms it up.
+            // holds more than the first did (though no more than a third), so the days are counted afresh.
             std::printf("Quit after %d actions, and launched again\n", actions);
             play.Restart();
             ASSERT_TRUE(play.Press(PlayerText::FrontEnd::Continue));
             dayStarts.clear();
-            warming = true;
+            warmFrom = actions + WarmUpActions;
         }
         if (!play.State().dayClosed && std::exchange(day, play.State().day) != play.State().day) {
             play.Step();
             const Footprint now{play.App().CurrentScene().NodeCount(), HeapInUse()};
             std::printf("Day %d began after %d actions: %zu nodes, %zu KiB on the heap%s\n", day, actions, now.nodes,
-                        now.heap / 1024, warming ? " (warming up)" : "");
-            if (!std::exchange(warming, false)) dayStarts.push_back(now);
+                        now.heap / 1024, actions < warmFrom ? " (warming up)" : "");
+            if (actions >= warmFrom) dayStarts.push_back(now);
         }
     }
     monkey.LetGo();
