@@ -260,7 +260,7 @@ TEST(Monkey, SeveralDaysOfRandomInputEndWithoutErrorsOrGrowthAndWithAValidSave) 
     // one to the next; what a day leaves behind (litter, hires, the records of past days) varies a little either way.
     constexpr int Days = 5;
     constexpr int WarmUpActions = 2500;  // what fills the game's caches, about a day and a half
-    constexpr int MostActions = 100'000;
+    constexpr int MostActions = 40'000;  // twice the most that any seed tried has needed
     std::vector<Footprint> dayStarts;
     int actions = 0;
     int warmFrom = WarmUpActions;
