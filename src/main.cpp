@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "control/GameController.h"
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
 #include "engine/scene/Scene.h"
 #include "verification/OnlineEndpointVerification.h"
+#include "verification/PrototypeVerification.h"
 
 int main(int argc, char** argv) {
     using namespace lumora;
@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
             .credentials = std::make_shared<Keyring>("Lumora"),
         };
         settings.audioOutput = AudioOutput::Speakers;
-        Application application(std::move(settings),
-                                [](Scene& scene) { scene.CreateNode("Lumora").Add<GameController>(); });
+        Application application(std::move(settings), [](Scene& scene) { PrototypeVerification::CreateGame(scene); });
         const auto endpointCheck = OnlineEndpointVerification::LaunchWhenRequested(
             application, {LUMORA_EXPECTED_ENDPOINT, LUMORA_EXPECTED_AUTHORITY});
         return application.Run();

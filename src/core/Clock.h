@@ -22,4 +22,9 @@ std::int64_t UnixMillisecondsNow();
 /// "2026-12-26T17:30:05.120Z".
 std::string IsoUtc(std::int64_t unixMilliseconds);
 
+/// Ticks of 100 ns since 0001-01-01, the unit of the reports' readers. Earlier times saturate at 0.
+std::int64_t UtcTicks(std::chrono::system_clock::time_point moment);
+/// With seven decimals, to the tick: "2026-12-26T17:30:05.1204518Z".
+std::string IsoUtcTicks(std::chrono::system_clock::time_point moment);
+
 }  // namespace lumora

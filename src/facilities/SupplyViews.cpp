@@ -113,10 +113,10 @@ void SupplyViews::BuildWarehouseFittings() {
     WorldKit& kit = site_.kit;
     engine::Node& root = kit.Root().CreateChild("Persediaan nyata gudang RULO");
     warehouseSupplyZone_.emplace(kit, "Area penerimaan bahan RULO", root, ReceivingPoint, Vec2(1.8f, 1.4f));
-    // The interaction point's pale disc covers the middle of the zone, so the lettering is dark and lies on it.
-    FacilityFitText(
-        SupplySign(kit, "Terima bahan", ReceivingPoint + Axis::Up * 0.095f, 0.034f, "2F7869", root, 0, true),
-        {0.95f, 0.3f});
+    // The interaction point's disc covers the middle of the zone, so the lettering is dark and lies on it: above the
+    // top of the disc as it stands raised while the owner is near (0.095 m), or the two would flicker into each other.
+    FacilityFitText(SupplySign(kit, "Terima bahan", ReceivingPoint + Axis::Up * 0.11f, 0.034f, "2F7869", root, 0, true),
+                    {0.95f, 0.3f});
     stock_.emplace(kit, models_, root);
     site_.points.Point("warehouse", "Stok gudang", "Lihat persediaan dan ruang gudang.", ReceivingPoint, "EAB35E");
 }

@@ -55,8 +55,11 @@ void OnlineSession::RestoreSession() {
     if (saved->token.empty()) {
         token_ = environment_.credentials.Find(endpoint_).value_or("");
     } else {
-        token_ = saved->token;
-        environment_.credentials.Store(endpoint_, token_);
+        // A token of an earlier version moves to the credential store; one that could not stand in a header is dropped.
+        if (UsableToken(saved->token)) {
+            token_ = saved->token;
+            environment_.credentials.Store(endpoint_, token_);
+        }
         WriteSessionFile();
     }
     if (!UsableToken(token_)) token_.clear();

@@ -3,6 +3,7 @@
 #include "tablet/OwnerPages.h"
 #include "text/PlayerTextDaily.h"
 #include "text/PlayerTextFrontEnd.h"
+#include "ui/NoticeStrip.h"
 
 namespace lumora {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 namespace Copy = PlayerText::FrontEnd;
 
 constexpr Vec2 BodySize{480, 636};
+constexpr float Margin = 24;
 constexpr Color Faint = Palette::White.WithAlpha(0.64f);
 
 const char* ModeName(const GameController& game) {
@@ -59,9 +61,13 @@ void ShowPauseMenu(GameUI& ui) {
     AddChoices(ui, body);
     ui.Text(body, Copy::PauseHint, 13, {33, 597, 416, 30}, Faint);
 
+    // A notice shows at the top over this menu, so on a short screen the menu keeps below it.
     ui.Modals().SetFit([&body](Vec2 room) {
-        const Vec2 ratios = (room - 48.f) / BodySize;
-        body.scale = Vec2(Clamp(std::min(ratios.x, ratios.y), ModalHost::MinScale, 1));
+        const Vec2 ratios = (room - Vec2(2 * Margin, NoticeStrip::MenuBand + Margin)) / BodySize;
+        const float scale = Clamp(std::min(ratios.x, ratios.y), ModalHost::MinScale, 1);
+        const float top = (room.y - BodySize.y * scale) / 2;
+        body.scale = Vec2(scale);
+        body.position = {0, -std::max(0.f, NoticeStrip::MenuBand - top)};
     });
     ui.Refresh();
 }

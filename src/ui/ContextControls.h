@@ -25,6 +25,9 @@ class InteractionControls final : public UiConcern {
 public:
     explicit InteractionControls(GameUI& ui);
 
+    /// Works at the station, or puts the parcel in hand down at its target.
+    ActionButton& WorkButton() const { return work_; }
+
     void Refresh() override;
     void Update(float seconds) override;
 

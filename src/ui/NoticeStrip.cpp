@@ -3,9 +3,17 @@
 #include "ui/Toolkit.h"
 
 namespace lumora {
+namespace {
+
+constexpr float MenuTop = 20;  // units below the top edge
+constexpr float StripHeight = 56;
+static_assert(MenuTop + StripHeight < NoticeStrip::MenuBand);
+
+}  // namespace
 
 NoticeStrip::NoticeStrip(Toolkit& toolkit)
-    : strip_(Panel(toolkit.Root(), "Notifikasi", Anchor::Bottom, {0, 0}, {760, 56}, {0.06f, 0.11f, 0.18f, 0.96f})),
+    : strip_(Panel(toolkit.Root(), "Notifikasi", Anchor::Bottom, {0, 0}, {760, StripHeight},
+                   {0.06f, 0.11f, 0.18f, 0.96f})),
       text_(toolkit.Text(strip_, "", 17, {20, 7, 720, 42}, Palette::White, Regular, Align::Center)) {
     Hidden(Passive(strip_));
     text_.bestFitFrom = 13;
@@ -24,7 +32,7 @@ std::string_view NoticeStrip::Current() const {
 void NoticeStrip::Refresh(Place place) {
     strip_.SetActive(place != Place::Nowhere && !Current().empty());
     if (place == Place::OverMenu) {
-        strip_.Pin(Anchor::Top, {0, -20});
+        strip_.Pin(Anchor::Top, {0, -MenuTop});
     } else {
         strip_.Pin(Anchor::Bottom, {0, height_});
     }

@@ -12,6 +12,8 @@ class Toolkit;
 class NoticeStrip {
 public:
     static constexpr float Seconds = 5;
+    /// Units from the top that the strip covers over a menu, with a gap below it.
+    static constexpr float MenuBand = 84;
 
     /// Where the strip shows the notice.
     enum class Place {

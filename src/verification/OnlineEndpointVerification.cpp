@@ -41,9 +41,8 @@ bool Requested(const engine::Application& application) {
     }
 }
 
-/// With the seven decimals that the report's readers expect.
 std::string UtcNow() {
-    return ReplaceAll(IsoUtc(UnixMillisecondsNow()), "Z", "0000Z");
+    return IsoUtcTicks(std::chrono::system_clock::now());
 }
 
 std::string Diagnostic(std::string_view value) {

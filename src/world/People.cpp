@@ -75,15 +75,18 @@ void People::CityStaff(const BuildingPlots& plots) {
     const SettlementPlot* cooperative = plots.FindFacility("KOPDES MERAH PUTIH");
     if (cooperative && cooperative->structure) {
         const Vec3 counter = cooperative->structure->ToWorldPoint(FacilityLayout::CoopStaffLocal);
-        if (Node* clerk = CityPerson("Petugas Kopdes", counter, Chef::No, "kopdes")) {
-            clerk->SetRotation(Yaw(EulerAngles(cooperative->rotation).y + 180));
-        }
+        const float heading = Repeat(EulerAngles(cooperative->rotation).y, 360);
+        FaceStaff(CityPerson("Petugas Kopdes", counter, Chef::No, "kopdes"), heading + 180);
     }
     for (const int school : {0, 1}) {
         const Vec3 onMap(DeliveryRegions::SchoolX[school] + 4, 0, DeliveryRegions::SchoolZ[school] + 2);
         const Vec3 front = plots.FacilityFront(PlayerText::WorldCopy::SchoolNames[school], 4, onMap);
         CityPerson("Guru", front, Chef::No, school == 0 ? "teacher_m" : "teacher_f");
     }
+}
+
+void People::FaceStaff(Node* staff, float yaw) {
+    if (staff) staff->SetRotation(Yaw(yaw));
 }
 
 void People::Register(Node& figure) {

@@ -29,6 +29,8 @@ public:
     engine::Node& MakeOwner();
     /// Places the cooperative's clerk and the teachers of the two village schools.
     void CityStaff(const BuildingPlots& plots);
+    /// Turns a standing figure level to `yaw` degrees; nothing without one.
+    static void FaceStaff(engine::Node* staff, float yaw);
 
     /// Adds the figure's animation, if it has one, to the list. The makers above do that themselves, and a destroyed
     /// figure leaves by itself.

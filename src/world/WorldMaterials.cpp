@@ -159,6 +159,8 @@ void WorldMaterials::ApplyTextureFamily(engine::Material& material, std::string_
     for (const TextureFamily& family : TextureFamilies) {
         if (!Contains(family.colors, hex)) continue;
         material.baseMap = RepeatingTexture(fmt::format("Environment/{}_diff", family.name));
+        // The texture carries the colour; the tint keeps only a hint of it.
+        if (material.baseMap) material.color = Lerp(Colors::White, material.color, 0.16f);
         material.normalMap = RepeatingTexture(fmt::format("Environment/{}_normal", family.name));
         material.normalScale = 0.65f;
         if (material.baseMap || material.normalMap) material.tiling = Vec2(family.tiling);

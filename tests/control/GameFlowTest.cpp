@@ -125,6 +125,17 @@ TEST(GameFlow, AFailedSaveRefusesLeavingAndADamagedOneResumesFromTheBackup) {
     EXPECT_EQ(ReadFile(WithSuffix(play.Game().SavePath(), ".bak")), backup);
 }
 
+TEST(GameFlow, AnOwnerPastTheEdgeIsSavedAtTheEdgeRatherThanNotAtAll) {
+    test::TestGame play;
+    play.NewGame();
+    play.World().Player().SetPosition({2010, 0, -2050});
+    play.Game().Save();
+    EXPECT_FALSE(play.Game().SaveError());
+    const GameState saved = Saved(play);
+    EXPECT_EQ(saved.playerX, 1998);
+    EXPECT_EQ(saved.playerZ, -1998);
+}
+
 TEST(GameFlow, TheDayEndsByItselfAndTheNextBeginsAtHome) {
     test::TestGame play;
     Simulation evening(NewGame());

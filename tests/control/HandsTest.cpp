@@ -7,6 +7,7 @@
 #include "control/SupplyCarrying.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "facilities/IntruderEncounter.h"
 #include "facilities/LitterView.h"
@@ -35,6 +36,11 @@ protected:
         return wall;
     }
     Vec3 Owner() const { return play.World().Player().Position(); }
+    /// Whether a drop zone's edges are drawn in their lit colour.
+    bool ZoneLit(std::string_view zone) const {
+        const engine::Node& edge = *play.World().Root().FindDescendant(std::string(zone) + " • tepi");
+        return edge.Get<engine::MeshRenderer>()->GetMaterial()->name == "F3C866";
+    }
 
     test::TestGame play;
 };
@@ -56,6 +62,10 @@ TEST_F(HandsTest, AParcelIsTakenThroughTheVansRearButNotThroughAWallAndStoredAtT
     wall.DestroyNow();
     play.Click(ScreenMiddle);
     ASSERT_TRUE(play.Game().HoldingSupply());
+    const engine::Camera& eye = play.World().Camera();
+    const Vec3 held = eye.Owner().ToLocalPoint(play.World().Supplies().GetSupplyView(id)->Owner().Position());
+    EXPECT_LT(Distance(held, {0, -0.56f, 1.1f}), 0.01f) << "it floats in front of the eyes";
+    EXPECT_FALSE(ZoneLit("Area penerimaan bahan RULO")) << "far from the warehouse";
     play.Tap(Key::Escape);
     EXPECT_FALSE(play.Game().HoldingSupply());
     EXPECT_FALSE(play.UI().ModalOpen());
@@ -65,6 +75,8 @@ TEST_F(HandsTest, AParcelIsTakenThroughTheVansRearButNotThroughAWallAndStoredAtT
     EXPECT_THAT(play.Notice(), StartsWith(PlayerText::SupplyDrag::ApproachWarehouse));
     play.Stand(FacilityLayout::ReceivingEntry, FacilityLayout::ReceivingPoint + Vec3(3, 0.5f, 0));
     play.Photograph("carrying");
+    EXPECT_TRUE(ZoneLit("Area penerimaan bahan RULO"));
+    EXPECT_FALSE(ZoneLit("Area muat bahan mobil"));
     play.Tap(Key::E);
     EXPECT_FALSE(play.Game().HoldingSupply());
     EXPECT_GT(play.Sim().WarehouseUsed(), 0);

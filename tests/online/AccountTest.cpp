@@ -125,6 +125,12 @@ TEST_F(Account, ATokenLeftInAnOldSessionFileMovesToTheCredentialStore) {
     EXPECT_TRUE(RestoresSignIn());
     EXPECT_THAT(ReadFile(data.Path() / SessionFile), Not(HasSubstr("token-lama")));
     EXPECT_TRUE(RestoresSignIn());
+
+    client->Logout();
+    WriteFile(data.Path() / SessionFile, R"({"endpoint":")" + service.Address() + R"(","token":"lama\r\nX-Admin: 1"})");
+    EXPECT_FALSE(RestoresSignIn());
+    EXPECT_EQ(Token(), "");
+    EXPECT_THAT(ReadFile(data.Path() / SessionFile), Not(HasSubstr("lama")));
 }
 
 TEST_F(Account, AWrongPasswordOrAFlawedAnswerStoresNothing) {

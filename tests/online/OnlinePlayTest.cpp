@@ -11,6 +11,8 @@
 #include "support/game/OnlineGame.h"
 #include "support/game/service/SolvePuzzle.h"
 #include "support/rules/Kitchens.h"
+#include "tablet/OwnerPages.h"
+#include "text/PlayerTextOwner.h"
 
 namespace lumora::test {
 namespace {
@@ -99,6 +101,15 @@ protected:
 
     OfflineGame offline;
 };
+
+TEST_F(OnlinePlayTest, TheSaveButtonOfAnOnlineKitchenWritesNothingAndPointsToTheAccount) {
+    EnterKitchen();
+    UI().Notices().Clear();
+    ShowOffice(UI());
+    ASSERT_TRUE(Press(PlayerText::Owner::Save));
+    EXPECT_EQ(Notice(), PlayerText::Owner::SavedOnline);
+    EXPECT_EQ(ReadFile(Game().SavePath()), offline.saveFile);
+}
 
 TEST_F(OnlinePlayTest, AWholeDayIsPlayedThroughTheService) {
     EnterKitchen();

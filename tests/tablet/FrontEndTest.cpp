@@ -148,6 +148,9 @@ TEST(FrontEndShapes, MenusAndHudStayClearOfTheNotchAtEveryShape) {
         ShowPauseMenu(play.UI());
         play.Step();
         EXPECT_EQ(OutsideTheSafeArea(play.UI().Root(), screen.SafeArea()), std::vector<std::string>()) << shape;
+        const Widget& notice = *play.UI().Root().Find("Notifikasi");
+        ASSERT_TRUE(notice.ActiveInHierarchy()) << "the guide's notice shows over the menu";
+        EXPECT_FALSE(notice.ScreenRect().Overlaps(play.UI().Root().Find("Menu jeda")->ScreenRect())) << shape;
         play.Photograph("pause-" + shape);
     }
 }

@@ -26,8 +26,8 @@ Shape Translucent(const Shape& leaves) {
 /// A leaf that arches out along +z, folded down along its rib.
 Shape Frond(float length, float width, const Paint& paint) {
     const Point root(0);
-    const Point crest(0, 0.24f * length, 0.55f * length);
-    const Point tip(0, -0.16f * length, length);
+    const Point crest(0, 0.22f * length, 0.5f * length);
+    const Point tip(0, -0.4f * length, 0.92f * length);
     const Point edge(width / 2, crest.y - width * 0.55f, 0.52f * length);
     const Shape half = Face({root, crest, edge}, paint) + Face({crest, tip, edge}, paint);
     return half.BothSides().Shaded([&](Point p) { return 0.7f * p.z / length - (p.x == 0 ? 0.2f : 0.6f); });
@@ -84,7 +84,7 @@ Shape Blossom(float radius, const Paint& paint) {
 Shape BananaPlant(float height) {
     const Point top(0.1f, height, 0);
     return Limb({{0, -0.1f, 0}, 0.17f}, {top, 0.07f}, 5, Lime, Ends::Open).Smoothed().Shaded(-0.8f, -0.1f) +
-           Rosette(Paddle(0.55f + height * 0.62f, Leaf.Shaded(0.2f)), height > 1.5f ? 7 : 4, -55, 0).At(top);
+           Rosette(Paddle(0.55f + height * 0.62f, Leaf.Shaded(0.2f)), height > 1.5f ? 6 : 4, -55, 0).At(top);
 }
 
 }  // namespace
@@ -100,36 +100,61 @@ Shape CoconutPalm(float lean) {
         Tube({{{0, -0.3f, 0}, 0.21f}, {{lean * 0.55f, 1.7f, 0}, 0.12f}, {top, 0.08f}}, 4, Pine, Ends::Open);
     const Shape nuts = Ball({0.26f, 0.24f, 0.26f}, 4, 2, Thatch).At(top - Point(0, 0.16f, 0));
     return trunk.Smoothed().Shaded(-0.7f, -0.25f) + nuts.Within(Range::Street) +
-           Rosette(Frond(2.25f, 0.62f, Leaf), 12, -36, 34).At(top);
+           Rosette(Frond(2.4f, 0.62f, Leaf), 11, -40, 16).At(top);
 }
 
 Shape MangoTree() {
-    const Point fork(0.05f, 2.2f, 0);
-    return Trunk({0.1f, 3.6f, 0}, 0.17f) + Bough(fork, {1.1f, 3.5f, 0.35f}, 0.11f) +
-           Bough(fork, {-0.9f, 3.7f, 0.7f}, 0.11f) +
-           Foliage({1.3f, 1.1f, 1.3f}, 1, DeepLeaf.Shaded(0.35f)).At(0, 4.5f, 0) +
-           Foliage({1.1f, 0.85f, 1.1f}, 2, DeepLeaf.Shaded(0.1f)).At(1.1f, 3.6f, 0.35f) +
-           Foliage({1.05f, 0.85f, 1.05f}, 3, Leaf.Shaded(-0.15f)).At(-0.9f, 3.8f, 0.7f) +
-           Foliage({1.1f, 0.8f, 1.1f}, 4, DeepLeaf.Shaded(0.2f)).At(-0.3f, 3.55f, -1);
+    const Point fork(0.05f, 1.5f, 0);
+    return Trunk({0.1f, 3, 0}, 0.22f) + Bough(fork, {1.3f, 2.8f, 0.4f}, 0.13f) + Bough(fork, {-1.1f, 3, 0.8f}, 0.13f) +
+           Foliage({1.85f, 1.45f, 1.85f}, 1, DeepLeaf.Shaded(0.3f)).At(0, 4.15f, 0) +
+           Foliage({1.25f, 1, 1.25f}, 2, DeepLeaf.Shaded(0.1f)).At(1.35f, 2.85f, 0.4f) +
+           Foliage({1.2f, 0.95f, 1.2f}, 3, Leaf.Shaded(-0.2f)).At(-1.15f, 3, 0.8f) +
+           Foliage({1.25f, 0.95f, 1.25f}, 4, DeepLeaf.Shaded(0.15f)).At(-0.3f, 2.8f, -1.2f);
 }
 
 Shape RainTree(const Paint& crown) {
-    const Point fork(0, 2.1f, 0);
-    const Shape limb = Bough(fork - Point(0, 0.35f, 0), {1.6f, 4.1f, 0}, 0.19f);
-    Shape shape = Trunk(fork, 0.23f) + limb.Around(3) + Foliage({1.85f, 0.9f, 1.85f}, 5, crown).At(0, 4.6f, 0);
+    const Point fork(0, 2, 0);
+    const Shape limb = Bough(fork - Point(0, 0.35f, 0), {1.9f, 4, 0}, 0.19f);
+    Shape shape = Trunk(fork, 0.23f) + limb.Around(3) + Foliage({2.2f, 0.8f, 2.2f}, 5, crown).At(0, 4.7f, 0);
     for (int i = 0; i < 3; ++i) {
         const Paint paint = i == 1 ? Leaf : crown.Shaded(-0.15f);
-        shape += Foliage({1.45f, 0.75f, 1.45f}, 6 + i, paint).At(1.4f, 3.7f + 0.17f * i, 0).Turned(120.0f * i);
+        shape += Foliage({1.6f, 0.65f, 1.6f}, 6 + i, paint).At(1.75f, 3.8f + 0.17f * i, 0).Turned(120.0f * i);
+    }
+    return shape;
+}
+
+Shape FlameTree(const Paint& blossom) {
+    const Point fork(0, 1.6f, 0);
+    const Shape limb = Bough(fork - Point(0, 0.3f, 0), {2.1f, 3.9f, 0}, 0.16f);
+    Shape shape =
+        Trunk(fork, 0.2f) + limb.Around(3).Turned(60) + Foliage({2.1f, 0.62f, 2.1f}, 15, blossom).At(0, 4.85f, 0);
+    for (int i = 0; i < 3; ++i) {
+        const Paint paint = i == 2 ? Leaf.Shaded(0.1f) : blossom.Shaded(-0.2f * i);
+        shape += Foliage({1.5f, 0.5f, 1.5f}, 16 + i, paint).At(2, 4.1f + 0.12f * i, 0).Turned(120.0f * i + 60);
     }
     return shape;
 }
 
 Shape KapokTree() {
-    return Trunk({0, 4.6f, 0}, 0.15f) + Bough({0, 2, 0}, {1, 3, 0.2f}, 0.1f) +
-           Bough({0, 2.6f, 0}, {-0.9f, 3.7f, -0.3f}, 0.1f) +
-           Foliage({1.15f, 0.8f, 1.15f}, 9, YoungLeaf).At(0, 4.75f, 0) +
-           Foliage({1.1f, 0.65f, 1.1f}, 10, Leaf).At(0.85f, 3.2f, 0.3f) +
-           Foliage({1.15f, 0.7f, 1.15f}, 11, Leaf.Shaded(0.2f)).At(-0.7f, 3.85f, -0.3f);
+    const Shape trunk = Trunk({0, 5, 0}, 0.15f) + Bough({0, 2.5f, 0}, {1.3f, 2.75f, 0.2f}, 0.09f) +
+                        Bough({0, 3.5f, 0}, {-1.05f, 3.7f, -0.3f}, 0.08f);
+    const Shape tiers = Foliage({1.6f, 0.5f, 1.6f}, 9, Leaf.Shaded(-0.1f)).At(0.25f, 2.8f, 0.05f) +
+                        Foliage({1.25f, 0.46f, 1.25f}, 10, Leaf.Shaded(0.15f)).At(-0.2f, 3.85f, -0.1f) +
+                        Foliage({0.85f, 0.42f, 0.85f}, 11, YoungLeaf).At(0, 5.05f, 0);
+    return trunk + tiers;
+}
+
+Shape BambooClump() {
+    Shape shape;
+    for (int i = 0; i < 5; ++i) {
+        const float height = 5.4f - 0.3f * static_cast<float>(i % 3);
+        const Point tip(1 + 0.35f * static_cast<float>(i % 2), height, 0);
+        const Shape culm = Limb({{0.1f, -0.1f, 0}, 0.08f}, {tip, 0.03f}, 3, YoungLeaf.Shaded(-0.35f), Ends::Open);
+        const Shape sprays = Frond(1.7f, 0.55f, Leaf.Shaded(0.1f)).Rotated({35, 90, 0}).At(tip) +
+                             Frond(1.4f, 0.5f, Leaf.Shaded(-0.1f)).Rotated({20, 30, 0}).At(tip * 0.7f);
+        shape += (culm + Translucent(sprays)).Turned(72.0f * static_cast<float>(i) + 15.0f * static_cast<float>(i % 2));
+    }
+    return shape;
 }
 
 Shape BananaClump() {

@@ -10,7 +10,12 @@ Shape CoconutPalm(float lean);
 Shape MangoTree();
 /// A broad umbrella of foliage, green or in flower.
 Shape RainTree(const Paint& crown);
+/// A low, flat, wide crown in flower, forked near the ground.
+Shape FlameTree(const Paint& blossom);
+/// A straight trunk with its foliage in level tiers.
 Shape KapokTree();
+/// Culms that lean out from one root and bow under sprays of leaves at their tips.
+Shape BambooClump();
 
 Shape BananaClump();
 Shape Shrub();

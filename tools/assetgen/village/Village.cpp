@@ -70,9 +70,9 @@ Json WriteGardenHouses(Pack& pack) {
 
 Json WriteTrees(Pack& pack) {
     const Named<Shape> trees{
-        {"CoconutPalm", CoconutPalm(0.35f)},    {"Mango", MangoTree()}, {"RainTree", RainTree(Leaf)},
-        {"LeaningPalm", CoconutPalm(0.9f)},     {"Kapok", KapokTree()}, {"FlameTree", RainTree(Flame)},
-        {"YoungRainTree", RainTree(YoungLeaf)},
+        {"CoconutPalm", CoconutPalm(0.35f)}, {"Mango", MangoTree()}, {"RainTree", RainTree(Leaf)},
+        {"LeaningPalm", CoconutPalm(0.9f)},  {"Kapok", KapokTree()}, {"FlameTree", FlameTree(Flame)},
+        {"Bamboo", BambooClump()},
     };
     Json paths;
     for (const auto& [name, tree] : trees) paths.push_back(WriteProp(pack, "CityArt/Trees/", name, tree));
@@ -139,7 +139,7 @@ void WriteBuildingDensity(Pack& pack) {
     const Shape mango = MangoTree().Scaled(1.6f);
     const Shape rainTree = RainTree(Leaf).Scaled(1.65f);
     const Shape kapok = KapokTree().Scaled(1.9f);
-    const Shape flameTree = RainTree(Flame).Scaled(1.5f);
+    const Shape flameTree = FlameTree(Flame).Scaled(1.5f);
     const Named<Building> houses{
         {"VerandaCream", UnderTrees(VerandaHouse({8, Cream, Teal, RedTiles}), mango, tallPalm)},
         {"GabledRose", UnderTrees(GabledHouse({6.6f, Rose, Brick, OldTiles}), palm, tallPalm)},

@@ -52,6 +52,7 @@ Building Shop() {
     const Shape front = Door(1.8f, White, Red) + Row(display, 2, 7) + Awning(11.4f, 1.5f, Red).At(0, 3.1f, 0);
     const Shape body = hall.Plastered(Cream, Red) + hall.Front(front) +
                        hall.Sides(Row(Window(1.3f, 1.2f, 2, White), 2, 3).At(0, 1.8f, 0)) +
+                       hall.Back(Row(Window(1.3f, 1.2f, 2, White), 2, 5).At(0, 1.8f, 0)) +
                        HipRoof({12.8f, 7.6f}, 6.5f, 2.3f, {}).At(0, 3.5f, 0);
     return {Plinth({12, 0.2f, 8}, Concrete) + body.At(0, 0.2f, 0.6f), {12, 8}};
 }
