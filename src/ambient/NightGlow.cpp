@@ -30,7 +30,6 @@ engine::MaterialPtr NightGlow::GlowMaterial(engine::Resources& resources, std::s
 
 void NightGlow::RegisterEmissionMaterial(const engine::MaterialPtr& material, Color glowColor, float strength) {
     if (!material || std::ranges::find(glowMaterials_, material, &Glow::material) != glowMaterials_.end()) return;
-    material->emissive = true;
     glowMaterials_.push_back({material, glowColor, Clamp(FiniteOr(strength, 1.5f), 0, 8)});
     ApplyGlow(glowMaterials_.back());
 }

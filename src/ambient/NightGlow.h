@@ -33,7 +33,12 @@ private:
         float strength;
     };
 
-    void ApplyGlow(const Glow& glow) const { glow.material->emission = glow.color * (glow.strength * power_); }
+    /// The renderer merges a material with its neighbours only while it does not glow, so its glow is switched on only
+    /// while it shows.
+    void ApplyGlow(const Glow& glow) const {
+        glow.material->emission = glow.color * (glow.strength * power_);
+        glow.material->emissive = glow.strength * power_ > 0;
+    }
 
     std::vector<Glow> glowMaterials_;
     std::map<std::string, engine::MaterialPtr, std::less<>> materialsByKey_;

@@ -66,6 +66,15 @@ engine::MaterialPtr VillageNightLights::GlowMaterial(std::string_view key, Color
     return glow_.GlowMaterial(GetScene().System<engine::Resources>(), key, dayColor, glowColor, strength);
 }
 
+void VillageNightLights::RegisterOwnedTexture(const engine::TexturePtr& texture) {
+    if (texture && std::ranges::find(ownedTextures_, texture) == ownedTextures_.end())
+        ownedTextures_.push_back(texture);
+}
+
+void VillageNightLights::RegisterOwnedMesh(const engine::MeshPtr& mesh) {
+    if (mesh && std::ranges::find(ownedMeshes_, mesh) == ownedMeshes_.end()) ownedMeshes_.push_back(mesh);
+}
+
 void VillageNightLights::SetNightPower(float power) {
     const float before = std::exchange(nightPower_, Clamp01(FiniteOr(power, 0)));
     if (nightPower_ != before) glow_.SetPower(Running() ? nightPower_ : 0);
@@ -130,14 +139,18 @@ void VillageNightLights::OnDisable() {
 }
 
 void VillageNightLights::OnDestroy() {
+    // Lights go back where they came from, unless that goes as well; moving them then would only stir what is dying.
+    const bool worldGoes = Owner().Doomed();
     for (const ExistingLight& existing : existingLights_) {
-        if (existing.light && existing.originalParent) {
+        if (!worldGoes && existing.light && existing.originalParent && !existing.originalParent->Doomed()) {
             existing.light->Owner().SetParent(*existing.originalParent);
             existing.light->Owner().SetLocalPose(existing.originalPosition, existing.originalRotation);
         }
         if (existing.anchor) existing.anchor->Destroy();
     }
     if (poolRoot_) poolRoot_->Destroy();
+    ownedTextures_.clear();
+    ownedMeshes_.clear();
 }
 
 bool VillageNightLights::Shining() const {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ambient/NightGlow.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Behaviour.h"
 
 namespace lumora {
@@ -33,6 +35,9 @@ public:
     void RegisterEmissionMaterial(const engine::MaterialPtr& material, Color glow, float strength) {
         glow_.RegisterEmissionMaterial(material, glow, strength);
     }
+    /// Keeps what the night lighting generated until the pool goes. Repeats and none are ignored.
+    void RegisterOwnedTexture(const engine::TexturePtr& texture);
+    void RegisterOwnedMesh(const engine::MeshPtr& mesh);
 
     /// 0 by day, 1 at night.
     void SetNightPower(float power);
@@ -109,6 +114,8 @@ private:
     std::unordered_set<engine::NodeRef> registeredAnchors_;
     std::vector<Slot> slots_;
     std::vector<ExistingLight> existingLights_;
+    std::vector<engine::TexturePtr> ownedTextures_;
+    std::vector<engine::MeshPtr> ownedMeshes_;
     std::vector<Candidate> candidates_;  // the anchors that have won a light, best first
     engine::Handle<engine::Camera> worldCamera_;
     engine::NodeRef poolRoot_;

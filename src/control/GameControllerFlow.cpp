@@ -81,6 +81,7 @@ void GameController::ResetDayConcerns(bool keepDeliveryAlerts) {
     Walking().ResetOwnerJump();
     Driving().ResetVehicleDriving(InVehicle());
     Driving().ResetTrip();
+    if (SidewalkPedestrianSystem* walkers = World().SidewalkPedestrians()) walkers->ResetContacts();
     Litter().ResetLitterGameplay();
     Baton().ResetSecurityGameplay();
     ConditionAlerts().ResetEnvironmentAlerts();

@@ -133,6 +133,8 @@ void GameController::PresentFrame(float dt, bool running) {
     world.UpdateSecurityArt(state);
     world.Animate(static_cast<float>(Time().elapsed), state.cookingRemaining > 0, state.courierSchool, courierProgress,
                   running);
+    world.UpdateSidewalkPedestrians(dt, running);
+    world.UpdateTraffic(dt, running);
     Cameras().UpdateCamera(dt);
 
     Parcels().UpdateSupplyLogistics(running);

@@ -57,7 +57,18 @@ bool VanDriving::DriveStep(const DrivingInput& input, float dt) {
     world_.Driving().GroundVehicle(world_.Van(), end, Along(model_.Heading()));
     world_.Driving().AnimateDrivenVehicle(model_.Speed(), model_.Steering(), dt);
     distanceTravelled_ += FlatDistance(start, end);
-    return true;
+
+    PedestrianContact contact;
+    if (!world_.TrySweepPedestrianCollision(start, end, model_.Heading(), model_.Speed(), contact)) return true;
+    RecordPedestrianContact(contact);
+    return false;
+}
+
+void VanDriving::RecordPedestrianContact(const PedestrianContact& contact) {
+    Stop();
+    if (!game_.Sim().ReportPedestrianCollision(contact.Id, contact.Speed)) return;
+    game_.SaveAndRefresh();
+    game_.HandleOperationalClosure();
 }
 
 bool VanDriving::Fits(Vec3 position, float oldHeading) const {

@@ -29,7 +29,7 @@ void VillageWorld::InitializeDayNight(const DayNightSettings& settings) {
         .sun = FindSun(Root()),
         .camera = Camera(),
         .sourceSky = sky_.SkyMaterial,
-        .streetLights = nightStreetLights_,
+        .streetLights = {streetLamps_.NightStreetLights().begin(), streetLamps_.NightStreetLights().end()},
         .vehicleLights = [this](bool on) { drivenVan_.SetVehicleLights(on); },
         .sunDirectionChanged = [this](Vec3 toSun) { sky_.SkySunDirection = toSun; },
         .nightLighting = NightLights(),
@@ -65,7 +65,7 @@ void VillageWorld::Animate(float time, bool cooking, int courierSchool, float co
     site_.kit.Sectors().UpdateLandscapeVisibility(Camera());
     site_.points.UpdateBeacons(Camera(), Player().Position(), regionLevel_);
     AnimateSteam(site_.steam, time, cooking);
-    AnimateWalkers(site_, pedestrianTime_, playedSeconds);
+    if (!sidewalkPedestrians_) AnimateWalkers(site_, pedestrianTime_, playedSeconds);
     AnimateCourier(site_, drivenVan_, courierSchool, courierProgress);
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
+#include "ambient/AmbientTraffic.h"
 #include "ambient/BuildingDensity.h"
 #include "ambient/DayNightEnvironment.h"
+#include "ambient/HouseNightLighting.h"
+#include "ambient/SidewalkPedestrians.h"
+#include "ambient/StreetLamps.h"
 #include "ambient/UrbanDistrict.h"
 #include "ambient/VillageDressing.h"
 #include "ambient/VillageNightLights.h"
@@ -56,6 +61,8 @@ public:
     UrbanDistrict& Urban() { return urban_; }
     BuildingDensity& Density() { return density_; }
     const VillageDressing& Dressing() const { return dressing_; }
+    const HouseNightLighting& HouseLights() const { return houseLighting_; }
+    const StreetLamps& Lamps() const { return streetLamps_; }
     SupplyViews& Supplies() { return supplies_; }
     const SupplyViews& Supplies() const { return supplies_; }
     LitterView& Litter() { return litter_; }
@@ -116,6 +123,29 @@ public:
     /// Hides the map labels and beacons while the main menu shows the village.
     void HideMenuLabels();
 
+    // Traffic and walkers
+
+    /// Null until built, and for good when the pack has no vehicle model.
+    AmbientTraffic* Traffic() const { return traffic_.get(); }
+    /// Null until built.
+    SidewalkPedestrianSystem* SidewalkPedestrians() const { return sidewalkPedestrians_.get(); }
+    std::span<const TrafficRoadPath> TrafficRoadPaths() const { return trafficRoadPaths_; }
+    /// The walkers first, then the cars. Once built, building again does nothing.
+    Sequence BuildTrafficIncrementally();
+    void BuildTraffic() { BuildTrafficIncrementally().RunToEnd(); }
+    Sequence BuildSidewalkPedestriansIncrementally();
+    void BuildSidewalkPedestrians() { BuildSidewalkPedestriansIncrementally().RunToEnd(); }
+    /// With the frame's scaled time and whether the game runs; nothing before the system is built.
+    void UpdateTraffic(float dt, bool running);
+    void UpdateSidewalkPedestrians(float dt, bool running);
+    /// One movement step of the driven van, from `from` to `to`: the person hit at 2 m/s or faster, if any.
+    bool TrySweepPedestrianCollision(Vec3 from, Vec3 to, float headingDegrees, float speedMetresPerSecond,
+                                     PedestrianContact& contact);
+    /// Whether no shown person stands where the van's body would.
+    bool PedestrianVehiclePoseClear(Vec3 position, float headingDegrees) const;
+    static void FinishSidewalkRoute(Polyline& points, std::vector<Polyline>& routes);
+    bool PedestrianOnAsphalt(Vec3 point) const;
+
 private:
     struct Stage {
         float progress;
@@ -132,6 +162,7 @@ private:
     Sequence BuildBuildingDensity();
     Sequence PlaceStaff();
     Sequence DressVillage();
+    Sequence StandStreetLamps();
     Sequence PlaceActors();
     Sequence BringToLife();
 
@@ -150,6 +181,9 @@ private:
     UrbanDistrict urban_{site_, clearance_};
     BuildingDensity density_{site_, clearance_};
     VillageDressing dressing_{site_};
+    HouseNightLighting houseLighting_{site_, [this]() -> VillageNightLights& { return NightLights(); }};
+    StreetLamps streetLamps_{site_, dressing_.Props(), dressing_.GardenSurfaces(),
+                             [this]() -> VillageNightLights& { return NightLights(); }};
     SupplyViews supplies_{site_, positions_, drivenVan_};
     LitterView litter_{site_};
     IntruderEncounter intruder_{site_};
@@ -159,7 +193,10 @@ private:
     VillageSky sky_;
     VillageVisualStyle visualStyle_{site_.kit};
     engine::Handle<DayNightEnvironment> dayNight_;
-    std::vector<engine::Handle<engine::Light>> nightStreetLights_;
+    std::vector<TrafficRoadPath> trafficRoadPaths_;
+    std::unique_ptr<SidewalkPedestrianSystem> sidewalkPedestrians_;
+    std::unique_ptr<AmbientTraffic> traffic_;
+    Subscription protestFigures_;
     engine::NodeRef root_;
     bool suppressCameraDuringBuild_;
     int regionLevel_ = 1;

@@ -9,6 +9,7 @@
 #include "facilities/Vans.h"
 #include "region/FacilityLayout.h"
 #include "village/VillageWorld.h"
+#include "world/BuildingPieces.h"
 #include "world/Landscape.h"
 #include "world/Settlements.h"
 
@@ -16,6 +17,8 @@ namespace lumora {
 namespace {
 
 constexpr Color DaySky = Color::Hex("AFC1CF");
+/// Where the village asks for a street light, each put beside its nearest street.
+constexpr Vec3 RequestedStreetLamps[] = {{-28, 0, 4}, {18, 0, -3}, {47, 0, -22}, {-33, 0, 29}, {-62, 0, 79}};
 
 }  // namespace
 
@@ -74,20 +77,32 @@ Sequence VillageWorld::BuildSettlements() {
     };
     builders.facilities.cooperative = [this](engine::Node& lot) { CooperativeBuilding(site_, lot); };
     co_await BuildSettlementsIncrementally(site_, streetBuilder_, builders);
+    for (const SettlementPlot& plot : site_.plots.All()) houseLighting_.BuildHouseNightLighting(plot, false);
     clearance_.CacheUrbanLandscapeFootprints();
     clearance_.CacheDensityLandscape();
 }
 
 Sequence VillageWorld::BuildUrbanDistrict() {
-    return urban_.BuildUrbanDistrictIncrementally({});
+    return urban_.BuildUrbanDistrictIncrementally(
+        [this](const SettlementPlot& plot, bool farm) { houseLighting_.BuildHouseNightLighting(plot, farm); });
 }
 
 Sequence VillageWorld::BuildBuildingDensity() {
-    co_await density_.BuildBuildingDensityIncrementally({});
+    co_await density_.BuildBuildingDensityIncrementally(
+        [this](const SettlementPlot& plot, bool farm) { houseLighting_.BuildHouseNightLighting(plot, farm); });
 }
 
 Sequence VillageWorld::DressVillage() {
     co_await dressing_.BuildVillageDressingIncrementally();
+    co_await StandStreetLamps();
+}
+
+Sequence VillageWorld::StandStreetLamps() {
+    for (const Vec3 request : RequestedStreetLamps) {
+        const RoadsideLampSpot spot = streetLamps_.TryRoadsideLamp(request);
+        if (spot.found) streetLamps_.AddStreetLight(spot.position, StreetLamp(site_.kit, spot.position, spot.facing));
+    }
+    co_await streetLamps_.BuildAdditionalNightLightingIncrementally();
 }
 
 Sequence VillageWorld::PlaceStaff() {
@@ -104,6 +119,7 @@ Sequence VillageWorld::PlaceActors() {
 }
 
 Sequence VillageWorld::BringToLife() {
+    co_await BuildTrafficIncrementally();
     co_await visualStyle_.InitializeVisualStyleIncrementally(Camera());
 }
 

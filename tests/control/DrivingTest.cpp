@@ -35,6 +35,13 @@ protected:
         play.Park(point, YawOf(tangent));
     }
 
+    /// The van follows the middle of the road, where it may brush an oncoming car: that is no fault of the road.
+    bool BesideACar() const {
+        return std::ranges::any_of(play.World().Traffic()->Vehicles(), [&](const AmbientTrafficVehicle& car) {
+            return car.Active && FlatDistance(car.Position(), Position()) < 6;
+        });
+    }
+
     /// Follows a service route by gamepad to its end. Returns the most speed lost in a frame at full throttle.
     float DriveRoute(int route) {
         const Polyline& path = WorldMapLayout::Routes()[route];
@@ -54,7 +61,7 @@ protected:
             play.Post(engine::PadAxisEvent{engine::PadAxis::RightTrigger, 1});
             play.Post(engine::PadAxisEvent{engine::PadAxis::LeftTrigger, slow ? 1.f : 0.f});
             play.Step();
-            if (!slow && play.World().OnDriveableRoad(Position(), -1)) {
+            if (!slow && play.World().OnDriveableRoad(Position(), -1) && !BesideACar()) {
                 worstLoss = std::max(worstLoss, speed - Van().Model().Speed());
             }
         }
@@ -162,6 +169,47 @@ TEST_F(DrivingTest, TheFrontWheelsFollowTheStickAndTheVanSlowsOffTheRoad) {
     ASSERT_FALSE(play.World().OnDriveableRoad(field, 0));
     EXPECT_NEAR(topSpeed(field, YawOf(tangent)), VehicleDriveModel::OffRoadLimit, 0.1f);
     EXPECT_FALSE(play.World().OnDriveableRoad(Position(), 0)) << "still in the field";
+}
+
+TEST_F(DrivingTest, HittingAPersonMakesOneRoadIncidentWhileTheVanStillTouches) {
+    ParkOnRoute(2, 300);
+    SidewalkPedestrianSystem& walkers = *play.World().SidewalkPedestrians();
+    engine::Node& person = play.World().Site().people.MakePerson("Warga penyeberang",
+                                                                 play.World().Van().ToWorldPoint({0, 0, 12}), "C17A54");
+    walkers.RefreshResidents();
+
+    play.Hold(Key::W, 4);
+    ASSERT_EQ(play.Sim().RoadIncidents(), 1);
+    EXPECT_GE(play.State().roadIncidents.back().speed, 2);
+    EXPECT_LT(FlatDistance(Position(), person.Position()), 4) << "the van stopped at the person";
+
+    // Pushing on against the person, long past the latch's 3 s, is still the same incident.
+    play.Hold(Key::W, 5);
+    EXPECT_EQ(play.Sim().RoadIncidents(), 1);
+}
+
+TEST_F(DrivingTest, CarsAndWalkersStandStillWhileTheGameIsPaused) {
+    const auto poses = [&] {
+        std::vector<Vec3> at;
+        for (const AmbientTrafficVehicle& car : play.World().Traffic()->Vehicles()) {
+            if (car.Active) at.push_back(car.Position());
+        }
+        for (const SidewalkPedestrian& walker : play.World().SidewalkPedestrians()->Actors()) {
+            if (walker.Active) at.push_back(walker.Position());
+        }
+        return at;
+    };
+    play.Wait(3);
+    ASSERT_GT(play.World().Traffic()->ActiveCount(), 0);
+    ASSERT_GT(play.World().SidewalkPedestrians()->ActiveCount(), 0);
+
+    play.Game().TogglePause();
+    const std::vector<Vec3> paused = poses();
+    play.Wait(2);
+    EXPECT_EQ(poses(), paused);
+    play.Game().TogglePause();
+    play.Wait(2);
+    EXPECT_NE(poses(), paused);
 }
 
 TEST_F(DrivingTest, MetresDrivenInOneGameAreNotChargedInTheNext) {

@@ -223,6 +223,22 @@ TEST_F(ThinPack, WithoutAnyArtEverythingIsMadeOfParts) {
     ExpectSoundLots(Build().Site());
     EXPECT_NE(world->Root().FindDescendant("Kanopi teras"), nullptr);
     EXPECT_NE(world->Root().FindDescendant("Kanopi utama"), nullptr);
+
+    // Houses of parts light up at night too: their panes share one glow, and a lantern stands by each door.
+    engine::MaterialPtr glass;
+    for (const SettlementPlot& plot : world->Site().plots.All()) {
+        if (plot.publicBuilding) continue;
+        const engine::Node* pane = plot.structure->FindDescendant("Kaca jendela");
+        ASSERT_NE(pane, nullptr) << plot.name;
+        glass = pane->Get<engine::MeshRenderer>()->GetMaterial();
+        EXPECT_EQ(glass->name, "Cahaya malam bersama • house-fallback-window") << plot.name;
+        EXPECT_NE(plot.structure->FindChild("Sumber lampu teras"), nullptr) << plot.name;
+    }
+    ASSERT_TRUE(glass);
+    EXPECT_FALSE(glass->emissive);
+    world->NightLights().SetNightPower(1);
+    EXPECT_TRUE(glass->emissive);
+    EXPECT_GT(glass->emission.r, 1);
 }
 
 TEST_F(ThinPack, ACatalogueWithoutHousesFallsBackToCentredModularOnes) {

@@ -1,0 +1,224 @@
+#include "ambient/AmbientTraffic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora {
+namespace {
+
+constexpr float ShortestSection = 18;  // metres; anything shorter carries no lane
+constexpr float CoveredDistanceSquared = 0.49f;
+constexpr float CoveredAlignment = 0.985f;
+constexpr float ParallelCrossing = 0.96f;
+constexpr float EndpointReachSquared = 9;
+constexpr float JunctionSpacingSquared = 196;
+
+float CruiseSpeed(float width) {
+    if (width >= 9) return 7;
+    if (width >= 8) return 5.4f;
+    return 4.5f;
+}
+
+/// Around a line in the ground plane, grown by `margin`; for skipping lines that are too far apart to matter.
+struct FlatBounds {
+    FlatBounds(const Polyline& line, float margin) {
+        for (const Vec3 point : line) {
+            min = glm::min(min, Vec2(point.x, point.z));
+            max = glm::max(max, Vec2(point.x, point.z));
+        }
+        min -= margin;
+        max += margin;
+    }
+
+    bool Contains(Vec3 point) const {
+        return point.x >= min.x && point.x <= max.x && point.z >= min.y && point.z <= max.y;
+    }
+    bool Meets(const FlatBounds& other) const {
+        return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
+    }
+
+    Vec2 min{Infinity};
+    Vec2 max{-Infinity};
+};
+
+/// The unit direction, or zero for a step too short to have one.
+Vec3 Direction(Vec3 a, Vec3 b) {
+    const Vec3 step = b - a;
+    const float length = Length(step);
+    return length <= 0.00001f ? Vec3(0) : step / length;
+}
+
+}  // namespace
+
+// A lane
+
+AmbientTraffic::Lane::Lane(const Polyline& source, float lateral, float cruise, bool backwards)
+    : points(source), offset(lateral), speed(cruise), reverse(backwards) {
+    lengths.assign(points.size(), 0);
+    for (std::size_t i = 1; i < points.size(); ++i) lengths[i] = lengths[i - 1] + Distance(points[i - 1], points[i]);
+    length = lengths.empty() ? 0 : lengths.back();
+}
+
+Vec3 AmbientTraffic::Lane::Center(float distance) const {
+    distance = Clamp(distance, 0, length);
+    int lo = 0, hi = static_cast<int>(points.size()) - 1;
+    while (hi - lo >= 2) {
+        const int mid = (lo + hi) / 2;
+        (distance >= lengths[mid] ? lo : hi) = mid;
+    }
+    const float t = Clamp01((distance - lengths[lo]) / std::max(lengths[hi] - lengths[lo], 0.001f));
+    return points[lo] + (points[hi] - points[lo]) * t;
+}
+
+void AmbientTraffic::Lane::Sample(float distance, Vec3& point, Vec3& heading, Vec3& center) const {
+    const float d = reverse ? length - distance : distance;
+    center = Center(d);
+    heading = Direction(Center(d - 1), Center(d + 1));
+    if (reverse) heading = -heading;
+    if (LengthSquared(heading) < 0.01f) heading = Axis::Forward;
+    // The left of a heading h is (-h.z, 0, h.x): the village keeps left.
+    point = center + offset * lumora::Cross(heading, Axis::Up);
+}
+
+float AmbientTraffic::Lane::NearestDistance(Vec3 position) const {
+    float best = Infinity, along = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec3 s = points[i + 1] - points[i];
+        const float t = Clamp01(Dot(position - points[i], s) / std::max(LengthSquared(s), 0.001f));
+        const float squared = LengthSquared(position - points[i] - s * t);
+        if (squared >= best) continue;
+        best = squared;
+        along = lengths[i] + (lengths[i + 1] - lengths[i]) * t;
+    }
+    return reverse ? length - along : along;
+}
+
+// Lanes
+
+/// Where a street runs along a wider one (or an equal one met before it), the shared stretch has no lanes of its own.
+void AmbientTraffic::BuildLanes(std::span<const TrafficRoadPath> roads) {
+    std::vector<const TrafficRoadPath*> paths;
+    for (const TrafficRoadPath& road : roads) paths.push_back(&road);
+    std::ranges::stable_sort(paths, std::greater{}, &TrafficRoadPath::Width);
+
+    std::vector<std::pair<const Polyline*, FlatBounds>> done;
+    Polyline section;
+    for (const TrafficRoadPath* path : paths) {
+        const Polyline& points = path->Points;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const Vec3 a = points[i - 1], b = points[i];
+            const Vec3 direction = Direction(a, b);
+            const Vec3 mid = (a + b) / 2.f;
+            const bool covered = std::ranges::any_of(done, [&](const auto& other) {
+                if (!other.second.Contains(mid)) return false;
+                Vec3 tangent{0};
+                const Vec3 closest = WorldMapLayout::ClosestPoint(mid, *other.first, &tangent);
+                return LengthSquared(closest - mid) < CoveredDistanceSquared &&
+                       std::abs(Dot(direction, tangent)) > CoveredAlignment;
+            });
+            if (covered) {
+                AddRoadSection(section, path->Width);
+                continue;
+            }
+            if (section.empty()) section.push_back(a);
+            section.push_back(b);
+        }
+        AddRoadSection(section, path->Width);
+        done.emplace_back(&points, FlatBounds(points, std::sqrt(CoveredDistanceSquared)));
+    }
+}
+
+void AmbientTraffic::AddRoadSection(Polyline& section, float width) {
+    if (section.size() >= 2 && WorldMapLayout::Length(section) >= ShortestSection) {
+        AddRoad(section, width, CruiseSpeed(width));
+    }
+    section.clear();
+}
+
+void AmbientTraffic::AddRoad(const Polyline& source, float width, float speed) {
+    if (source.size() < 2) return;
+    lanes_.emplace_back(source, width * 0.25f, speed, false);
+    lanes_.emplace_back(source, width * 0.25f, speed, true);
+}
+
+// Junctions
+
+void AmbientTraffic::BuildJunctions() {
+    // Lines further apart than an end's reach can neither cross nor end on each other.
+    std::vector<FlatBounds> reach;
+    for (const Lane& lane : lanes_) reach.emplace_back(lane.points, std::sqrt(EndpointReachSquared) / 2);
+    for (std::size_t first = 0; first < lanes_.size(); first += 2) {
+        const Polyline& a = lanes_[first].points;
+        for (std::size_t second = first + 2; second < lanes_.size(); second += 2) {
+            if (!reach[first].Meets(reach[second])) continue;
+            const Polyline& b = lanes_[second].points;
+            for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+                const Vec2 da = XZ(a[i + 1]) - XZ(a[i]);
+                for (std::size_t j = 0; j + 1 < b.size(); ++j) {
+                    const Vec2 db = XZ(b[j + 1]) - XZ(b[j]);
+                    const float denominator = Cross(da, db);
+                    if (std::abs(Dot(Normalized(da), Normalized(db))) > ParallelCrossing ||
+                        std::abs(denominator) < 0.001f)
+                        continue;
+                    const Vec2 delta = XZ(b[j]) - XZ(a[i]);
+                    const float t = Cross(delta, db) / denominator;
+                    const float u = Cross(delta, da) / denominator;
+                    if (t >= 0 && t <= 1 && u >= 0 && u <= 1) AddJunction(a[i] + (a[i + 1] - a[i]) * t);
+                }
+            }
+            AddEndpointJunction(a.front(), b);
+            AddEndpointJunction(a.back(), b);
+            AddEndpointJunction(b.front(), a);
+            AddEndpointJunction(b.back(), a);
+        }
+    }
+    junctionOwners_.assign(junctions_.size(), Free);
+}
+
+void AmbientTraffic::AddEndpointJunction(Vec3 point, const Polyline& other) {
+    const Vec3 closest = WorldMapLayout::ClosestPoint(point, other);
+    if (LengthSquared(closest - point) < EndpointReachSquared) AddJunction((point + closest) / 2.f);
+}
+
+/// The first junction found in an area stands for every later one within 14 m of it.
+void AmbientTraffic::AddJunction(Vec3 point) {
+    const bool near = std::ranges::any_of(
+        junctions_, [&](Vec3 junction) { return LengthSquared(junction - point) < JunctionSpacingSquared; });
+    if (!near) junctions_.push_back(point);
+}
+
+/// A car keeps its junction while within 18 m of it.
+void AmbientTraffic::ReleaseJunctions() {
+    constexpr float KeptSquared = 324;
+    for (std::size_t k = 0; k < junctions_.size(); ++k) {
+        const int owner = junctionOwners_[k];
+        if (owner == Free) continue;
+        const AmbientTrafficVehicle& vehicle = vehicles_[owner];
+        if (!vehicle.Active || LengthSquared(XZ(vehicle.Position()) - XZ(junctions_[k])) > KeptSquared) {
+            junctionOwners_[k] = Free;
+        }
+    }
+}
+
+/// Within 15 m, and either ahead or closer than 9 m.
+bool AmbientTraffic::Approaches(Vec3 position, Vec3 heading, Vec3 junction) {
+    const Vec2 toJunction = XZ(junction) - XZ(position);
+    const float squared = LengthSquared(toJunction);
+    return squared <= 225 && (squared < 81 || Dot(toJunction, XZ(heading)) > 0);
+}
+
+bool AmbientTraffic::JunctionTaken(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading) const {
+    for (std::size_t k = 0; k < junctions_.size(); ++k) {
+        const int owner = junctionOwners_[k];
+        if (owner != Free && owner != actor.Id && Approaches(position, heading, junctions_[k])) return true;
+    }
+    return false;
+}
+
+int AmbientTraffic::ApproachingJunction(const AmbientTrafficVehicle& actor) const {
+    const auto found = std::ranges::find_if(
+        junctions_, [&](Vec3 junction) { return Approaches(actor.Position(), actor.Heading, junction); });
+    return found == junctions_.end() ? Free : static_cast<int>(found - junctions_.begin());
+}
+
+}  // namespace lumora

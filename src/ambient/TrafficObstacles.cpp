@@ -1,0 +1,130 @@
+#include <algorithm>
+
+#include "ambient/AmbientTraffic.h"
+#include "engine/physics/Physics.h"
+#include "facilities/DrivenVan.h"
+#include "world/PersonAnimation.h"
+#include "world/WorldSite.h"
+
+namespace lumora {
+namespace {
+
+constexpr float PersonRadius = 0.65f;
+constexpr float DrivenVanRadius = 2.8f;
+constexpr float ProbeHeight = 1.05f;  // the middle of the physics box above the ground
+constexpr float OwnerLead = 0.65f;    // seconds ahead that the driven van is looked for
+
+bool Present(const engine::NodeRef& node) {
+    return node && node->ActiveInHierarchy();
+}
+
+bool AxisOverlap(const AmbientTrafficVehicle& a, const AmbientTrafficVehicle& b, Vec2 delta, Vec2 axis, Vec2 af,
+                 Vec2 ar, Vec2 bf, Vec2 br, float margin) {
+    const float reach = std::abs(Dot(ar, axis)) * a.HalfWidth + std::abs(Dot(af, axis)) * a.HalfLength +
+                        std::abs(Dot(br, axis)) * b.HalfWidth + std::abs(Dot(bf, axis)) * b.HalfLength + margin;
+    return std::abs(Dot(delta, axis)) < reach;
+}
+
+}  // namespace
+
+/// Every person of the village but the owner, shown or not: the animated figures, then the walkers.
+void AmbientTraffic::CacheResidents() {
+    residents_.clear();
+    const engine::NodeRef& player = site_.actors.player;
+    site_.kit.Root().ForEachBelow<PersonAnimation>(
+        [&](PersonAnimation& person) {
+            engine::Node& figure = person.Owner();
+            if (player && figure.IsUnder(*player)) return;
+            residents_.emplace_back(figure);
+        },
+        engine::Search::All);
+    for (const engine::NodeRef& walker : site_.actors.walkers) {
+        if (walker && std::ranges::find(residents_, walker) == residents_.end()) residents_.push_back(walker);
+    }
+}
+
+bool AmbientTraffic::PointBlocks(const AmbientTrafficVehicle& actor, Vec3 point, Vec3 heading, Vec3 obstacle,
+                                 float radius) {
+    const Vec2 d = XZ(obstacle) - XZ(point);
+    const float along = std::abs(d.x * heading.x + d.y * heading.z);
+    if (along >= actor.HalfLength + radius) return false;
+    return std::abs(d.x * heading.z - d.y * heading.x) < actor.HalfWidth + radius;
+}
+
+/// From the car's rear, grown by the radius, to `radius + reach` ahead of its centre, 0.15 m wider on each side.
+bool AmbientTraffic::AheadBlocks(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 obstacle,
+                                 float radius, float reach) {
+    const Vec2 d = XZ(obstacle) - XZ(position);
+    const float along = d.x * heading.x + d.y * heading.z;
+    if (!(along > -(actor.HalfLength + radius) && along < radius + reach)) return false;
+    return std::abs(d.x * heading.z - d.y * heading.x) < actor.HalfWidth + radius + 0.15f;
+}
+
+/// Two rectangles in the ground plane, by separating axes.
+bool AmbientTraffic::FootprintsOverlap(const AmbientTrafficVehicle& first, const AmbientTrafficVehicle& second, Vec3 a,
+                                       Vec3 directionA, Vec3 b, Vec3 directionB, float margin) {
+    const Vec2 af = Normalized(XZ(directionA)), bf = Normalized(XZ(directionB));
+    const Vec2 ar{af.y, -af.x}, br{bf.y, -bf.x};
+    const Vec2 delta = XZ(b) - XZ(a);
+    for (const Vec2 axis : {af, ar, bf, br}) {
+        if (!AxisOverlap(first, second, delta, axis, af, ar, bf, br, margin)) return false;
+    }
+    return true;
+}
+
+bool AmbientTraffic::IsTrafficCollider(const engine::Collider& collider) const {
+    return std::ranges::any_of(
+        vehicles_, [&](const AmbientTrafficVehicle& vehicle) { return vehicle.Collider.Get() == &collider; });
+}
+
+/// Cars never block each other here: the footprint tests see to them.
+bool AmbientTraffic::PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 center, Vec3 heading, Vec3 half) {
+    ++lastPhysicsQueries_;
+    const std::size_t count = physics_.OverlapBox(center, half, LookRotation(heading, Axis::Up), obstacleBuffer_);
+    if (count == obstacleBuffer_.size()) return true;
+    return std::ranges::any_of(std::span(obstacleBuffer_).first(count), [&](const engine::Collider* collider) {
+        return collider && !collider->IsUnder(actor.Transform) && !IsTrafficCollider(*collider);
+    });
+}
+
+bool AmbientTraffic::SpawnClear(const AmbientTrafficVehicle& actor, Vec3 point, Vec3 heading) {
+    for (const AmbientTrafficVehicle& other : vehicles_) {
+        if (&other != &actor && other.Active &&
+            FootprintsOverlap(actor, other, point, heading, other.Position(), other.Heading, 2.0f))
+            return false;
+    }
+    if (PointBlocks(actor, point, heading, PlayerPosition(), 0.8f)) return false;
+    if (site_.actors.van && PointBlocks(actor, point, heading, site_.actors.van->Position(), 3.0f)) return false;
+    for (const engine::NodeRef& resident : residents_) {
+        if (Present(resident) && PointBlocks(actor, point, heading, resident->Position(), PersonRadius)) return false;
+    }
+    const Vec3 center(point.x, site_.ground.GroundHeight(point.x, point.z) + ProbeHeight, point.z);
+    return !PhysicsBlocked(actor, center, heading, {actor.HalfWidth + 0.12f, 0.6f, actor.HalfLength + 0.5f});
+}
+
+bool AmbientTraffic::HasObstacleAhead(const AmbientTrafficVehicle& actor) {
+    const Vec3 p = actor.Position();
+    const Vec3 h = actor.Heading;
+    const float reach = actor.HalfLength + 3.5f + actor.Speed * 0.45f;
+    const auto blocks = [&](Vec3 obstacle, float radius) { return AheadBlocks(actor, p, h, obstacle, radius, reach); };
+
+    const bool driving = PlayerDriving();
+    const Vec3 owner = PlayerPosition();
+    if (blocks(owner, driving ? DrivenVanRadius : PersonRadius)) return true;
+    if (site_.actors.van && blocks(site_.actors.van->Position(), DrivenVanRadius)) return true;
+    if (Present(site_.actors.courier) && blocks(site_.actors.courier->Position(), DrivenVanRadius)) return true;
+    if (driving && blocks(owner + ownerVelocity_ * OwnerLead, DrivenVanRadius)) return true;
+    for (const engine::NodeRef& resident : residents_) {
+        if (Present(resident) && blocks(resident->Position(), PersonRadius)) return true;
+    }
+    // Only cars going roughly the same way; oncoming ones meet in the footprint test of the step.
+    for (const AmbientTrafficVehicle& other : vehicles_) {
+        if (&other == &actor || !other.Active || Dot(other.Heading, h) <= 0.65f) continue;
+        if (AheadBlocks(actor, p, h, other.Position(), other.HalfWidth, reach + other.HalfLength)) return true;
+    }
+
+    const Vec3 center = p + h * (actor.HalfLength + 2.4f + actor.Speed * 0.22f) + Axis::Up * ProbeHeight;
+    return PhysicsBlocked(actor, center, h, {actor.HalfWidth + 0.12f, 0.6f, actor.Speed * 0.3f + 2.0f});
+}
+
+}  // namespace lumora

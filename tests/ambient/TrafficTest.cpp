@@ -1,0 +1,344 @@
+#include "ambient/AmbientTraffic.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+
+#include "engine/render/Camera.h"
+#include "support/village/TestVillage.h"
+
+namespace lumora {
+namespace {
+
+/// Traffic over a few straight streets of a bare scene, without cars.
+struct Streets {
+    explicit Streets(std::vector<TrafficRoadPath> roads)
+        : paths(std::move(roads)), traffic(bare.site, driving, paths, bare.site.kit.Root(), {}, false) {}
+
+    test::BareSite bare;
+    PositionResolver positions{bare.site};
+    DrivenVan driving{bare.site, positions};
+    std::vector<TrafficRoadPath> paths;
+    AmbientTraffic traffic;
+};
+
+Polyline Straight(Vec3 from, Vec3 to, int pieces = 4) {
+    Polyline line;
+    for (int i = 0; i <= pieces; ++i) line.push_back(Lerp(from, to, static_cast<float>(i) / pieces));
+    return line;
+}
+
+AmbientTrafficVehicle Car() {
+    AmbientTrafficVehicle car;
+    car.HalfWidth = 1;
+    car.HalfLength = 2;
+    return car;
+}
+
+TEST(TrafficLanes, SplitStreetsIntoLeftHandLanesByWidth) {
+    struct Case {
+        float width;
+        float length;
+        int lanes;
+        float speed;
+    };
+    for (const Case c : {Case{9, 40, 2, 7}, Case{8, 40, 2, 5.4f}, Case{7.99f, 40, 2, 4.5f}, Case{9, 17.9f, 0, 0}}) {
+        SCOPED_TRACE(c.width);
+        Streets streets({{Straight({0, 0, 0}, {0, 0, c.length}), c.width}});
+        ASSERT_EQ(streets.traffic.LaneCount(), c.lanes);
+        if (c.lanes == 0) continue;
+        EXPECT_EQ(streets.traffic.Lanes()[0].speed, c.speed);
+
+        // Both directions lie on their driver's left, a quarter of the street from the middle.
+        for (const AmbientTraffic::Lane& lane : streets.traffic.Lanes()) {
+            Vec3 point, heading, center;
+            lane.Sample(5, point, heading, center);
+            const Vec3 left = -RightOf(heading);
+            EXPECT_NEAR(Dot(point - center, left), c.width * 0.25f, 1e-4f);
+            EXPECT_NEAR(lane.NearestDistance(point), 5, 1e-3f);
+        }
+        Vec3 point, heading, center;
+        streets.traffic.Lanes()[1].Sample(0, point, heading, center);
+        EXPECT_EQ(center, Vec3(0, 0, c.length)) << "a reverse lane starts at the last point";
+        streets.traffic.Lanes()[0].Sample(c.length, point, heading, center);
+        EXPECT_NEAR(Length(heading), 1, 1e-5f);
+    }
+}
+
+TEST(TrafficLanes, GiveSharedStretchesToTheWiderStreetAndFindJunctions) {
+    // A narrow street running along the wide one for its first 40 m, then turning away.
+    Polyline along = Straight({0.3f, 0, 0}, {0.3f, 0, 40});
+    along.push_back({30, 0, 60});
+    along.push_back({60, 0, 60});
+    Streets streets(
+        {{along, 6}, {Straight({0, 0, -50}, {0, 0, 100}, 15), 9}, {Straight({-50, 0, 90}, {50, 0, 90}), 6}});
+    // The wide street, the rest of the narrow one, and the crossing street.
+    ASSERT_EQ(streets.traffic.LaneCount(), 6);
+    EXPECT_EQ(streets.traffic.Lanes()[0].speed, 7);
+    EXPECT_EQ(streets.traffic.Lanes()[2].points.front(), Vec3(0.3f, 0, 40));
+
+    // Where the narrow street leaves (an end 0.3 m from the wide one's line), and the right-angle crossing.
+    std::vector<Vec3> junctions(streets.traffic.Junctions().begin(), streets.traffic.Junctions().end());
+    ASSERT_EQ(junctions.size(), 2u);
+    EXPECT_NEAR(Distance(junctions[0], {0.15f, 0, 40}), 0, 1e-3f);
+    EXPECT_NEAR(Distance(junctions[1], {0, 0, 90}), 0, 1e-3f);
+    for (const int owner : streets.traffic.JunctionOwners()) EXPECT_EQ(owner, -1);
+}
+
+TEST(TrafficLanes, JunctionsKeepTheirDistanceAndIgnoreGlancingStreets) {
+    // Two crossings 10 m apart make one junction; an end 3 m away and a glancing crossing make none.
+    Streets close({{Straight({0, 0, -30}, {0, 0, 30}), 6},
+                   {Straight({-30, 0, 0}, {30, 0, 0}), 6},
+                   {Straight({-30, 0, 10}, {30, 0, 10}), 6}});
+    EXPECT_EQ(close.traffic.JunctionCount(), 1);
+    Streets apart({{Straight({0, 0, -30}, {0, 0, 30}), 6}, {Straight({3, 0, 0}, {40, 0, 0}), 6}});
+    EXPECT_EQ(apart.traffic.JunctionCount(), 0);
+    Streets glancing({{Straight({0, 0, -30}, {0, 0, 30}), 6}, {Straight({-4, 0, -30}, {4, 0, 30}), 6}});
+    EXPECT_EQ(glancing.traffic.JunctionCount(), 0);
+    Streets none({});
+    EXPECT_EQ(none.traffic.LaneCount() + none.traffic.JunctionCount() + none.traffic.PoolCount(), 0);
+}
+
+TEST(TrafficObstacles, MeasureFootprintsCorridorsAndBodies) {
+    const AmbientTrafficVehicle car = Car();
+    const Vec3 forward = Axis::Forward;
+    struct Ahead {
+        Vec3 obstacle;
+        bool blocks;
+    };
+    // Reach 5 m ahead of the centre, radius 0.65: across up to 1 + 0.65 + 0.15.
+    for (const Ahead a : {Ahead{{1.79f, 0, 2}, true}, Ahead{{1.81f, 0, 2}, false}, Ahead{{0, 0, 5.6f}, true},
+                          Ahead{{0, 0, 5.7f}, false}, Ahead{{0, 0, -2.6f}, true}, Ahead{{0, 0, -2.7f}, false}}) {
+        EXPECT_EQ(AmbientTraffic::AheadBlocks(car, Vec3(0), forward, a.obstacle, 0.65f, 5), a.blocks)
+            << a.obstacle.x << a.obstacle.z;
+    }
+    EXPECT_TRUE(AmbientTraffic::PointBlocks(car, Vec3(0), forward, {1.6f, 0, -2.6f}, 0.65f));
+    EXPECT_FALSE(AmbientTraffic::PointBlocks(car, Vec3(0), forward, {1.7f, 0, 0}, 0.65f));
+
+    // Oncoming cars on lanes 2 m either side of a street's middle pass; a margin of 0.16 m still lets them by.
+    EXPECT_FALSE(AmbientTraffic::FootprintsOverlap(car, car, {-1.09f, 0, 0}, forward, {1.09f, 0, 0}, -forward, 0.16f));
+    EXPECT_TRUE(AmbientTraffic::FootprintsOverlap(car, car, {-1, 0, 0}, forward, {1, 0, 0}, -forward, 0.16f));
+    // Crossing at a right angle, corner to corner.
+    EXPECT_TRUE(AmbientTraffic::FootprintsOverlap(car, car, Vec3(0), forward, {2.9f, 0, 2.9f}, Axis::Right, 0));
+    EXPECT_FALSE(AmbientTraffic::FootprintsOverlap(car, car, Vec3(0), forward, {3.1f, 0, 3.1f}, Axis::Right, 0));
+}
+
+TEST(SidewalkPedestrians, KeepRightSoThatWalkersMeetingHeadOnPass) {
+    const SidewalkPedestrianSystem::SidewalkRoute route(Straight({0, 0, 0}, {0, 0, 20}, 10));
+    Vec3 north, south, heading;
+    route.Sample(10, 1, north, heading);
+    EXPECT_EQ(heading, Axis::Forward);
+    EXPECT_NEAR(Dot(north, RightOf(heading)), 0.36f, 1e-6f);
+    route.Sample(10, -1, south, heading);
+    EXPECT_NEAR(Dot(south, RightOf(heading)), 0.36f, 1e-6f);
+    EXPECT_GT(Distance(north, south), 0.7f) << "more than walkers keep from each other";
+    EXPECT_NEAR(route.NearestDistance({3, 0, 7.5f}), 7.5f, 1e-5f);
+}
+
+TEST(SidewalkPedestrians, NameResidentsByNameAndPlaceInTenthsRoundedToEven) {
+    engine::Scene scene;
+    const auto fnv = [](std::string_view text) {
+        std::uint32_t hash = 2166136261u;
+        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return static_cast<int>(hash & 0x3FFFFFFFu) + 2000;
+    };
+    EXPECT_EQ(SidewalkPedestrianSystem::StableResidentId(scene.CreateNode("Warga", {1.25f, 0, -3.75f})),
+              fnv("Warga:12:-38"));
+    EXPECT_EQ(SidewalkPedestrianSystem::StableResidentId(scene.CreateNode("Warga", {1.35f, 7, -3.85f})),
+              fnv("Warga:14:-38"));
+}
+
+/// The shipped village, its traffic and its walkers, driven by hand with the game's frame time.
+class LivingVillage : public testing::Test {
+protected:
+    static void SetUpTestSuite() { village_ = new test::TestVillage; }
+    static void TearDownTestSuite() {
+        delete village_;
+        village_ = nullptr;
+    }
+
+    VillageWorld& World() { return village_->world; }
+    AmbientTraffic& Traffic() { return *World().Traffic(); }
+    SidewalkPedestrianSystem& Walkers() { return *World().SidewalkPedestrians(); }
+
+    void Tick(float dt, bool running = true) {
+        World().UpdateSidewalkPedestrians(dt, running);
+        World().UpdateTraffic(dt, running);
+    }
+
+    static test::TestVillage* village_;
+};
+
+test::TestVillage* LivingVillage::village_ = nullptr;
+
+bool AnyOverlap(const AmbientTraffic& traffic) {
+    const auto cars = traffic.Vehicles();
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        for (std::size_t j = i + 1; j < cars.size(); ++j) {
+            if (cars[i].Active && cars[j].Active &&
+                AmbientTraffic::FootprintsOverlap(cars[i], cars[j], cars[i].Position(), cars[i].Heading,
+                                                  cars[j].Position(), cars[j].Heading, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Cars take turns: two never drive through the middle of one junction together.
+bool TwoDriveThroughAJunction(const AmbientTraffic& traffic) {
+    constexpr float Middle = 7;
+    for (const Vec3 junction : traffic.Junctions()) {
+        int driving = 0;
+        for (const AmbientTrafficVehicle& car : traffic.Vehicles()) {
+            driving += car.Active && car.Speed > 0 && FlatDistance(car.Position(), junction) < Middle;
+        }
+        if (driving > 1) return true;
+    }
+    return false;
+}
+
+TEST_F(LivingVillage, TrafficAndWalkersShareTheStreetsForTenMinutes) {
+    ASSERT_NE(World().Traffic(), nullptr) << "the pack has cars";
+    ASSERT_NE(World().SidewalkPedestrians(), nullptr);
+    EXPECT_EQ(Traffic().PoolCount(), 12);
+    EXPECT_GT(Traffic().JunctionCount(), 10);
+    EXPECT_EQ(Walkers().PoolCount(), 16);
+    EXPECT_GT(Walkers().RouteCount(), 20);
+
+    constexpr float Frame = 1 / 30.f;
+    float lastDistance = 0;
+    int peakCars = 0, peakWalkers = 0;
+    for (int frame = 0; frame < 10 * 60 * 30; ++frame) {
+        Tick(Frame);
+        peakCars = std::max(peakCars, Traffic().ActiveCount());
+        peakWalkers = std::max(peakWalkers, Walkers().ActiveCount());
+        ASSERT_FALSE(AnyOverlap(Traffic())) << "at " << frame * Frame << " s";
+        ASSERT_FALSE(TwoDriveThroughAJunction(Traffic())) << "at " << frame * Frame << " s";
+
+        for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) {
+            if (!car.Active) continue;
+            const AmbientTraffic::Lane& lane = Traffic().Lanes()[car.LaneIndex];
+            ASSERT_NEAR(Dot(car.Position() - car.LaneCenter, -RightOf(car.Heading)), lane.offset, 0.05f)
+                << "keeps left";
+            if (car.BlockedTime > AmbientTraffic::GiveUpSeconds - 1) {
+                // Only the parked van, at the depot where a lane ends, holds a car up for that long.
+                ASSERT_LT(FlatDistance(car.Position(), World().Van().Position()), 12) << car.Transform->Name();
+                ASSERT_LT(lane.length - car.Distance, 10);
+            }
+            ASSERT_LT(car.BlockedTime, AmbientTraffic::GiveUpSeconds + 0.5f) << "recycled once given up";
+        }
+        for (const SidewalkPedestrian& walker : Walkers().Actors()) {
+            if (walker.Active) {
+                ASSERT_TRUE(World().Site().streets.IsPedestrianSidewalkPoint(walker.Position(), 0.34f))
+                    << walker.Transform->Name();
+            }
+        }
+        if (frame % (60 * 30) == 60 * 30 - 1) {
+            EXPECT_GT(Traffic().TotalDistanceTravelled(), lastDistance + 1000) << "traffic flows in every minute";
+            lastDistance = Traffic().TotalDistanceTravelled();
+        }
+    }
+    EXPECT_GE(peakCars, 6);
+    EXPECT_GE(peakWalkers, 8);
+    EXPECT_GT(Traffic().CompletedTripCount(), 10);
+    EXPECT_GT(Walkers().TotalDistanceTravelled(), 2000);
+    EXPECT_GE(Traffic().GivenUpCount(), 1) << "the depot held a car up";
+}
+
+/// The first car that drives with a long way ahead of it, after a few seconds of traffic.
+const AmbientTrafficVehicle* DrivingCar(AmbientTraffic& traffic, const std::function<void()>& tick) {
+    for (int frame = 0; frame < 30 * 30; ++frame) {
+        tick();
+        for (const AmbientTrafficVehicle& car : traffic.Vehicles()) {
+            if (car.Active && car.Speed > 3 && traffic.Lanes()[car.LaneIndex].length - car.Distance > 40) return &car;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(LivingVillage, CarsStopForTheOwnerAndTheVan) {
+    engine::Node& owner = World().Player();
+    engine::Node& van = World().Van();
+    const Vec3 ownerHome = owner.Position(), vanHome = van.Position();
+    for (engine::Node* obstacle : {&owner, &van}) {
+        SCOPED_TRACE(obstacle->Name());
+        const AmbientTrafficVehicle* car = DrivingCar(Traffic(), [&] { Tick(1 / 30.f); });
+        ASSERT_NE(car, nullptr);
+        Vec3 point, heading, center;
+        Traffic().Lanes()[car->LaneIndex].Sample(car->Distance + 14, point, heading, center);
+        obstacle->SetPosition(World().Site().ground.OnGround(point));
+
+        for (int frame = 0; frame < 8 * 30; ++frame) {
+            Tick(1 / 30.f);
+            ASSERT_TRUE(car->Active);
+            ASSERT_FALSE(AmbientTraffic::PointBlocks(*car, car->Position(), car->Heading, obstacle->Position(), 0.3f));
+        }
+        EXPECT_EQ(car->Speed, 0);
+        EXPECT_LT(FlatDistance(car->Position(), point), 14);
+        owner.SetPosition(ownerHome);
+        van.SetPosition(vanHome);
+    }
+}
+
+TEST_F(LivingVillage, EveryoneHidesInTheFarOverviewAndHoldsStillWhileTheGameStops) {
+    engine::Camera& camera = World().Camera();
+    for (int frame = 0; frame < 5 * 30; ++frame) Tick(1 / 30.f);
+    ASSERT_GT(Traffic().ActiveCount(), 0);
+    ASSERT_GT(Walkers().ActiveCount(), 0);
+
+    std::vector<Vec3> before;
+    for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) before.push_back(car.Position());
+    for (const SidewalkPedestrian& walker : Walkers().Actors()) before.push_back(walker.Position());
+    for (int frame = 0; frame < 3 * 30; ++frame) Tick(1 / 30.f, false);
+    std::vector<Vec3> after;
+    for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) after.push_back(car.Position());
+    for (const SidewalkPedestrian& walker : Walkers().Actors()) after.push_back(walker.Position());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Traffic().LastStepCount(), 0);
+
+    const float zoom = camera.orthographicSize;
+    camera.orthographicSize = 351;
+    for (int frame = 0; frame < 30; ++frame) Tick(1 / 30.f);
+    EXPECT_EQ(Traffic().ActiveCount() + Walkers().ActiveCount(), 0);
+    for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) EXPECT_FALSE(car.Transform->ActiveSelf());
+    for (const SidewalkPedestrian& walker : Walkers().Actors()) EXPECT_FALSE(walker.Transform->ActiveSelf());
+
+    camera.orthographicSize = zoom;
+    for (int frame = 0; frame < 30; ++frame) Tick(1 / 30.f);
+    EXPECT_GT(Traffic().ActiveCount(), 0);
+    EXPECT_GT(Walkers().ActiveCount(), 0);
+}
+
+TEST_F(LivingVillage, TheVanHitsAPersonOnceWhileItStillTouches) {
+    SidewalkPedestrianSystem& walkers = Walkers();
+    engine::Scene& scene = village_->scene;
+    const auto walker = std::ranges::find_if(walkers.Actors(), &SidewalkPedestrian::Active);
+    ASSERT_NE(walker, walkers.Actors().end());
+    const Vec3 person = walker->Position();
+    const Vec3 along = walker->Heading;
+    const float heading = YawOf(along);
+    walkers.ResetContacts();
+
+    // The van driving at the person from 6 m away, one step of 0.5 m at a time.
+    PedestrianContact contact;
+    const auto drive = [&](float from, float speed) {
+        return World().TrySweepPedestrianCollision(person - along * from, person - along * (from - 0.5f), heading,
+                                                   speed, contact);
+    };
+    EXPECT_FALSE(drive(3, 1.99f)) << "too slow to count";
+    ASSERT_TRUE(drive(3, -3)) << "reversing counts too";
+    EXPECT_EQ(contact.Id, walker->Id);
+    EXPECT_EQ(contact.Speed, 3);
+    EXPECT_EQ(contact.Name, walker->Transform->Name());
+    EXPECT_FALSE(World().PedestrianVehiclePoseClear(person - along * 2.f, heading));
+
+    for (int frame = 0; frame < 5 * 30; ++frame) scene.Step(1 / 30.f);
+    EXPECT_FALSE(drive(2.5f, 4)) << "still touching, however long";
+    EXPECT_FALSE(drive(3, 4));
+    // Away and back after 3 s is another contact.
+    EXPECT_FALSE(drive(12, 4));
+    EXPECT_TRUE(drive(3, 4));
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Scene.h"
+#include "region/FacilityLayout.h"
+#include "support/engine/Studio.h"
+#include "support/game/TestGame.h"
+
+namespace lumora {
+namespace {
+
+/// Pixels whose colour moved by more than a little.
+int ChangedPixels(const Bitmap& a, const Bitmap& b) {
+    int changed = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Pixel p = a.pixels[i];
+        const Pixel q = b.pixels[i];
+        changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 12;
+    }
+    return changed;
+}
+
+TEST(GraphicsSwitches, ShadowsAndOcclusionChangeTheNextFrame) {
+    test::TestGame play([](engine::ApplicationSettings& settings) {
+        settings.windowed = true;
+        settings.screen.size = {640, 360};
+    });
+    play.App().SetDrawing(true);
+    play.NewGame();
+    play.Stand({-6, 0, -12}, FacilityLayout::RuloEntry + Vec3(0, 2, 0));
+    play.Step(10);
+    const Bitmap lit = play.App().Capture();
+    play.Step();
+    const int still = ChangedPixels(lit, play.App().Capture());
+
+    play.Game().SetShadows(false);
+    play.Step();
+    const Bitmap unshadowed = play.App().Capture();
+    play.Game().SetAmbientOcclusion(false);
+    play.Step();
+    const Bitmap plain = play.App().Capture();
+
+    test::KeepPicture(lit, "switches-both-on");
+    test::KeepPicture(unshadowed, "switches-no-shadows");
+    test::KeepPicture(plain, "switches-both-off");
+
+    const int pixels = lit.width * lit.height;
+    EXPECT_LT(still, pixels / 200);
+    EXPECT_GT(ChangedPixels(lit, unshadowed), pixels / 50);
+    EXPECT_GT(ChangedPixels(unshadowed, plain), pixels / 50);
+}
+
+TEST(GraphicsSwitches, ShadowsAndOcclusionOutliveARestart) {
+    test::TestGame play;
+    // The moon comes with the time of day, before the stored switch is applied to every directional light.
+    ASSERT_NE(play.World().DayNight(), nullptr);
+    EXPECT_TRUE(play.World().DayNight()->Moon()->shadows);
+    play.Game().SetShadows(false);
+    play.Game().SetAmbientOcclusion(false);
+    EXPECT_FALSE(play.World().DayNight()->Moon()->shadows);
+    play.Restart();
+    EXPECT_FALSE(play.Game().ShadowsEnabled());
+    EXPECT_FALSE(play.World().DayNight()->Moon()->shadows);
+    EXPECT_FALSE(play.Game().AmbientOcclusionEnabled());
+    EXPECT_FALSE(play.Game().GetScene().System<engine::Environment>().shadows);
+    play.Game().SetShadows(true);
+    play.Game().SetAmbientOcclusion(true);
+    play.Restart();
+    EXPECT_TRUE(play.Game().ShadowsEnabled());
+    EXPECT_TRUE(play.Game().AmbientOcclusionEnabled());
+}
+
+}  // namespace
+}  // namespace lumora
