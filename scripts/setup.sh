@@ -15,13 +15,17 @@ modules=(@expo-google-fonts/nunito@0.4.2 @expo-google-fonts/lilita-one@0.4.1)
 if [[ ${1:-} == --tests ]]; then
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
-        xvfb xauth dbus gnome-keyring clang-format
+        xvfb xauth dbus gnome-keyring clang-format nodejs
     )
+    # The check of the models runs it under node.
     modules+=(gltf-validator@2.0.0-dev.3.10)
 fi
-# Only the fonts come through npm, and the game does without them.
+# npm may come with node rather than as a package of its own. To play, only the fonts come through it, and the
+# game does without them.
 optional=()
-command -v npm >/dev/null || optional+=(npm)
+if ! command -v npm >/dev/null; then
+    if [[ ${1:-} == --tests ]]; then packages+=(npm); else optional+=(npm); fi
+fi
 
 install_packages() {
     if ! command -v apt-get >/dev/null; then

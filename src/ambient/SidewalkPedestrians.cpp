@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ambient/ArcLength.h"
 #include "ambient/SidewalkRuns.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -40,47 +41,24 @@ float WalkSpeed(int id) {
     return 1.05f + 0.1f * static_cast<float>(id % 4);
 }
 
-/// The same binary search as a traffic lane's.
-void FindSegment(std::span<const float> lengths, float distance, int& lo, int& hi) {
-    lo = 0;
-    hi = static_cast<int>(lengths.size()) - 1;
-    while (hi - lo >= 2) {
-        const int mid = (lo + hi) / 2;
-        (distance >= lengths[mid] ? lo : hi) = mid;
-    }
-}
-
 }  // namespace
 
 // A route
 
-SidewalkPedestrianSystem::SidewalkRoute::SidewalkRoute(Polyline path) : points(std::move(path)) {
-    lengths.assign(points.size(), 0);
-    for (std::size_t i = 1; i < points.size(); ++i) lengths[i] = lengths[i - 1] + Distance(points[i - 1], points[i]);
-}
+SidewalkPedestrianSystem::SidewalkRoute::SidewalkRoute(Polyline path)
+    : points(std::move(path)), lengths(ArcLengths(points)) {}
 
 void SidewalkPedestrianSystem::SidewalkRoute::Sample(float distance, int direction, Vec3& point, Vec3& heading) const {
     distance = Clamp(distance, 0, Length());
     int lo = 0, hi = 0;
-    FindSegment(lengths, distance, lo, hi);
+    const Vec3 base = PointAlong(points, lengths, distance, lo, hi);
     const Vec3 s = Normalized(points[hi] - points[lo]);
-    const float t = Clamp01((distance - lengths[lo]) / std::max(lengths[hi] - lengths[lo], 0.001f));
-    const Vec3 base = points[lo] + (points[hi] - points[lo]) * t;
     point = base + static_cast<float>(direction) * KeepRight * RightOf(s);
     heading = s * static_cast<float>(direction);
 }
 
 float SidewalkPedestrianSystem::SidewalkRoute::NearestDistance(Vec3 point) const {
-    float best = Infinity, along = 0;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec3 s = points[i + 1] - points[i];
-        const float t = Clamp01(Dot(point - points[i], s) / std::max(LengthSquared(s), 0.001f));
-        const float squared = LengthSquared(point - points[i] - s * t);
-        if (squared >= best) continue;
-        best = squared;
-        along = lengths[i] + (lengths[i + 1] - lengths[i]) * t;
-    }
-    return along;
+    return NearestArcLength(points, lengths, point);
 }
 
 // The system

@@ -1,5 +1,7 @@
 #include "ambient/AmbientTraffic.h"
 
+#include "ambient/ArcLength.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,21 +55,12 @@ Vec3 Direction(Vec3 a, Vec3 b) {
 // A lane
 
 AmbientTraffic::Lane::Lane(const Polyline& source, float lateral, float cruise, bool backwards)
-    : points(source), offset(lateral), speed(cruise), reverse(backwards) {
-    lengths.assign(points.size(), 0);
-    for (std::size_t i = 1; i < points.size(); ++i) lengths[i] = lengths[i - 1] + Distance(points[i - 1], points[i]);
+    : points(source), lengths(ArcLengths(points)), offset(lateral), speed(cruise), reverse(backwards) {
     length = lengths.empty() ? 0 : lengths.back();
 }
 
 Vec3 AmbientTraffic::Lane::Center(float distance) const {
-    distance = Clamp(distance, 0, length);
-    int lo = 0, hi = static_cast<int>(points.size()) - 1;
-    while (hi - lo >= 2) {
-        const int mid = (lo + hi) / 2;
-        (distance >= lengths[mid] ? lo : hi) = mid;
-    }
-    const float t = Clamp01((distance - lengths[lo]) / std::max(lengths[hi] - lengths[lo], 0.001f));
-    return points[lo] + (points[hi] - points[lo]) * t;
+    return PointAlong(points, lengths, Clamp(distance, 0, length));
 }
 
 void AmbientTraffic::Lane::Sample(float distance, Vec3& point, Vec3& heading, Vec3& center) const {
@@ -81,15 +74,7 @@ void AmbientTraffic::Lane::Sample(float distance, Vec3& point, Vec3& heading, Ve
 }
 
 float AmbientTraffic::Lane::NearestDistance(Vec3 position) const {
-    float best = Infinity, along = 0;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec3 s = points[i + 1] - points[i];
-        const float t = Clamp01(Dot(position - points[i], s) / std::max(LengthSquared(s), 0.001f));
-        const float squared = LengthSquared(position - points[i] - s * t);
-        if (squared >= best) continue;
-        best = squared;
-        along = lengths[i] + (lengths[i + 1] - lengths[i]) * t;
-    }
+    const float along = NearestArcLength(points, lengths, position);
     return reverse ? length - along : along;
 }
 

@@ -72,6 +72,7 @@ void CameraRig::UpdateCamera(float dt) {
     if (!game_.FirstPerson()) game_.Walking().ResetWalkingCamera();
     game_.GetScene().System<engine::Environment>().fog.enabled = !overview || mapSize_ < FoglessMap;
     world_.SetKitchenInterior(!overview);
+    if (!game_.Started() || !game_.InVehicle() || overview) HideVanAroundCamera(false);
     if (!game_.Started()) return UpdateMainMenuCamera();
 
     SetWalkingBodyVisible(overview);
@@ -118,6 +119,26 @@ void CameraRig::UpdateVehicleCamera(float dt) {
         if (!hit.collider->Owner().IsUnder(world_.Van())) length = Clamp(hit.distance - 0.15f, 0.45f, length);
     }
     world_.Camera().Owner().SetPose(boom.At(length), view);
+    HideVanAroundCamera(length < BoomLength);
+}
+
+void CameraRig::HideVanAroundCamera(bool boomShortened) {
+    if (!boomShortened && !vanPartsHidden_) return;
+    // A wall close behind the van pulls the camera into its cargo box: the parts around the eye are not drawn.
+    const Vec3 eye = world_.Camera().Owner().Position();
+    const float margin = world_.Camera().nearPlane * 2;
+    bool hidden = false;
+    world_.Van().ForEachBelow<engine::MeshRenderer>([&](engine::MeshRenderer& part) {
+        const Bounds bounds = part.LocalBounds();
+        const Vec3 local = part.Owner().ToLocalPoint(eye);
+        const Vec3 scale = glm::max(glm::abs(part.Owner().WorldScale()), Vec3(0.001f));
+        const Vec3 reach = Vec3(margin) / scale;
+        const bool around =
+            boomShortened && !bounds.Empty() && Bounds{bounds.min - reach, bounds.max + reach}.Contains(local);
+        part.SetForcedOff(around);
+        hidden = hidden || around;
+    });
+    vanPartsHidden_ = hidden;
 }
 
 void CameraRig::UpdateOverviewCamera(float dt) {

@@ -46,6 +46,8 @@ private:
     void UpdateWalkingCamera(float dt);
     void UpdateVehicleCamera(float dt);
     void UpdateOverviewCamera(float dt);
+    /// Stops drawing the parts of the van that the camera stands in; with false, draws them all again.
+    void HideVanAroundCamera(bool boomShortened);
 
     GameController& game_;
     VillageWorld& world_;
@@ -56,6 +58,7 @@ private:
     Vec3 mapFocus_{0};
     engine::NodeRef body_;  // the figure that `bodyDrawn_` was applied to
     bool bodyDrawn_ = true;
+    bool vanPartsHidden_ = false;  // some of the van's parts are not drawn because the camera is inside them
 };
 
 }  // namespace lumora

@@ -63,6 +63,7 @@ Kitchen BuildKitchen(WorldSite& site) {
 
     const FacilityParts roof = building.Layer("Atap RULO • dapat dibuka");
     site.interior.emplace_back(roof.Parent());
+    site.sealed = KitchenEnclosures();
     KitchenRoof(roof);
     KitchenLighting(building, roof);
 

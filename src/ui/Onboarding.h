@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tablet/Screens.h"
+#include "rules/KitchenRecords.h"
 #include "ui/HudParts.h"
 
-/// What the player sees of the guide to the first delivery. The welcome and the success are in `tablet/Screens.h`.
+/// What the player sees of the guide to the first delivery. The welcome and the success are pages of the tablet.
 namespace lumora {
 
 /// The current step, what to do for it and how. It stands where the status column otherwise does.

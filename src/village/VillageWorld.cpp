@@ -72,6 +72,8 @@ void VillageWorld::Animate(float time, bool cooking, int courierSchool, float co
 void VillageWorld::SetKitchenInterior(bool visible) {
     constexpr float BuildingNamesZoom = 150;  // the orthographic size from which only districts are named
     for (const engine::NodeRef& roof : site_.interior) roof->SetActive(visible);
+    std::vector<engine::Enclosure>& sealed = Root().GetScene().System<engine::Environment>().enclosures;
+    if (visible == sealed.empty()) sealed = visible ? site_.sealed : std::vector<engine::Enclosure>{};
 
     const float zoom = Camera().orthographicSize;
     for (const engine::NodeRef& label : site_.kit.MapLabels()) {

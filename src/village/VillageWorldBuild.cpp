@@ -48,6 +48,7 @@ Sequence VillageWorld::BuildIncrementally(Reporter report) {
 }
 
 Sequence VillageWorld::LoadAssetsAndLight() {
+    co_await site_.kit.PreloadArt();
     site_.kit.LoadArt();
 
     auto& environment = Root().GetScene().System<engine::Environment>();

@@ -58,6 +58,8 @@ InteractionPoint InteractionPoints::Make(std::string_view id, std::string_view t
     point.beacon = parent.CreateChild(fmt::format("Aksi • {}", title), above(2.8f));
     engine::Node& board = kit_.Box("Papan aksi", Vec3(0), BoardSize, "233E37", point.beacon);
     engine::WorldText& text = kit_.Text("Label aksi", "", {0, 0, -0.05f}, 48, 0.075f, "FFFFFF", point.beacon);
+    // Walls hide the board, so they hide its text too.
+    text.SetMaterial(kit_.FacilitySignMaterial());
     point.beacon->Add<ActionBoard>(board, text).Show(point.title, 0);
     return point;
 }

@@ -48,6 +48,27 @@ std::vector<engine::ModelPtr> LoadModels(engine::Resources& resources, const std
     return models;
 }
 
+/// Every model that the catalogues name, the approved figures' too, whether or not they are used.
+std::vector<std::string> NamedModels(engine::Resources& resources) {
+    const auto file = resources.LoadRecord<ArtFile>("CityArt/WorldArt");
+    if (!file) return {};
+    std::vector<std::string> paths = file->houses;
+    paths.insert(paths.end(), file->trees.begin(), file->trees.end());
+    for (const std::string* single : {&file->shop, &file->warehouse, &file->securityPost, &file->bench,
+                                      &file->streetlight, &file->van, &file->crate}) {
+        paths.push_back(*single);
+    }
+    for (const std::vector<ArtRow>* rows : {&file->characters, &file->dressing}) {
+        for (const ArtRow& row : *rows) paths.push_back(row.model);
+    }
+    if (const auto catalog = resources.LoadRecord<ZoduzorCharacterCatalog>("CharacterZoduzor26/Catalog")) {
+        for (const ZoduzorCharacterEntry& entry : catalog->characters) {
+            if (entry.approved && entry.rigAuditPassed && catalog->useApprovedInGameplay) paths.push_back(entry.model);
+        }
+    }
+    return paths;
+}
+
 std::vector<CharacterArt> ApprovedRoles(engine::Resources& resources) {
     const auto catalog = resources.LoadRecord<ZoduzorCharacterCatalog>("CharacterZoduzor26/Catalog");
     if (!catalog || !catalog->useApprovedInGameplay) return {};
@@ -82,6 +103,14 @@ std::optional<WorldArtCatalog> WorldArtCatalog::Load(engine::Resources& resource
     for (const ArtRow& row : file->dressing)
         art.dressing.push_back({row.id, LoadModel(resources, row.model), row.size});
     return art;
+}
+
+Sequence WorldArtCatalog::Preload(engine::Resources& resources) {
+    TimeSlice slice;
+    for (const std::string& path : NamedModels(resources)) {
+        LoadModel(resources, path);
+        if (slice.Spent()) co_yield Pause::Slice;
+    }
 }
 
 engine::ModelPtr WorldArtCatalog::Character(std::string_view id) const {

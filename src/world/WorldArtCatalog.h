@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Math.h"
+#include "core/Sequence.h"
 
 namespace lumora {
 
@@ -31,6 +32,8 @@ struct DressingArt {
 struct WorldArtCatalog {
     /// Reads "CityArt/WorldArt" and the approved figures of the character catalogue. None when the former is missing.
     static std::optional<WorldArtCatalog> Load(engine::Resources& resources);
+    /// Reads the models that `Load` will take, a slice of time at once, so that it finds them ready.
+    static Sequence Preload(engine::Resources& resources);
 
     /// The approved model for a role, else the catalogue's own, else null.
     engine::ModelPtr Character(std::string_view id) const;

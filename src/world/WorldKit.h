@@ -56,6 +56,8 @@ public:
 
     /// Reads the art catalogue; until then, and when it is missing, everything is built from parts.
     void LoadArt();
+    /// Readies what `LoadArt` loads, in slices.
+    Sequence PreloadArt() { return WorldArtCatalog::Preload(resources_); }
     /// Null without a catalogue.
     const WorldArtCatalog* Art() const { return art_ ? &*art_ : nullptr; }
     /// A copy of the model at a world position; null for no model.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Environment.h"
 #include "world/BuildingPlots.h"
 #include "world/FacilitySurfaces.h"
 #include "world/Ground.h"
@@ -33,6 +34,7 @@ struct WorldSite {
 
     std::vector<Vec3> housePlots;           ///< The centre of every house, in the order of building.
     std::vector<engine::NodeRef> interior;  ///< Roof groups, which the overview takes off.
+    std::vector<engine::Enclosure> sealed;  ///< The buildings under those roofs, sealed while they are on.
     std::vector<engine::NodeRef> steam;     ///< Puffs over the cooking pots.
 };
 

@@ -4,6 +4,7 @@
 #include "control/VanDriving.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
@@ -67,6 +68,21 @@ protected:
         return worstLoss;
     }
 
+    int DrawnVanPartsAroundCamera() {
+        const Vec3 eye = play.World().Camera().Owner().Position();
+        int count = 0;
+        play.World().Van().ForEachBelow<engine::MeshRenderer>([&](engine::MeshRenderer& part) {
+            count += !part.ForcedOff() && part.LocalBounds().Contains(part.Owner().ToLocalPoint(eye));
+        });
+        return count;
+    }
+    int HiddenVanParts() {
+        int count = 0;
+        play.World().Van().ForEachBelow<engine::MeshRenderer>(
+            [&](engine::MeshRenderer& part) { count += part.ForcedOff(); });
+        return count;
+    }
+
     test::TestGame play;
 };
 
@@ -108,6 +124,8 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
     EXPECT_EQ(Van().VehicleGear(), 0);
     EXPECT_GT(wall.ToLocalPoint(Position()).z, 2);
     EXPECT_GT(wall.ToLocalPoint(play.World().Camera().Owner().Position()).z, 0.2f);
+    EXPECT_EQ(DrawnVanPartsAroundCamera(), 0) << "the camera looks out of the cargo box";
+    EXPECT_GT(HiddenVanParts(), 0);
 
     play.Park({-60, 0, -45}, 0);
     play.Tap(Key::R);
@@ -116,6 +134,7 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
     EXPECT_FALSE(Van().CanUnstuckVehicle());
     play.Wait(8);
     EXPECT_TRUE(Van().CanUnstuckVehicle());
+    EXPECT_EQ(HiddenVanParts(), 0);
 }
 
 TEST_F(DrivingTest, TheFrontWheelsFollowTheStickAndTheVanSlowsOffTheRoad) {

@@ -107,6 +107,41 @@ TEST(FacilityBuildings, KitchenStartsWithoutFoodAndKeepsItsLightWithoutItsRoof) 
         engine::Search::Active);
 }
 
+TEST(FacilityBuildings, KitchenWallsAreSolidWhereItsEnclosuresHaveNoOpening) {
+    test::BareSite bare;
+    BuildKitchen(bare.site);
+    ASSERT_THAT(bare.site.sealed, SizeIs(7));
+    const auto& physics = bare.site.kit.Root().GetScene().System<engine::Physics>();
+
+    // A short ray out through each side, from just inside the walls, meets a wall or its glass.
+    std::vector<std::string> gaps;
+    for (const engine::Enclosure& enclosure : bare.site.sealed) {
+        const Bounds& room = enclosure.room;
+        const auto inOpening = [&](Vec3 point) {
+            return std::ranges::any_of(enclosure.openings, [&](const std::array<Vec3, 4>& corners) {
+                Bounds opening;
+                for (const Vec3 corner : corners) opening.Include(corner);
+                return opening.Grown(0.01f).Contains(point);
+            });
+        };
+        for (const Vec3 outward : {Axis::Forward, Axis::Back, Axis::Right, Axis::Left}) {
+            const Vec3 face = room.Center() + outward * room.Extents();
+            const Vec3 along = outward.x != 0 ? Axis::Forward : Axis::Right;
+            const float half = Dot(room.Extents(), along) - 0.2f;
+            for (float a = 0.03f - half; a <= half; a += 0.25f) {  // off the seams, which the frames cover
+                for (float y = room.min.y + 0.1f; y < room.max.y - 0.05f; y += 0.25f) {
+                    const Vec3 point = Vec3(face.x, y, face.z) + along * a;
+                    if (inOpening(point)) continue;
+                    if (!physics.RaycastNearest({point - outward * 0.14f, outward}, 0.3f)) {
+                        gaps.push_back(fmt::format("{:.2f} {:.2f} {:.2f}", point.x, point.y, point.z));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(gaps, testing::IsEmpty());
+}
+
 TEST(FacilityBuildings, WallPatternRunsOnFromOneSegmentToTheNext) {
     test::BareSite bare;
     Node& building = *BuildKitchen(bare.site).building;

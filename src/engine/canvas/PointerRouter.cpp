@@ -73,7 +73,7 @@ void PointerRouter::Down(const PointerEvent& event) {
     Widget* dragged = system_.TopHit(event.position);
     while (dragged && !dragged->TakesDrags()) dragged = dragged->Parent();
 
-    presses_.push_back({event, event.position, pressed, dragged});
+    presses_.push_back({event, event.position, pressed, pressed ? pressed->Path() : std::string(), dragged});
     system_.Navigation().NotePress(pressed);
     if (pressed) pressed->OnPointerDown(event);
 }
@@ -97,8 +97,13 @@ void PointerRouter::Up(const PointerEvent& event) {
 
     if (Widget* pressed = Listening(press->pressed)) pressed->OnPointerUp(event);
     if (Widget* dragged = Listening(press->dragged); dragged && press->dragging) dragged->OnDragEnd(event);
+    Widget* target = system_.PressTarget(event.position);
     Widget* clicked = Listening(press->pressed);
-    if (clicked && clicked == system_.PressTarget(event.position)) clicked->OnClick(event);
+    // A screen that was rebuilt between the press and the release holds a new twin of the pressed control.
+    if (!clicked && !press->pressedPath.empty() && !press->dragging && target && target->Path() == press->pressedPath) {
+        clicked = target;
+    }
+    if (clicked && clicked == target) clicked->OnClick(event);
 }
 
 void PointerRouter::Cancel(int id) {

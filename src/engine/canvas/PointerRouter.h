@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/canvas/Widget.h"
@@ -32,6 +33,7 @@ private:
         PointerEvent event;
         Vec2 start;
         engine::Handle<Widget> pressed;
+        std::string pressedPath;  // finds the same control again when its screen was rebuilt under the press
         engine::Handle<Widget> dragged;
         bool dragging = false;
     };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "core/Color.h"
 #include "engine/render/Material.h"
@@ -39,6 +41,17 @@ struct PostSettings {
     float vignetteSmoothness = 0.2f;
 };
 
+/// A building whose walls, floor and roof are solid but for a few openings: from outside nothing within its room shows
+/// but through them, and from within nothing beyond it. The renderer leaves out what they hide.
+struct Enclosure {
+    /// Each of its faces must lie within solid wall, floor or roof wherever no opening is.
+    Bounds room;
+    /// Rectangles on the room's faces, each by its four corners in order around it.
+    std::vector<std::array<Vec3, 4>> openings;
+    /// Its walls and roof cast shadows, so that the sun shines in through its openings alone.
+    bool shadesWithin = false;
+};
+
 /// What surrounds everything in a scene: `scene.System<Environment>()`. Edited by plain assignment.
 struct Environment {
     Handle<Light> sun;  ///< The directional light that shines, while it runs.
@@ -51,6 +64,7 @@ struct Environment {
 
     bool shadows = true;            ///< Off: no light casts any.
     bool ambientOcclusion = false;  ///< Darkens creases and corners.
+    std::vector<Enclosure> enclosures;
 };
 
 }  // namespace lumora::engine

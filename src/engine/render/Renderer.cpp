@@ -31,6 +31,24 @@ Sight SightOf(const Frame& frame, const Mat4& worldToClip) {
     return sight;
 }
 
+/// Leaves out the casters whose shadows fall on nothing that is seen: a shadow lies along the light from its caster,
+/// on a surface in view, and so no lower than the lowest of them.
+void KeepSeenShadows(const Sight& sight, std::span<const Enclosure> enclosures, std::span<const EnclosedSight> enclosed,
+                     const DrawItems& seen, Vec3 light, float reach, DrawItems& casters) {
+    Bounds receivers;
+    for (const DrawItem& item : seen) receivers.Include(item.bounds);
+    std::erase_if(casters, [&](const DrawItem& item) {
+        const float drop = item.bounds.max.y - receivers.min.y;
+        const float length = light.y < 0 ? std::min(std::max(drop, 0.f) / -light.y, reach) : reach;
+        const Vec3 offset = light * length;
+        const Bounds shadow = Swept(item.bounds, offset);
+        return !shadow.Intersects(receivers) || !sight.view.MeetsSwept(item.bounds, offset) ||
+               AnyHides(enclosed, shadow) || std::ranges::any_of(enclosures, [&](const Enclosure& enclosure) {
+                   return !MaySunReach(enclosure, light, item.bounds);
+               });
+    });
+}
+
 void Clear(Color color, GLbitfield buffers) {
     glClearColor(color.r, color.g, color.b, color.a);
     glDepthMask(GL_TRUE);
@@ -56,6 +74,7 @@ private:
     std::optional<SceneGeometry> geometry_;
     DrawItems seen_;
     DrawItems casters_;
+    std::vector<EnclosedSight> enclosed_;
     LocalLights lights_;
     FrameUniforms uniforms_;
     RenderTarget sceneTarget_{RenderTarget::Kind::ColorAndDepth};
@@ -109,9 +128,15 @@ Frame Renderer::Passes::Describe(Scene& scene, const Camera& camera, Vec2i size)
 void Renderer::Passes::DrawScene(const Frame& frame, RenderWorld& world) {
     const Stopwatch watch;
     SceneGeometry& geometry = GeometryOf(world);
-    geometry.Update(world);
+    geometry.Update(world, frame.environment.enclosures);
     const Sight sight = SightOf(frame, frame.eyeToClip * Compose(-frame.eye));
     geometry.Collect(sight, seen_);
+    // An orthographic view has no one eye to look through the openings from.
+    const std::vector<Enclosure>& enclosures = frame.environment.enclosures;
+    enclosed_.resize(frame.camera.orthographic ? 0 : enclosures.size());
+    for (std::size_t i = 0; i < enclosed_.size(); ++i) enclosed_[i].Aim(enclosures[i], frame.eye, sight.view);
+    std::erase_if(seen_,
+                  [&](const DrawItem& item) { return item.material->depthTest && AnyHides(enclosed_, item.bounds); });
     lights_.Gather(world.Lights(), sight);
     const std::size_t opaqueCount = SurfacePass::Sort(seen_);
     const auto opaque = std::span(seen_).first(opaqueCount);
@@ -122,6 +147,8 @@ void Renderer::Passes::DrawScene(const Frame& frame, RenderWorld& world) {
         Sight sunSight = SightOf(frame, shadow->worldToClip);
         sunSight.leastDistance = DetailDistance(1);  // Finer detail is lost between the map's texels.
         geometry.Collect(sunSight, casters_);
+        KeepSeenShadows(sight, frame.environment.enclosures, enclosed_, seen_, frame.sun->Owner().Forward(),
+                        shadow->reach, casters_);
     }
     stats.cpuMs = watch.Milliseconds();
 

@@ -2,6 +2,7 @@
 
 #include "facilities/FacilitySigns.h"
 #include "facilities/kitchen/KitchenWalls.h"
+#include "region/FacilityLayout.h"
 
 namespace lumora {
 namespace {
@@ -18,6 +19,15 @@ void OuterWalls(const KitchenWalls& walls) {
     walls.Exterior("Dinding RULO barat belakang", AtX(-22), 27, 31);
     walls.Header("Dinding RULO ambang depan", AtZ(5), -22, 2);
     walls.Header("Dinding RULO ambang penerimaan", AtX(-22), 24.4, 27);
+}
+
+/// A doorway in an outer wall, from the floor to the top of the door, on the wall's middle line.
+std::array<Vec3, 4> Doorway(WallLine on, float start, float end) {
+    constexpr float Margin = 0.05f;
+    const float bottom = FacilityLayout::RuloFloorY - Margin;
+    const float top = KitchenDoorTop + Margin;
+    return {on.Point(start - Margin, bottom), on.Point(end + Margin, bottom), on.Point(end + Margin, top),
+            on.Point(start - Margin, top)};
 }
 
 /// The corridor runs between x = -15 and x = -10.8.
@@ -43,6 +53,33 @@ void Partitions(const KitchenWalls& walls) {
     walls.PartitionWithDoor("Dinding RULO ruang dingin", AtZ(24), -10.8, 1.88, -5.6);
     walls.Partition("Dinding RULO samping ruang dingin", AtX(-10.8), 24, 31);
 }
+
+}  // namespace
+
+std::vector<engine::Enclosure> KitchenEnclosures() {
+    // On the middle lines of the walls, where the windows' glass and frames stand too; just below the top of the
+    // floor and inside the ceiling's tiles (4.05 to 4.15 m).
+    const auto room = [](Vec2 from, Vec2 to) {
+        return Bounds{FromXZ(from, FacilityLayout::RuloFloorY - 0.01f), FromXZ(to, 4.1f)};
+    };
+    const auto door = [](WallLine line, float center) {
+        return Doorway(line, center - KitchenInnerDoorWidth / 2, center + KitchenInnerDoorWidth / 2);
+    };
+    // The gaps that `OuterWalls` leaves under the headers, and the rooms that `Partitions` closes off.
+    return {
+        {room({-22, 5}, {2, 31}),
+         {Doorway(AtZ(5), -15, -10.8f), Doorway(AtZ(5), -7, -2.4f), Doorway(AtX(-22), 24.4f, 27)},
+         true},
+        {room({-22, 5}, {-15, 11.8f}), {door(AtX(-15), 8.6f)}, true},
+        {room({-22, 11.8f}, {-15, 24}), {door(AtX(-15), 14.5f)}, true},
+        {room({-10.8f, 5}, {2, 12}), {door(AtX(-10.8f), 7.8f), Doorway(AtZ(5), -7, -2.4f)}, true},
+        {room({-10.8f, 12}, {-4.3f, 21.2f}), {door(AtX(-10.8f), 14)}, true},
+        {room({-4.3f, 12}, {2, 21.2f}), {door(AtZ(21.2f), -1.4f)}, true},
+        {room({-10.8f, 24}, {2, 31}), {door(AtZ(24), -5.6f)}, true},
+    };
+}
+
+namespace {
 
 FacilitySign KitchenRoomSign(std::string_view text, float x, float z, float yaw) {
     return {text, {x, 3.12, z}, 0.055, "FFFFFF", {2.15, 0.23}, yaw};

@@ -19,7 +19,7 @@ constexpr float ExteriorThickness = 0.24f;
 constexpr float PartitionThickness = 0.14f;
 /// A hair proud of the partitions that it overlaps, or the two colours would flicker there.
 constexpr float LintelThickness = PartitionThickness + 0.004f;
-constexpr float DoorWidth = 2.4f;
+constexpr float DoorWidth = KitchenInnerDoorWidth;
 
 constexpr float WindowMiddle = 2.1f;
 constexpr float WindowHeight = 1.72f;

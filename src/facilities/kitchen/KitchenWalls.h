@@ -8,6 +8,7 @@ namespace lumora {
 
 inline constexpr float KitchenWallTop = 4.22f;  ///< Also the height of the eaves.
 inline constexpr float KitchenDoorTop = 2.85f;
+inline constexpr float KitchenInnerDoorWidth = 2.4f;  ///< Of the doorways in the partitions.
 
 /// A line in the plan of the kitchen that walls stand on.
 struct WallLine {

@@ -100,6 +100,28 @@ TEST_F(CanvasTest, AButtonMayRemoveItsOwnScreenWhileAnotherFingerIsOnIt) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(CanvasTest, APressOutlivesARebuildOfItsScreenButNotAnotherControlInItsPlace) {
+    const auto build = [&](std::string_view name) {
+        canvas.RemoveChildren();
+        Widget& screen = Add<Widget>(canvas, {0, 0, 1280, 720});
+        Button& button = screen.Add<Button>(std::string(name));
+        button.Place({0, 620, 100, 100});
+        button.onClick = [this] { ++clicks; };
+    };
+    build("Kirim");
+    Send(MouseButtonEvent{MouseButton::Left, true, {50, 50}});
+    build("Kirim");
+    Frame();
+    Send(MouseButtonEvent{MouseButton::Left, false, {50, 50}});
+    EXPECT_EQ(clicks, 1);
+
+    Touch(0, Began, {50, 50});
+    build("Batal");
+    Frame();
+    Touch(0, Ended, {50, 50});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(CanvasTest, TwoFingersDriveTwoSlidersAndEachSettlesOnce) {
     Slider& left = Add<Slider>(canvas, {0, 620, 100, 100});
     Slider& right = Add<Slider>(canvas, {200, 620, 100, 100});

@@ -1,40 +1,10 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of this test program. Kept out of line, so that the compiler never sees `free` meet `new`.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-// Sorting asks for its scratch room this way; left to the sanitizer, it would be freed by the wrong hand.
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/AllocationCount.h"
 
 namespace lumora::engine {
 namespace {
@@ -68,9 +38,9 @@ TEST(PhysicsQueries, FillTheCallersBufferWithoutAllocating) {
     };
 
     askEverything();
-    const long before = allocations.load();
+    const long before = test::allocations.load();
     for (int round = 0; round < 10; ++round) askEverything();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::allocations.load() - before, 0);
     EXPECT_GT(answers, 20u);
 }
 

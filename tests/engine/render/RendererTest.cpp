@@ -188,6 +188,55 @@ TEST(Renderer, ShadowFallsAwayFromTheSunUntilSwitchedOff) {
     EXPECT_THAT(studio.At({3, 0, 0}), Shows(Grey(sunlit)));
 }
 
+TEST(Renderer, ShadowsAreCastOnlyByWhatCanShadeThePicture) {
+    Studio studio;
+    LayFloor(studio);
+    studio.AddBox({0, 3, 0}, {2, 0.2f, 2}, Matt(Red));
+    Light& sun = studio.AddSun(Euler(45, 90, 0));
+    sun.shadows = true;
+    sun.shadowStrength = 0.8f;
+    studio.Shoot();
+    const int triangles = studio.renderer.Stats().triangles;
+
+    // Within the shadow map, but out of view, and so is the ground its shadow would fall on.
+    studio.AddBox({-40, 3, 0}, {2, 0.2f, 2}, Matt(Red));
+    studio.Shoot();
+    EXPECT_EQ(studio.renderer.Stats().triangles, triangles);
+    EXPECT_THAT(studio.At({3, 0, 0}), Shows(Grey(std::sqrt(0.5f) * 0.2f)));
+}
+
+TEST(Renderer, AnEnclosureShowsWhatLiesBeyondItsWallsOnlyThroughItsOpenings) {
+    Studio studio;
+    // No walls are built, so what the enclosure leaves out shows as black.
+    const std::array<Vec3, 4> door{Vec3(-1, -1, 5), Vec3(1, -1, 5), Vec3(1, 1, 5), Vec3(-1, 1, 5)};
+    studio.environment.enclosures = {{{Vec3(-5, -2, -5), Vec3(5, 3, 5)}, {door}}};
+    studio.AddBox({0, 0, 20}, Vec3(2), Unlit(Red));
+    studio.AddBox({8, 0, 20}, Vec3(2), Unlit(Green));
+    studio.AddBox({0, 0, 0}, Vec3(1), Unlit(Blue));
+    const MaterialPtr onTop = Unlit(Colors::White);
+    onTop->depthTest = false;
+    studio.AddBox({3, 0, 0}, Vec3(1), Unlit(Red));
+    studio.AddBox({-3, 0, 0}, Vec3(1), onTop);
+    const struct {
+        Vec3 eye;
+        float yaw;
+        Vec3 point;
+        Color shows;
+    } cases[] = {
+        {{0, 0, 1}, 0, {0, 0, 19}, Red},                  // inside, through the door
+        {{0, 0, 1}, 0, {8, 0, 19}, Colors::Black},        // inside, behind the wall
+        {{0, 0, 5.02f}, 0, {8, 0, 19}, Green},            // in the doorway
+        {{0, 0, 15}, 180, {0, 0, 0.5f}, Blue},            // outside, through the door
+        {{0, 0, 15}, 180, {3, 0, 0.5f}, Colors::Black},   // outside, behind the wall
+        {{0, 0, 15}, 180, {-3, 0, 0.5f}, Colors::White},  // drawn over everything
+    };
+    for (const auto& [eye, yaw, point, shows] : cases) {
+        studio.camera.Owner().SetPose(eye, Euler(0, yaw, 0));
+        studio.Shoot();
+        EXPECT_THAT(studio.At(point), Shows(shows)) << eye.z << " " << point.x;
+    }
+}
+
 TEST(Renderer, LampsFadeWithDistanceAndSpotsKeepToTheirCone) {
     Studio studio;
     LayFloor(studio);

@@ -20,8 +20,9 @@ std::vector<Group> GroupByDraw(std::span<const Piece* const> pieces, int detail)
     std::vector<Group> groups;
     for (const Piece* piece : pieces) {
         if (!piece->PatchAt(detail)) continue;
-        const auto group = std::ranges::find_if(
-            groups, [&](const Group& others) { return ShareDraw(*others[0]->material, *piece->material); });
+        const auto group = std::ranges::find_if(groups, [&](const Group& others) {
+            return others[0]->room == piece->room && ShareDraw(*others[0]->material, *piece->material);
+        });
         (group == groups.end() ? groups.emplace_back() : *group).push_back(piece);
     }
     return groups;

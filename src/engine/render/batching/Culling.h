@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "core/Math.h"
 
@@ -14,10 +16,44 @@ public:
 
     /// May say yes to a box that lies just outside a corner.
     bool Meets(const Bounds& bounds) const;
+    /// The same for the box moved by any share of `offset`.
+    bool MeetsSwept(const Bounds& bounds, Vec3 offset) const;
+    /// Facing inward.
+    std::span<const Vec4> Planes() const { return planes_; }
 
 private:
     std::array<Vec4, 6> planes_;  // facing inward
 };
+
+/// The box that holds `bounds` moved by any share of `offset`.
+Bounds Swept(const Bounds& bounds, Vec3 offset);
+
+struct Enclosure;
+
+/// What the walls of an enclosure hide from one eye.
+class EnclosedSight {
+public:
+    /// Looks anew, keeping its memory. An eye that stands on one of the faces or openings is told that nothing is
+    /// hidden.
+    void Aim(const Enclosure& enclosure, Vec3 eye, const Frustum& view);
+
+    /// True when no part of `bounds` can be seen.
+    bool Hides(const Bounds& bounds) const;
+
+private:
+    Bounds room_;
+    bool inside_ = false;
+    bool hidesAny_ = true;
+    /// What each opening shows: the view, narrowed by planes through the eye and its sides, beyond its own plane.
+    std::vector<std::array<Vec4, 11>> openings_;
+};
+
+/// Whether the sun, shining along `light`, may reach `bounds`: false only when they lie wholly within an enclosure that
+/// shades what is within and out of every beam that comes in through its openings.
+bool MaySunReach(const Enclosure& enclosure, Vec3 light, const Bounds& bounds);
+
+/// Whether any of `sights` hides `bounds`.
+bool AnyHides(std::span<const EnclosedSight> sights, const Bounds& bounds);
 
 /// Detail 0 is everything. Each further level serves from twice as far away as the one before.
 inline constexpr int CoarsestDetail = 6;

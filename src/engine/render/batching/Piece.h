@@ -27,6 +27,9 @@ struct Piece {
     float drawDistance = Infinity;
     bool castsShadows = true;
     bool receivesShadows = true;
+    /// The enclosure's room that holds it whole, or -1: pieces within a room are merged apart from those outside, so
+    /// that the walls can hide either.
+    int room = -1;
     bool merged = false;  ///< It is in a `BatchTree`.
 };
 

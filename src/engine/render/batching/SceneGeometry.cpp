@@ -42,8 +42,9 @@ bool SceneGeometry::Follows(const RenderWorld& world) const {
     return world.follower == identity_;
 }
 
-void SceneGeometry::Update(RenderWorld& world) {
+void SceneGeometry::Update(RenderWorld& world, std::span<const Enclosure> enclosures) {
     if (++frame_ % FramesBetweenSweeps == 0) Sweep();
+    NoticeRooms(enclosures);
 
     const std::span<MeshRenderer* const> renderers = world.Renderers();
     const int knownSlots = static_cast<int>(entries_.size());
@@ -84,6 +85,39 @@ bool SceneGeometry::Prepare(const RenderWorld& world, double budgetMs) {
         }
     }
     return true;
+}
+
+void SceneGeometry::NoticeRooms(std::span<const Enclosure> enclosures) {
+    const auto known = [&](const Enclosure& enclosure) {
+        return std::ranges::any_of(rooms_, [&](const Bounds& room) {
+            return room.min == enclosure.room.min && room.max == enclosure.room.max;
+        });
+    };
+    if (std::ranges::all_of(enclosures, known)) return;
+    for (const Enclosure& enclosure : enclosures) {
+        if (!known(enclosure)) rooms_.push_back(enclosure.room);
+    }
+    // Once for each new building: what is merged is filed anew.
+    for (Entry& entry : entries_) {
+        const bool merged = std::ranges::any_of(entry.pieces, &Piece::merged);
+        Unmerge(entry);
+        for (Piece& piece : entry.pieces) piece.room = RoomOf(piece.bounds);
+        if (merged) Merge(entry);
+    }
+}
+
+int SceneGeometry::RoomOf(const Bounds& bounds) const {
+    int smallest = -1;
+    for (int room = 0; room < std::ssize(rooms_); ++room) {
+        const bool holds = glm::all(glm::lessThanEqual(rooms_[room].min, bounds.min)) &&
+                           glm::all(glm::lessThanEqual(bounds.max, rooms_[room].max));
+        const auto volume = [&](int index) {
+            const Vec3 size = rooms_[index].Size();
+            return size.x * size.y * size.z;
+        };
+        if (holds && (smallest < 0 || volume(room) < volume(smallest))) smallest = room;
+    }
+    return smallest;
 }
 
 void SceneGeometry::NoticeMaterialEdits() {
@@ -137,6 +171,7 @@ void SceneGeometry::MakePieces(Entry& entry, const MeshRenderer& renderer) {
         piece.drawDistance = renderer.DrawDistance();
         piece.castsShadows = renderer.CastsShadows();
         piece.receivesShadows = renderer.ReceivesShadows();
+        piece.room = RoomOf(piece.bounds);
         if (!IsFinite(piece.bounds.min) || !IsFinite(piece.bounds.max)) entry.pieces.pop_back();
     }
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/batching/BatchTree.h"
 
@@ -17,8 +18,8 @@ public:
 
     bool Follows(const RenderWorld& world) const;
 
-    /// Takes in the changes since the last picture.
-    void Update(RenderWorld& world);
+    /// Takes in the changes since the last picture, and the rooms of `enclosures`.
+    void Update(RenderWorld& world, std::span<const Enclosure> enclosures);
     /// Replaces `items` by the draws that show what is in sight. They hold until the next `Update`.
     void Collect(const Sight& sight, DrawItems& items);
 
@@ -40,6 +41,8 @@ private:
         Material asBaked;
     };
 
+    void NoticeRooms(std::span<const Enclosure> enclosures);
+    int RoomOf(const Bounds& bounds) const;
     void NoticeMaterialEdits();
     void Refresh(int slot, MeshRenderer* renderer);
     void Unmerge(Entry& entry);
@@ -60,6 +63,7 @@ private:
     std::vector<int> loose_;
     std::unordered_map<const Mesh*, std::shared_ptr<MeshClusters>> clusters_;
     std::unordered_map<const Material*, WatchedMaterial> materials_;
+    std::vector<Bounds> rooms_;  // every enclosure's so far, also of those that are gone
     std::size_t preparedSlots_ = 0;
     std::size_t preparedClusters_ = 0;  // of the next slot
     BatchTree tree_;

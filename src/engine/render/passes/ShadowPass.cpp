@@ -50,7 +50,7 @@ std::optional<ShadowView> ShadowPass::Aim(const Frame& frame) {
     center_ += Inverse(toLight) * (glm::round(toLight * (center - center_) / texelSize) * texelSize);
 
     const Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - CasterReach, radius);
-    return ShadowView{projection * Compose(toLight * -center_, toLight), texelSize};
+    return ShadowView{projection * Compose(toLight * -center_, toLight), texelSize, 2 * radius + CasterReach};
 }
 
 void ShadowPass::Draw(const Frame& frame, const ShadowView& view, std::span<const DrawItem> casters) {

@@ -14,6 +14,7 @@ namespace lumora::engine {
 struct ShadowView {
     Mat4 worldToClip;
     float texelSize;  ///< Metres.
+    float reach;      ///< How far along the light the map reaches (metres).
 };
 
 /// Draws the sun's one shadow map, over the ground just ahead of the camera.
