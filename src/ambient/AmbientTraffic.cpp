@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ambient/AmbientViewer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -143,15 +144,8 @@ bool AmbientTraffic::PlayerDriving() const {
     return driving_.VehicleOccupied();
 }
 
-/// Under the map overview, the ground below the middle of the picture; else the player.
 Vec3 AmbientTraffic::ViewerPosition() const {
-    const engine::Camera* camera = site_.actors.camera.Get();
-    if (camera && camera->orthographic) {
-        const Vec3 forward = camera->Owner().Forward();
-        const Vec3 position = camera->Owner().Position();
-        if (forward.y < -0.01f) return WithY(position - forward * (position.y / forward.y), 0);
-    }
-    return PlayerPosition();
+    return AmbientViewerPosition(site_.actors);
 }
 
 bool AmbientTraffic::InView(Vec3 point) const {

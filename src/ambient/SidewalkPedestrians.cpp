@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ambient/AmbientViewer.h"
 #include "ambient/ArcLength.h"
 #include "ambient/SidewalkRuns.h"
 #include "core/Numbers.h"
@@ -107,13 +108,7 @@ float SidewalkPedestrianSystem::Now() const {
 }
 
 Vec3 SidewalkPedestrianSystem::ViewerPosition() const {
-    const engine::Camera* camera = site_.actors.camera.Get();
-    if (camera && camera->orthographic) {
-        const Vec3 forward = camera->Owner().Forward();
-        const Vec3 position = camera->Owner().Position();
-        if (forward.y < -0.01f) return WithY(position - forward * (position.y / forward.y), 0);
-    }
-    return site_.actors.player ? site_.actors.player->Position() : Vec3(0);
+    return AmbientViewerPosition(site_.actors);
 }
 
 bool SidewalkPedestrianSystem::InView(Vec3 point) const {
