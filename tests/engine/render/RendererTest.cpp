@@ -310,6 +310,31 @@ TEST(Renderer, AFieldOfThousandsCostsFewDrawsAndTriangles) {
     EXPECT_EQ(studio.At({0, 0.7f, 100}).r, 255);
 }
 
+TEST(Renderer, CurvesAreSimplifiedBeforeAnythingSmallIsLeftOut) {
+    // Enough of them to be merged as soon as they appear, in a row across the view.
+    const auto trianglesOfRow = [](Primitive shape, float size, float distance) {
+        Studio studio;
+        for (int i = 0; i < 30; ++i) {
+            studio.scene.CreateNode("Row", {(i - 15) * 0.4f, 0, distance}, NoRotation, Vec3(size))
+                .Add<MeshRenderer>(PrimitiveMesh(shape), Unlit(Red));
+        }
+        studio.Shoot();
+        return studio.renderer.Stats().triangles;
+    };
+    const int ball = 30 * PrimitiveMesh(Primitive::Sphere)->TriangleCount();
+    const int nearBall = trianglesOfRow(Primitive::Sphere, 0.3f, 10);
+    const int fartherBall = trianglesOfRow(Primitive::Sphere, 0.3f, 24);
+    const int farBall = trianglesOfRow(Primitive::Sphere, 0.3f, 48);
+    EXPECT_EQ(nearBall, ball);
+    EXPECT_LT(fartherBall, ball * 3 / 4);
+    EXPECT_GT(fartherBall, farBall);
+
+    // A crumb of 2.5 cm is gone from 32 m on, where a pixel is wider than it, but not before.
+    const int crumbs = 30 * PrimitiveMesh(Primitive::Cube)->TriangleCount();
+    EXPECT_EQ(trianglesOfRow(Primitive::Cube, 0.025f, 24), crumbs);
+    EXPECT_EQ(trianglesOfRow(Primitive::Cube, 0.025f, 48), 0);
+}
+
 TEST(Renderer, FineWorkIsLeftOutBeyondItsDrawDistance) {
     Studio studio;
     const Color green{0, 1, 0};

@@ -103,15 +103,22 @@ void BatchTree::Collect(Cell& cell, int level, const Visit& visit) {
         baked = {Bake(whole ? everything : cell.pieces, detail, visit.baker), true};
     }
     baked.used = true;
-    for (const Batch& batch : baked.batches) {
+    for (Batch& batch : baked.batches) {
         if (!sight.view.Meets(batch.bounds)) continue;
-        visit.items.push_back({.mesh = &batch.mesh,
-                               .casterTriangles = batch.casterTriangles,
-                               .material = batch.material.get(),
+        const Batch& drawn = detail == 0 ? AtDistance(batch, sight, visit.baker) : batch;
+        visit.items.push_back({.mesh = &drawn.mesh,
+                               .casterTriangles = drawn.casterTriangles,
+                               .material = drawn.material.get(),
                                .bounds = batch.bounds,
                                .distance = sight.DistanceTo(batch.bounds),
                                .detail = detail});
     }
+}
+
+const BatchTree::Batch& BatchTree::AtDistance(Batch& batch, const Sight& sight, MeshBaker& baker) {
+    if (RefinedDetail(0, sight.ApparentDistance(batch.bounds)) != NearDetail) return batch;
+    if (!batch.near) batch.near = std::make_unique<Batch>(BakeGroup(batch.pieces, NearDetail, baker));
+    return *batch.near;
 }
 
 void BatchTree::Gather(const Cell& cell, std::vector<const Piece*>& pieces) {
@@ -125,17 +132,24 @@ std::vector<BatchTree::Batch> BatchTree::Bake(std::span<const Piece* const> piec
     std::vector<Batch> batches;
     for (Group& group : GroupByDraw(pieces, detail)) {
         std::ranges::stable_partition(group, &Piece::CastsShadows);
-        Bounds bounds;
-        int casterTriangles = 0;
-        for (const Piece* piece : group) {
-            baker.Add(piece->cluster->Source(), *piece->PatchAt(detail), piece->matrix,
-                      Finish::Of(*piece->material, piece->receivesShadows));
-            bounds.Include(piece->bounds);
-            if (piece->CastsShadows()) casterTriangles = baker.TriangleCount();
-        }
-        batches.push_back({baker.Take(), casterTriangles, group[0]->material, bounds});
+        Batch& batch = batches.emplace_back(BakeGroup(group, detail, baker));
+        if (detail == 0) batch.pieces = std::move(group);
     }
     return batches;
+}
+
+BatchTree::Batch BatchTree::BakeGroup(std::span<const Piece* const> group, int detail, MeshBaker& baker) {
+    Bounds bounds;
+    int casterTriangles = 0;
+    for (const Piece* piece : group) {
+        const Patch* patch = piece->PatchAt(detail);
+        if (!patch) continue;
+        baker.Add(piece->cluster->Source(), *patch, piece->matrix,
+                  Finish::Of(*piece->material, piece->receivesShadows));
+        bounds.Include(piece->bounds);
+        if (piece->CastsShadows()) casterTriangles = baker.TriangleCount();
+    }
+    return {baker.Take(), casterTriangles, group[0]->material, bounds};
 }
 
 void BatchTree::Sweep(Cell& cell) {

@@ -30,6 +30,8 @@ private:
         int casterTriangles;
         MaterialPtr material;
         Bounds bounds;
+        std::vector<const Piece*> pieces;  ///< At full detail, from which `near` is made.
+        std::unique_ptr<Batch> near;       ///< Full detail at `NearDetail`, made when first needed.
     };
 
     struct Baked {
@@ -60,6 +62,10 @@ private:
     static void Collect(Cell& cell, int level, const Visit& visit);
     static void Gather(const Cell& cell, std::vector<const Piece*>& pieces);
     static std::vector<Batch> Bake(std::span<const Piece* const> pieces, int detail, MeshBaker& baker);
+    /// Pieces that share a draw.
+    static Batch BakeGroup(std::span<const Piece* const> group, int detail, MeshBaker& baker);
+    /// The batch itself, or its nearer version where that will do.
+    static const Batch& AtDistance(Batch& batch, const Sight& sight, MeshBaker& baker);
     static void Sweep(Cell& cell);
 
     std::map<std::pair<int, int>, Cell> roots_;

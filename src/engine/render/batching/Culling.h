@@ -75,6 +75,20 @@ constexpr float DetailPixelSize(int detail) {
 
 int DetailAt(float distance);
 
+/// Full detail, for what lies between `DetailDistance(0)` and `DetailDistance(1)`: every part is there, but curves and
+/// bevels are simplified for the nearer of the two. It is baked and drawn like a level of its own.
+inline constexpr int NearDetail = CoarsestDetail + 1;
+
+/// `detail`, or `NearDetail` where full detail is `distance` away and that will do.
+constexpr int RefinedDetail(int detail, float distance) {
+    return detail == 0 && distance >= DetailDistance(0) ? NearDetail : detail;
+}
+
+/// The level of detail that a draw has to the passes, which know no `NearDetail`.
+constexpr int ReportedDetail(int detail) {
+    return detail == NearDetail ? 0 : detail;
+}
+
 /// The point of view for which things are picked.
 struct Sight {
     Vec3 eye;

@@ -128,6 +128,7 @@ Cluster::Cluster(const MeshData& mesh, int subMesh, std::span<const Face> faces)
         triangles.insert(triangles.end(), face.corners.begin(), face.corners.end());
         islands_.push_back({face.vanishesAt, face.islandTriangles});
         firstLoss_ = std::min(firstLoss_, face.islandTriangles > PlainIslandTriangles ? 0 : face.vanishesAt);
+        rounded_ |= face.islandTriangles > PlainIslandTriangles;
     }
     full_ = Compact(std::move(triangles));
     for (const std::uint32_t vertex : full_.vertices) bounds_.Include(mesh.positions[vertex]);
@@ -137,17 +138,25 @@ Patch& Cluster::At(float pixelSize) {
     if (!(pixelSize > firstLoss_)) return full_;
     const int exponent = std::ilogb(pixelSize);
     const auto [entry, added] = coarse_.try_emplace(exponent);
-    if (added) entry->second = Reduce(std::ldexp(1.f, exponent));
+    if (added) entry->second = Reduce(std::ldexp(1.f, exponent), false);
     return entry->second;
 }
 
-Patch Cluster::Reduce(float pixelSize) const {
+Patch& Cluster::Rounded(float pixelSize) {
+    if (!rounded_ || !(pixelSize > 0)) return full_;
+    const int exponent = std::ilogb(pixelSize);
+    const auto [entry, added] = roundedOnly_.try_emplace(exponent);
+    if (added) entry->second = Reduce(std::ldexp(1.f, exponent), true);
+    return entry->second;
+}
+
+Patch Cluster::Reduce(float pixelSize, bool keepAll) const {
     Triangles kept;
     Triangles rounded;
     bool cut = false;
     for (std::size_t face = 0; face < islands_.size(); ++face) {
         const Island& island = islands_[face];
-        if (island.vanishesAt < pixelSize) continue;
+        if (!keepAll && island.vanishesAt < pixelSize) continue;
         cut |= island.triangles > WholeIslandTriangles && mesh_->subMeshes[subMesh_].size() > full_.triangles.size();
         Triangles& list = island.triangles > PlainIslandTriangles ? rounded : kept;
         for (int corner = 0; corner < 3; ++corner) list.push_back(full_.vertices[full_.triangles[face * 3 + corner]]);

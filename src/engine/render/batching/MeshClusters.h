@@ -39,6 +39,8 @@ public:
 
     /// A version that looks right where a pixel covers `pixelSize` of the mesh's units; 0 gives every triangle.
     Patch& At(float pixelSize);
+    /// Every triangle of its plain parts, and its rounded ones simplified for `pixelSize`: nothing is left out.
+    Patch& Rounded(float pixelSize);
 
 private:
     struct Island {
@@ -46,15 +48,18 @@ private:
         int triangles;
     };
 
-    Patch Reduce(float pixelSize) const;
+    /// Leaves out what vanishes at `pixelSize` unless `keepAll`, and simplifies what is rounded.
+    Patch Reduce(float pixelSize, bool keepAll) const;
 
     const MeshData* mesh_;
     int subMesh_;
     Bounds bounds_;
     Patch full_;
-    std::vector<Island> islands_;  // by triangle
-    float firstLoss_ = Infinity;   // below this pixel size `full_` is all there is
-    std::map<int, Patch> coarse_;  // by the pixel size's binary exponent
+    std::vector<Island> islands_;       // by triangle
+    float firstLoss_ = Infinity;        // below this pixel size `full_` is all there is
+    bool rounded_ = false;              // it has islands that can be simplified
+    std::map<int, Patch> coarse_;       // by the pixel size's binary exponent
+    std::map<int, Patch> roundedOnly_;  // the same
 };
 
 /// A mesh cut into clusters.

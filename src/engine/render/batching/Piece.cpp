@@ -23,6 +23,13 @@ Piece::Piece(Cluster& cluster, MaterialPtr material, const Mat4& matrix)
 }
 
 Patch* Piece::PatchAt(int detail) const {
+    if (detail == NearDetail) {
+        // Simplified ground could rise through what is painted on it, a sign keeps all of its letters, and a lamp keeps
+        // its full detail further out than this.
+        const bool whole = material->IsTransparent() || LiesFlat(*material) || material->emissive;
+        Patch& patch = whole ? cluster->At(0) : cluster->Rounded(DetailDistance(0) * PixelAngle / largestScale);
+        return patch.triangles.empty() ? nullptr : &patch;
+    }
     if (detail > 0 && DetailDistance(detail) >= drawDistance) return nullptr;
     // A lamp at night is noticed long after a stone of its size is not.
     const float pixelSize = DetailPixelSize(material->emissive ? std::max(detail - 1, 0) : detail);

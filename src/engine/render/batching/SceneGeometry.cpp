@@ -79,7 +79,7 @@ bool SceneGeometry::Prepare(const RenderWorld& world, double budgetMs) {
             if (MaterialPtr material = renderer->GetMaterial(cluster.SubMesh())) {
                 Piece piece(cluster, std::move(material), renderer->Owner().WorldMatrix());
                 piece.drawDistance = renderer->DrawDistance();
-                for (int detail = 1; detail <= CoarsestDetail; ++detail) piece.PatchAt(detail);
+                for (int detail = 1; detail <= NearDetail; ++detail) piece.PatchAt(detail);
             }
             if (watch.Milliseconds() > budgetMs) return false;
         }
@@ -214,7 +214,8 @@ void SceneGeometry::CollectLoose(Entry& entry, const Sight& sight, DrawItems& it
     for (const Piece& piece : entry.pieces) {
         const Bounds bounds = skin ? PosedBounds(*skin) : piece.bounds;
         if (piece.merged || !sight.view.Meets(bounds)) continue;
-        const int detail = DetailAt(sight.ApparentDistance(bounds));
+        const float distance = sight.ApparentDistance(bounds);
+        const int detail = RefinedDetail(DetailAt(distance), distance);
         Patch* patch = piece.PatchAt(detail);
         if (!patch) continue;
 
@@ -227,7 +228,7 @@ void SceneGeometry::CollectLoose(Entry& entry, const Sight& sight, DrawItems& it
                          .skin = skin,
                          .bounds = bounds,
                          .distance = sight.DistanceTo(bounds),
-                         .detail = detail});
+                         .detail = ReportedDetail(detail)});
         if (skin) skin->inView = true;
     }
 }
