@@ -124,8 +124,6 @@ public:
     int GivenUpCount() const { return givenUpCount_; }
     /// How long the car may stand blocked, seen from `viewer`, before it gives up its lane.
     float GiveUpAfter(const AmbientTrafficVehicle& actor, Vec3 viewer) const;
-    /// Whether a car's place is in front of the camera (or a little beyond its edges).
-    bool InView(Vec3 point) const;
 
     // The tests that decide where a car may be; public for their own tests.
 
@@ -164,6 +162,8 @@ private:
     bool IsTrafficCollider(const engine::Collider& collider) const;
 
     Vec3 ViewerPosition() const;
+    /// Whether a car's place is in front of the camera (or a little beyond its edges).
+    bool InView(Vec3 point) const;
     bool ZoomedOut() const;
     void UpdatePopulation(Vec3 viewer);
     bool TrySpawn(AmbientTrafficVehicle& actor, Vec3 viewer);
