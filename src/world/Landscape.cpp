@@ -130,7 +130,7 @@ Sequence DecorateLandscapeIncrementally(WorldSite& site) {
         const int done = attempt + 1;
         if (done < ForestAttempts && (done % AttemptsPerStep == 0 || slice.Spent())) {
             co_yield Pause::Slice;
-            slice = TimeSlice();
+            slice = TimeSlice();  // each resumption has its own 6 ms
         }
     }
     for (const Vec2 farm : FarmCenters) {
