@@ -146,16 +146,17 @@ Sequence DecorateLandscapeIncrementally(WorldSite& site) {
 Sequence BuildLandscapeIncrementally(WorldSite& site, StreetBuilder& streets) {
     co_await BuildLandMeshIncrementally(site);
     BuildWater(site.kit);
+    // The water and the first route are laid in the step that finishes the land.
     for (int school = 0; school < DeliveryRegions::SchoolCount; ++school) {
-        co_yield Pause::Slice;
         const Polyline& route = WorldMapLayout::Routes()[school];
         const float width = WorldMapLayout::PrimaryRoadWidth(school);
         streets.BuildStreet(fmt::format("Jalan layanan {}", school), route, width, false);
         BridgeRailings(site.kit, route, width);
+        co_yield Pause::Slice;
     }
     for (const Polyline& lane : WorldMapLayout::Lanes()) {
-        co_yield Pause::Slice;
         streets.BuildStreet("Jalan kota", lane, WorldMapLayout::LocalRoadWidth, true);
+        co_yield Pause::Slice;
     }
     co_await DecorateLandscapeIncrementally(site);
 }
