@@ -26,7 +26,7 @@ constexpr float Acceleration = 3;            // m/s², speeding up and slowing d
 constexpr float ZoomedOutSize = 350;         // orthographic size beyond which the map shows no cars
 constexpr float OwnerTopSpeed = 25;          // m/s
 constexpr float NearestSpawnSquared = 1764;  // 42 m
-constexpr float HiddenSpawnSquared = 10000;  // 100 m: nearer than this a car may not appear in view
+constexpr float HiddenSpawnSquared = AmbientTraffic::HiddenRange * AmbientTraffic::HiddenRange;
 
 std::string PoolName(int id) {
     return fmt::format("Lalu lintas {:02}", id + 1);
@@ -162,6 +162,12 @@ bool AmbientTraffic::ZoomedOut() const {
 
 // Who drives
 
+float AmbientTraffic::GiveUpAfter(const AmbientTrafficVehicle& actor, Vec3 viewer) const {
+    if (actor.BlockedTime < GiveUpSeconds) return GiveUpSeconds;  // spares the camera test for most cars
+    const bool seen = LengthSquared(XZ(viewer) - XZ(actor.Position())) < HiddenSpawnSquared && InView(actor.Position());
+    return seen ? InViewGiveUpSeconds : GiveUpSeconds;
+}
+
 void AmbientTraffic::UpdatePopulation(Vec3 viewer) {
     activeCount_ = 0;
     if (ZoomedOut()) {
@@ -181,7 +187,7 @@ void AmbientTraffic::UpdatePopulation(Vec3 viewer) {
             Deactivate(vehicle);
         } else if (far) {
             Deactivate(vehicle);
-        } else if (vehicle.BlockedTime >= GiveUpSeconds) {
+        } else if (vehicle.BlockedTime >= GiveUpAfter(vehicle, viewer)) {
             // Something that never moves, such as the parked van at a lane's end, would hold it and its queue for
             // good.
             ++givenUpCount_;

@@ -70,8 +70,13 @@ public:
     static constexpr float StepSeconds = 0.05f;
     static constexpr float GroundSpacing = 2;   ///< Metres between cached ground poses.
     static constexpr float BodyMargin = 0.16f;  ///< Kept between the bodies of moving cars (metres).
-    /// A car that has stood blocked this long gives up its lane, so that nothing jams for good.
+    /// A car that has stood blocked this long gives up its lane, so that nothing jams for good; it vanishes only
+    /// out of the camera's view or far from the viewer, where no one sees it go.
     static constexpr float GiveUpSeconds = 20;
+    /// In view and near, a blocked car waits this long before it gives up all the same.
+    static constexpr float InViewGiveUpSeconds = 90;
+    /// Nearer than this (metres) a car in view neither appears nor vanishes.
+    static constexpr float HiddenRange = 100;
 
     /// One direction of one street section; its cars keep to the left of the centre line.
     struct Lane {
@@ -115,8 +120,10 @@ public:
     int GroundSamplesCreated() const { return groundSamplesCreated_; }
     float TotalDistanceTravelled() const { return totalDistanceTravelled_; }
     int CompletedTripCount() const { return completedTripCount_; }
-    /// Cars recycled because they stood blocked for `GiveUpSeconds`.
+    /// Cars recycled because they stood blocked for `GiveUpSeconds` (or `InViewGiveUpSeconds`).
     int GivenUpCount() const { return givenUpCount_; }
+    /// How long the car may stand blocked, seen from `viewer`, before it gives up its lane.
+    float GiveUpAfter(const AmbientTrafficVehicle& actor, Vec3 viewer) const;
 
     // The tests that decide where a car may be; public for their own tests.
 
@@ -155,6 +162,7 @@ private:
     bool IsTrafficCollider(const engine::Collider& collider) const;
 
     Vec3 ViewerPosition() const;
+    /// Whether a car's place is in front of the camera (or a little beyond its edges).
     bool InView(Vec3 point) const;
     bool ZoomedOut() const;
     void UpdatePopulation(Vec3 viewer);

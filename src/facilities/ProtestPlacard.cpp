@@ -65,7 +65,7 @@ private:
         for (const Vec3 corner : {a, b, c}) {
             data_.subMeshes[surface].push_back(data_.positions.size());
             data_.positions.push_back(corner);
-            data_.normals.push_back(glm::normalize(Cross(b - a, c - a)));
+            data_.normals.push_back(Normalized(Cross(b - a, c - a)));
         }
     }
 

@@ -13,7 +13,7 @@ constexpr std::array<const char*, 4> DirectionLabels(bool mobile) {
     return mobile ? std::array<const char*, 4>{"↑", "←", "↓", "→"} : std::array<const char*, 4>{"W", "A", "S", "D"};
 }
 
-/// The caption under the stick, which stays hidden for now.
+/// The caption under the stick. It is built hidden and never shown: the keys on the stick say enough.
 constexpr const char* MoveCaption(bool mobile) {
     return mobile ? "Gerak" : "Gerak di layar";
 }

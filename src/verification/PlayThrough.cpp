@@ -37,7 +37,6 @@ using Verification = PrototypeVerification;
 namespace FrontEnd = PlayerText::FrontEnd;
 namespace Guide = PlayerText::OnboardingCopy;
 
-constexpr double StartupSeconds = 300;
 constexpr int MostBatches = 64;
 
 constexpr auto Scope =
@@ -72,7 +71,7 @@ Sequence Verification::Run() {
     const auto state = [&game]() -> GameState& { return game.State(); };
 
     // The fresh main menu
-    const double startupDeadline = Now() + StartupSeconds;
+    const double startupDeadline = waitingSince_ + StartupSeconds;
     while (!game.StartupReady() && !game.StartupFailed() && Now() < startupDeadline) co_yield Pause::Frame;
     Check(game.StartupReady() && !game.StartupFailed() && !game.Started(),
           "Complete production world reaches its fresh main menu before the fixture.");

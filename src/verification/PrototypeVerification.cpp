@@ -90,6 +90,7 @@ Verification::~PrototypeVerification() = default;
 
 void Verification::Begin() {
     if (std::exchange(begun_, true)) return;
+    if (waitingSince_ < 0) waitingSince_ = Now();
     engine::Application& application = game_.App();
     directory_ = game_.PersistentDataPath() / FolderName;
     std::filesystem::create_directories(directory_);
@@ -142,7 +143,8 @@ void Verification::WriteProgress() const {
 // The runner
 
 void Verification::Update() {
-    if (!begun_ || finished_) return;
+    if (!begun_) return AwaitStartup();
+    if (finished_) return;
     try {
         while (run_.Step()) {
             if (run_.LastPause() == Pause::Frame) return;
@@ -155,6 +157,13 @@ void Verification::Update() {
     run_ = {};
     Finish();
     game_.App().Quit(ExitCode());
+}
+
+// A start-up that fails keeps its own screen and retry. One that neither succeeds nor fails in time would leave an
+// unattended run waiting for ever, so the run begins anyway and reports it.
+void Verification::AwaitStartup() {
+    if (waitingSince_ < 0) waitingSince_ = Now();
+    if (!game_.StartupFailed() && Now() - waitingSince_ >= StartupSeconds) Begin();
 }
 
 void Verification::OnDestroy() {

@@ -41,6 +41,7 @@ public:
     static constexpr std::string_view ManualExtra = "lumo-manual-verify";
     static constexpr auto FolderName = "ReleaseVerification";
     static constexpr float MenuSampleSeconds = 10;
+    static constexpr double StartupSeconds = 300;      ///< Real time the start-up may take before the run fails it.
     static constexpr int CaptureWidth = 1600;          ///< The widest capture, in pixels.
     static constexpr std::size_t SmallestPng = 10000;  ///< Bytes; anything smaller is taken for a blank picture.
 
@@ -129,6 +130,7 @@ private:
 
     void Update() override;
     void OnDestroy() override;
+    void AwaitStartup();
 
     Sequence Run();
     Sequence Movement();
@@ -156,6 +158,7 @@ private:
     Report report_;
     Sequence run_;
     std::vector<Subscription> events_;  // while the run goes on
+    double waitingSince_ = -1;          // real time of the first look at the start-up
     int schoolIndex_ = 0;
     bool begun_ = false;
     bool ended_ = false;    // the script reached its last step

@@ -35,6 +35,7 @@ Sequence VillageWorld::BuildTrafficIncrementally() {
     if (models.empty()) co_return;
 
     engine::Node& parent = Root().CreateChild(std::string(TrafficParent));
+    site_.actors.traffic = parent;
     co_yield Pause::Slice;
     traffic_ = std::make_unique<AmbientTraffic>(site_, drivenVan_, trafficRoadPaths_, parent, models,
                                                 engine::Platform::IsMobile());

@@ -18,6 +18,7 @@ using WorldMapLayout::IsWater;
 
 constexpr int LandscapeSeed = 20817;
 constexpr int ForestAttempts = 10'000;
+constexpr int AttemptsPerStep = 64;  ///< A step of the forest also ends after this many attempts.
 constexpr int FieldsPerFarm = 7;
 constexpr Vec2 FarmCenters[] = {{330, 380}, {550, 450}, {900, 290}, {-220, -350}, {-1080, -1020}};
 
@@ -126,11 +127,17 @@ Sequence DecorateLandscapeIncrementally(WorldSite& site) {
         const float x = random.Range(-Reach, Reach);
         const float z = random.Range(-Reach, Reach);
         if (IsForest({x, 0, z})) LandscapeTree(site, {x, 0, z}, random.Range(1.2f, 2.5f), attempt);
-        if (slice.Spent()) co_yield Pause::Slice;
+        const int done = attempt + 1;
+        if (done < ForestAttempts && (done % AttemptsPerStep == 0 || slice.Spent())) {
+            co_yield Pause::Slice;
+            slice = TimeSlice();  // each resumption has its own 6 ms
+        }
     }
     for (const Vec2 farm : FarmCenters) {
-        co_yield Pause::Slice;
-        for (int field = 0; field < FieldsPerFarm; ++field) TryRiceField(site.kit, random, farm, field);
+        for (int field = 0; field < FieldsPerFarm; ++field) {
+            co_yield Pause::Slice;
+            TryRiceField(site.kit, random, farm, field);
+        }
     }
 }
 
@@ -139,16 +146,17 @@ Sequence DecorateLandscapeIncrementally(WorldSite& site) {
 Sequence BuildLandscapeIncrementally(WorldSite& site, StreetBuilder& streets) {
     co_await BuildLandMeshIncrementally(site);
     BuildWater(site.kit);
+    // The water and the first route are laid in the step that finishes the land.
     for (int school = 0; school < DeliveryRegions::SchoolCount; ++school) {
-        co_yield Pause::Slice;
         const Polyline& route = WorldMapLayout::Routes()[school];
         const float width = WorldMapLayout::PrimaryRoadWidth(school);
         streets.BuildStreet(fmt::format("Jalan layanan {}", school), route, width, false);
         BridgeRailings(site.kit, route, width);
+        co_yield Pause::Slice;
     }
     for (const Polyline& lane : WorldMapLayout::Lanes()) {
-        co_yield Pause::Slice;
         streets.BuildStreet("Jalan kota", lane, WorldMapLayout::LocalRoadWidth, true);
+        co_yield Pause::Slice;
     }
     co_await DecorateLandscapeIncrementally(site);
 }

@@ -70,7 +70,8 @@ bool UrbanTransientCollider(const WorldSite& site, const engine::Collider& colli
     const WorldActors& actors = site.actors;
     const auto owns = [&](const engine::NodeRef& actor) { return collider.IsUnder(actor); };
     return owns(actors.player) || owns(actors.van) || owns(actors.courier) ||
-           collider.Owner().GetAbove<PersonAnimation>() || std::ranges::any_of(actors.walkers, owns);
+           collider.Owner().GetAbove<PersonAnimation>() || std::ranges::any_of(actors.walkers, owns) ||
+           owns(actors.traffic);
 }
 
 bool UrbanSolidOccupation(const WorldSite& site, const DressingFootprint& box, float halfHeight,

@@ -144,7 +144,9 @@ Sequence BuildLandMeshIncrementally(WorldSite& site) {
 }
 
 void BuildWater(WorldKit& kit) {
-    const engine::MaterialPtr& water = kit.Materials().Mat("427F89", GroundLayer::Land);
+    // The owner can wade in until the eyes are below the surface; seen from there the water must not vanish.
+    const engine::MaterialPtr water = kit.Materials().Mat("427F89", GroundLayer::Land)->Copy("Permukaan air");
+    water->twoSided = true;
     kit.Surface("Sungai berkelok", RiverSurface(), water);
     kit.Surface("Danau tepian alami", LakeSurface(), water);
     kit.Surface("Pesisir timur", SeaSurface(), water);

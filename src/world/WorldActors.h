@@ -20,6 +20,7 @@ struct WorldActors {
     engine::NodeRef courier;
     engine::Handle<engine::Camera> camera;
     std::vector<engine::NodeRef> walkers;  ///< The villagers on the sidewalks.
+    engine::NodeRef traffic;               ///< Holds the cars of the road traffic.
 };
 
 }  // namespace lumora

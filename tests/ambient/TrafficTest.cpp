@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 
+#include "ambient/AmbientViewer.h"
 #include "engine/render/Camera.h"
 #include "support/village/TestVillage.h"
 
@@ -221,11 +222,20 @@ TEST_F(LivingVillage, TrafficAndWalkersShareTheStreetsForTenMinutes) {
             ASSERT_NEAR(Dot(car.Position() - car.LaneCenter, -RightOf(car.Heading)), lane.offset, 0.05f)
                 << "keeps left";
             if (car.BlockedTime > AmbientTraffic::GiveUpSeconds - 1) {
-                // Only the parked van, at the depot where a lane ends, holds a car up for that long.
-                ASSERT_LT(FlatDistance(car.Position(), World().Van().Position()), 12) << car.Transform->Name();
-                ASSERT_LT(lane.length - car.Distance, 10);
+                // Only the parked van, at the depot where a lane ends, holds a car up for that long: the car by it,
+                // or one queued behind that one, which has stood there since before.
+                const auto byTheVan = [&](const AmbientTrafficVehicle& held) {
+                    return FlatDistance(held.Position(), World().Van().Position()) < 12 &&
+                           Traffic().Lanes()[held.LaneIndex].length - held.Distance < 10;
+                };
+                const bool queued = std::ranges::any_of(Traffic().Vehicles(), [&](const AmbientTrafficVehicle& ahead) {
+                    return ahead.Active && ahead.BlockedTime >= car.BlockedTime &&
+                           FlatDistance(ahead.Position(), car.Position()) < 16 && byTheVan(ahead);
+                });
+                ASSERT_TRUE(byTheVan(car) || queued) << car.Transform->Name();
             }
-            ASSERT_LT(car.BlockedTime, AmbientTraffic::GiveUpSeconds + 0.5f) << "recycled once given up";
+            ASSERT_LT(car.BlockedTime, Traffic().GiveUpAfter(car, AmbientViewerPosition(World().Site().actors)) + 0.5f)
+                << "recycled once given up";
         }
         for (const SidewalkPedestrian& walker : Walkers().Actors()) {
             if (walker.Active) {
@@ -278,6 +288,42 @@ TEST_F(LivingVillage, CarsStopForTheOwnerAndTheVan) {
         owner.SetPosition(ownerHome);
         van.SetPosition(vanHome);
     }
+}
+
+TEST_F(LivingVillage, ABlockedCarGivesUpOnlyOutOfSightOrAfterALongWait) {
+    engine::Node& van = World().Van();
+    engine::Node& eye = World().Camera().Owner();
+    const Vec3 vanHome = van.Position(), eyeHome = eye.Position();
+    const Quat eyeTurn = eye.Rotation();
+    struct Case {
+        bool watched;
+        float givesUpAfter;
+    };
+    for (const Case c : {Case{true, AmbientTraffic::InViewGiveUpSeconds}, Case{false, AmbientTraffic::GiveUpSeconds}}) {
+        SCOPED_TRACE(c.watched ? "in view" : "out of view");
+        const AmbientTrafficVehicle* car = DrivingCar(Traffic(), [&] { Tick(1 / 30.f); });
+        ASSERT_NE(car, nullptr);
+        Vec3 point, heading, center;
+        Traffic().Lanes()[car->LaneIndex].Sample(car->Distance + 14, point, heading, center);
+        van.SetPosition(World().Site().ground.OnGround(point));
+
+        // The camera stands 12 m to one side of the car's lane, looking at the car or away from it.
+        const int givenUp = Traffic().GivenUpCount();
+        float blocked = 0;
+        for (int frame = 0; frame < (AmbientTraffic::InViewGiveUpSeconds + 10) * 30; ++frame) {
+            const Vec3 side = car->Position() + RightOf(car->Heading) * 12.f + Vec3(0, 3, 0);
+            eye.SetPosition(side);
+            eye.LookAt(c.watched ? car->Position() : side * 2.f - car->Position());
+            blocked = car->BlockedTime;
+            Tick(1 / 30.f);
+            if (blocked > 1 && car->BlockedTime < blocked) break;  // recycled, since the van stays
+        }
+        EXPECT_GT(Traffic().GivenUpCount(), givenUp);
+        EXPECT_NEAR(blocked, c.givesUpAfter, 1) << "vanished after standing blocked this long";
+        van.SetPosition(vanHome);
+    }
+    eye.SetPosition(eyeHome);
+    eye.SetRotation(eyeTurn);
 }
 
 TEST_F(LivingVillage, EveryoneHidesInTheFarOverviewAndHoldsStillWhileTheGameStops) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/Collider.h"
+#include "facilities/ProtestPlaces.h"
 #include "support/village/ShownKitchen.h"
 #include "world/ZoduzorCharacterActions.h"
 
@@ -38,6 +40,20 @@ TEST(ProtestViewTest, TheSixOldestProtestsStandOnTheSidewalkAndMakeWayWhenSettle
     kitchen.world.SyncFoodProtests(nullptr);
     EXPECT_EQ(view.TryGetFoodProtestAvatar(2), nullptr);
     EXPECT_EQ(points.Find("protest2"), nullptr);
+}
+
+TEST(ProtestViewTest, ASpotUnderMoreThingsThanOneQueryCountsIsTaken) {
+    ShownKitchen kitchen(GameAfterPoisoning());
+    kitchen.Frame();
+    const Vec3 place = kitchen.world.Protests().TryGetFoodProtestAvatar(1)->Position();
+    kitchen.world.SyncFoodProtests(nullptr);
+    ASSERT_FALSE(FoodProtestPoseOccupied(kitchen.site, place));
+
+    // Each pebble is too low to stand in the way, but so many hide whatever else may be there.
+    for (int i = 0; i < 40; ++i) {
+        kitchen.world.Root().CreateChild("Kerikil", place).Add<engine::BoxCollider>(Vec3(0, 0.05f, 0), Vec3(0.1f));
+    }
+    EXPECT_TRUE(FoodProtestPoseOccupied(kitchen.site, place));
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ TEST_F(Placing, OnlyTallFixedThingsBarAnEntrance) {
     };
     Block({50, 0, 85}, {1, 0.3f, 1});
     site.actors.van = Block({50, 0, 80}, {2, 2, 4});
-    EXPECT_TRUE(clear());
+    engine::Node& traffic = site.kit.Root().CreateChild("Lalu lintas");
+    site.actors.traffic = traffic;
+    Block({50, 0, 78}, {2, 2, 4}).SetParent(traffic);
+    EXPECT_TRUE(clear()) << "the van and passing cars move on";
     engine::Node& wall = Block({50, 0, 75}, {4, 1, 0.2f});
     EXPECT_FALSE(clear());
     EXPECT_TRUE(clear(wall));
