@@ -162,10 +162,13 @@ void Renderer::Passes::DrawScene(const Frame& frame, RenderWorld& world) {
     }
 
     sceneTarget_.Bind(frame.size);
-    Clear(frame.camera.background.WithAlpha(0), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky fills every pixel that nothing else does.
+    const bool skyFills = frame.camera.clearToSky && frame.Sky();
+    Clear(frame.camera.background.WithAlpha(0),
+          skyFills ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     surfaces_.DrawDepthOfCostly(frame, opaque, lighting);
     surfaces_.Draw(frame, opaque, lighting);
-    if (frame.camera.clearToSky && frame.Sky()) sky_.Draw(frame, frame.Sky()->sky);
+    if (skyFills) sky_.Draw(frame, frame.Sky()->sky);
     surfaces_.Draw(frame, transparent, lighting);
 }
 
