@@ -19,9 +19,9 @@ TEST(StateSounds, LookingAtAnUnchangedKitchenAllocatesNothing) {
     GameAudio& audio = *play.Game().Audio();
     audio.ObserveState();
 
-    const long before = test::allocations.load();
+    const long before = test::allocations;
     for (int look = 0; look < 10; ++look) audio.ObserveState();
-    EXPECT_EQ(test::allocations.load() - before, 0);
+    EXPECT_EQ(test::allocations - before, 0);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ TEST(SteadyFrame, ShowingAnUnchangedKitchenAndPosingItsFiguresAllocatesNothing) 
         for (engine::Animator* figure : figures) figure->Advance(test::TestGame::FrameSeconds);
     };
     frame();
-    const long before = test::allocations.load();
+    const long before = test::allocations;
     for (int round = 0; round < 10; ++round) frame();
-    EXPECT_EQ(test::allocations.load() - before, 0);
+    EXPECT_EQ(test::allocations - before, 0);
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ TEST(PhysicsQueries, FillTheCallersBufferWithoutAllocating) {
     };
 
     askEverything();
-    const long before = test::allocations.load();
+    const long before = test::allocations;
     for (int round = 0; round < 10; ++round) askEverything();
-    EXPECT_EQ(test::allocations.load() - before, 0);
+    EXPECT_EQ(test::allocations - before, 0);
     EXPECT_GT(answers, 20u);
 }
 
