@@ -37,10 +37,11 @@ float sunReaching(vec3 normal) {
 uniform vec4 uLightPlaces[LIGHTS];  // w is 1 / range^2
 uniform vec4 uLightColors[LIGHTS];
 uniform vec4 uLightCones[SPOTS];
+uniform int uLightCount;  // at most LIGHTS; the loop ends with the draw's last lamp
 
 vec3 lampLight(vec3 normal) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < LIGHTS; ++i) {
+    for (int i = 0; i < uLightCount; ++i) {
         vec3 toLamp = uLightPlaces[i].xyz - vPosition;
         float squared = dot(toLamp, toLamp);
         float nearness = inversesqrt(squared + 0.05);

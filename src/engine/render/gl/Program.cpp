@@ -48,6 +48,10 @@ void Program::Use() const {
     glUseProgram(program_);
 }
 
+void Program::Set(const char* name, int value) {
+    glUniform1i(Location(name), value);
+}
+
 void Program::Set(const char* name, Vec2 value) {
     glUniform2fv(Location(name), 1, &value.x);
 }

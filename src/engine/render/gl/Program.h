@@ -18,6 +18,7 @@ public:
     void Use() const;
 
     // These act on the program in use, and `name` is a literal. A uniform that the variant lacks is skipped.
+    void Set(const char* name, int value);
     void Set(const char* name, Vec2 value);
     void Set(const char* name, Vec3 value);
     void Set(const char* name, Vec4 value);

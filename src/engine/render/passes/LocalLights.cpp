@@ -46,15 +46,16 @@ int LocalLights::Choose(const Bounds& bounds) {
     }
     const auto capacity = std::ranges::lower_bound(Capacities, count);
     capacity_ = *capacity;
-    std::fill(colors_.begin() + count, colors_.begin() + capacity_, Vec4(0));
+    count_ = count;
     return static_cast<int>(capacity - Capacities.begin());
 }
 
 void LocalLights::Apply(Program& program) const {
     if (capacity_ == 0) return;
-    program.Set("uLightPlaces", std::span(places_).first(capacity_));
-    program.Set("uLightColors", std::span(colors_).first(capacity_));
+    program.Set("uLightPlaces", std::span(places_).first(count_));
+    program.Set("uLightColors", std::span(colors_).first(count_));
     program.Set("uLightCones", cones_);
+    program.Set("uLightCount", count_);
 }
 
 }  // namespace lumora::engine

@@ -12,8 +12,9 @@ namespace lumora::engine {
 /// The point and spot lights of one picture, and the choice of them for each draw.
 class LocalLights {
 public:
-    /// The light counts that shaders are built for. Their loops are unrolled, and an unused light is black.
-    static constexpr std::array<int, 3> Capacities{0, 8, 24};
+    /// The light counts that shaders are built for: none, or room for the most a draw takes. A shader's loop ends
+    /// with the draw's last light, so a draw pays only for the lights it has.
+    static constexpr std::array<int, 2> Capacities{0, 24};
     /// Only the first lights of a draw have a cone.
     static constexpr int MaxSpots = 2;
 
@@ -40,6 +41,7 @@ private:
     std::array<Vec4, Capacities.back()> colors_{};
     std::array<Vec4, MaxSpots> cones_{};
     int capacity_ = 0;
+    int count_ = 0;
 };
 
 }  // namespace lumora::engine
