@@ -149,10 +149,7 @@ Vec3 AmbientTraffic::ViewerPosition() const {
 }
 
 bool AmbientTraffic::InView(Vec3 point) const {
-    const engine::Camera* camera = site_.actors.camera.Get();
-    if (!camera) return false;
-    const Vec3 v = camera->WorldToViewportPoint(point + Axis::Up);
-    return v.z > 0 && v.x > -0.1f && v.x < 1.1f && v.y > -0.1f && v.y < 1.1f;
+    return AmbientInView(site_.actors, point, 0.1f);
 }
 
 bool AmbientTraffic::ZoomedOut() const {

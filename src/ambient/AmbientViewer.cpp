@@ -15,4 +15,11 @@ Vec3 AmbientViewerPosition(const WorldActors& actors) {
     return actors.player ? actors.player->Position() : Vec3(0);
 }
 
+bool AmbientInView(const WorldActors& actors, Vec3 point, float margin) {
+    const engine::Camera* camera = actors.camera.Get();
+    if (!camera) return false;
+    const Vec3 v = camera->WorldToViewportPoint(point + Axis::Up);
+    return v.z > 0 && v.x > -margin && v.x < 1 + margin && v.y > -margin && v.y < 1 + margin;
+}
+
 }  // namespace lumora

@@ -9,4 +9,8 @@ namespace lumora {
 /// the owner (the origin before there is one).
 Vec3 AmbientViewerPosition(const WorldActors& actors);
 
+/// Whether a figure standing at `point` shows in the world camera's picture, or within `margin` (a share of the
+/// picture) beyond its edges. False without a camera.
+bool AmbientInView(const WorldActors& actors, Vec3 point, float margin);
+
 }  // namespace lumora

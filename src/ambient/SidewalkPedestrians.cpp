@@ -112,10 +112,7 @@ Vec3 SidewalkPedestrianSystem::ViewerPosition() const {
 }
 
 bool SidewalkPedestrianSystem::InView(Vec3 point) const {
-    const engine::Camera* camera = site_.actors.camera.Get();
-    if (!camera) return false;
-    const Vec3 v = camera->WorldToViewportPoint(point + Axis::Up);
-    return v.z > 0 && v.x > -0.05f && v.x < 1.05f && v.y > -0.05f && v.y < 1.05f;
+    return AmbientInView(site_.actors, point, 0.05f);
 }
 
 bool SidewalkPedestrianSystem::OnSidewalk(Vec3 point) const {
