@@ -15,7 +15,7 @@ modules=(@expo-google-fonts/nunito@0.4.2 @expo-google-fonts/lilita-one@0.4.1)
 if [[ ${1:-} == --tests ]]; then
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
-        xvfb xauth dbus gnome-keyring clang-format nodejs
+        libx11-dev xvfb xauth dbus gnome-keyring clang-format nodejs
     )
     # The check of the models runs it under node.
     modules+=(gltf-validator@2.0.0-dev.3.10)
