@@ -4,6 +4,7 @@
 
 #include "control/LitterCleaning.h"
 #include "control/SecurityBaton.h"
+#include "core/Text.h"
 #include "engine/physics/Collider.h"
 #include "facilities/SupplyParcelView.h"
 #include "facilities/SupplyViews.h"
@@ -164,6 +165,23 @@ TEST_F(Hud, TheGuidesCountNeverGoesBackWhileTheParcelsAreCarried) {
     }
     EXPECT_TRUE(std::ranges::is_sorted(counts)) << testing::PrintToString(counts);
     EXPECT_EQ(counts.back(), 10);
+}
+
+TEST_F(Hud, TheParcelCountsBreakOnlyBetweenTheirParts) {
+    Simulation kitchen(lumora::NewGame());
+    kitchen.BuyBasket();
+    Resume(kitchen.State());
+    Settle();
+    const auto* status = Part("Petunjuk angkut bahan").Find<Label>("BAHAN BELANJA");
+    const std::u32string text = DecodeUtf8(status->Text());
+    engine::TextLayout layout;
+    layout.Make(*status->font, text, status->Extent().x / static_cast<float>(status->fontSize));
+    ASSERT_GT(layout.Lines().size(), 1u) << "the panel is narrower than the counts";
+    for (const auto& line : layout.Lines().first(layout.Lines().size() - 1)) {
+        std::string shown = EncodeUtf8(text.substr(line.first, line.count));
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        EXPECT_TRUE(shown.ends_with("·")) << shown;
+    }
 }
 
 TEST_F(Hud, EveryWayOutOfTheSuccessDialogAcknowledgesIt) {
