@@ -61,7 +61,8 @@ float Simulation::CurrentRisk() const {
     for (const auto* food : state_.FoodLists()) {
         for (const MealBatch& batch : *food) highest = std::max(highest.value_or(0), BatchRisk(batch));
     }
-    return highest.value_or(std::max(0.f, KitchenRisk()));
+    // A kitchen at its dirtiest would come to 105; a risk is a score like any other.
+    return highest.value_or(ClampScore(KitchenRisk()));
 }
 
 float Simulation::NextMealExpirySeconds(std::span<const MealBatch> batches) const {

@@ -107,7 +107,11 @@ std::string KitchenProgression::PackingProgress(int portions, int seconds) {
 }
 
 std::string SuppliesCopy::HudStatus(int coop, int van) {
-    return fmt::format("Koperasi {} paket  ·  Mobil {} paket  ·  Gudang di sisi kiri RULO", coop, van);
+    // No-break spaces within each part, so that a narrow panel breaks the line only between them.
+    return fmt::format(
+        "Koperasi\u00A0{}\u00A0paket  ·  Mobil\u00A0{}\u00A0paket  ·  "
+        "Gudang\u00A0di\u00A0sisi\u00A0kiri\u00A0RULO",
+        coop, van);
 }
 
 // Distribution

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "support/game/ScreenTest.h"
 #include "support/rules/Kitchens.h"
 #include "tablet/OwnerWorkspace.h"
@@ -265,6 +267,69 @@ TEST_F(Tablet, NoPageCutsItsText) {
             show();
             Inspect(name + screen);
         }
+    }
+}
+
+/// Every "n / m" that an active label shows, with the thousands points of a maximum like "1.000" left out.
+std::vector<std::string> FiguresAboveTheirMaximum(Widget& root) {
+    static const std::regex fraction(R"((\d+)\s*/\s*(\d+(?:\.\d{3})*)(?!\d))");
+    std::vector<std::string> over;
+    root.FindIf<Label>([&](const Label& label) {
+        if (!label.ActiveInHierarchy()) return false;
+        const std::string& text = label.Text();
+        for (std::sregex_iterator match(text.begin(), text.end(), fraction), end; match != end; ++match) {
+            std::string maximum = (*match)[2];
+            std::erase(maximum, '.');
+            if (std::stoll((*match)[1]) > std::stoll(maximum)) over.push_back(text);
+        }
+        return false;
+    });
+    return over;
+}
+
+TEST_F(Tablet, NoFigureIsShownAboveItsMaximum) {
+    const std::pair<const char*, std::function<void(GameState&)>> games[] = {
+        {"the dirtiest kitchen", [](GameState& state) { state.hygiene = 0; }},
+        {"a kitchen a little cleaner", [](GameState& state) { state.hygiene = 2; }},
+        {"the most trusted kitchen", [](GameState& state) { state.publicTrust = state.students = 100; }},
+        {"the guide's last step",
+         [](GameState& state) {
+             state.onboardingEnabled = true;
+             state.onboardingStage = OnboardingStage::Deliver;
+         }},
+    };
+    for (const auto& [name, change] : games) {
+        SCOPED_TRACE(name);
+        GameState state = GameWithLoadedVan();
+        state.cargo.clear();
+        change(state);
+        Resume(state);
+        UI().Notices().Clear();
+        Wait(0.2f);
+        EXPECT_THAT(FiguresAboveTheirMaximum(UI().Root()), testing::IsEmpty()) << "in play";
+        for (std::size_t app = 0; app < Owner::AppLabels.size(); ++app) {
+            UI().Get<OwnerWorkspace>().Navigate(static_cast<OwnerApp>(app));
+            Step();
+            EXPECT_THAT(FiguresAboveTheirMaximum(Layer()), testing::IsEmpty()) << Owner::AppLabels[app];
+        }
+        ShowSafety(UI());
+        Step();
+        EXPECT_THAT(FiguresAboveTheirMaximum(Layer()), testing::IsEmpty()) << "food safety";
+        UI().CloseToOwner();
+    }
+}
+
+TEST_F(Tablet, TheFrameAndItsButtonsStayPutFromAppToApp) {
+    Resume(GameWithStaff());
+    std::optional<Rect> first;
+    for (std::size_t app = 0; app < Owner::AppLabels.size(); ++app) {
+        UI().Get<OwnerWorkspace>().Navigate(static_cast<OwnerApp>(app));
+        Step();
+        const Rect column = Layer().Find("Owner workspace navigation")->ScreenRect();
+        if (!first) first = column;
+        EXPECT_NEAR(column.y, first->y, 0.5f) << Owner::AppLabels[app];
+        EXPECT_NEAR(column.height, first->height, 0.5f) << Owner::AppLabels[app];
+        EXPECT_NEAR(column.x, first->x, 0.5f) << Owner::AppLabels[app];
     }
 }
 

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control/LitterCleaning.h"
 #include "control/SecurityBaton.h"
+#include "core/Text.h"
+#include "engine/physics/Collider.h"
+#include "facilities/SupplyParcelView.h"
+#include "facilities/SupplyViews.h"
 #include "support/game/TestGame.h"
 #include "support/rules/Kitchens.h"
 #include "text/PlayerTextHud.h"
 #include "ui/ActionPrompts.h"
 #include "ui/Distribution.h"
 #include "ui/IncomeFeedback.h"
+#include "world/BuildingPlots.h"
 
 namespace lumora::test {
 namespace {
@@ -105,6 +112,76 @@ TEST_F(Hud, GuideLeadsFromTheWelcomeAndGivesWayWhenSkipped) {
     EXPECT_FALSE(Sim().OnboardingActive());
     EXPECT_FALSE(Visible("Panduan pengiriman pertama"));
     EXPECT_TRUE(Visible("Tujuan hari ini"));
+}
+
+TEST_F(Hud, TheGuidesCountNeverGoesBackWhileTheParcelsAreCarried) {
+    Game().Begin(false);
+    Step();
+    ASSERT_TRUE(Press("Mulai belajar"));
+    std::vector<int> counts;
+    const auto count = [&] {
+        Settle();
+        const auto* step = Part("Panduan pengiriman pertama").Find<Label>("Langkah");
+        counts.push_back(std::stoi(step->Text().substr(step->Text().find("·  ") + 4)));
+    };
+    count();
+    Sim().RecordOnboardingMovement(5, 90);
+    count();
+    ASSERT_TRUE(Sim().BuyBasket());
+    count();
+
+    const SettlementPlot& cooperative = *World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
+    const Vec3 back = cooperative.rotation * Axis::Back;
+    SupplyViews& supplies = World().Supplies();
+    Park(supplies.SupplyPickupPosition() + back * 6.f, YawOf(back));
+    for (const SupplyParcel& parcel : std::vector(State().supplies)) {
+        SCOPED_TRACE(parcel.id);
+        const Vec3 target = supplies.GetSupplyView(parcel.id)->PointerCollider().WorldCenter();
+        Stand(supplies.GetSupplyView(parcel.id)->Owner().Position() + back * 1.9f, target);
+        Click({640, 360});
+        ASSERT_TRUE(Game().HoldingSupply());
+        count();
+        Stand(supplies.VehicleSupplyDropPosition() - World().Van().Forward() * 0.75f,
+              supplies.VehicleSupplyDropPosition());
+        Tap(Key::E);
+        ASSERT_FALSE(Game().HoldingSupply()) << Notice();
+        count();
+    }
+    EXPECT_EQ(counts.back(), 5);
+
+    // From here on the guidance may send the owner back to the shop, but the count stays.
+    const std::function<bool()> steps[] = {
+        [&] { return Sim().TryUnloadSupply(State().supplies.front().id); },
+        [&] { return Sim().TryUnloadSupply(State().supplies.front().id); },
+        [&] { return Sim().TryUnloadSupply(State().supplies.front().id); },
+        [&] { return Sim().Cook(); },
+        [&] { return Sim().Stir(); },
+        [&] { return WaitUntil([&] { return Sim().Prepared() > 0; }, 30) && Sim().Pack(); },
+        [&] { return WaitUntil([&] { return Sim().Packed() > 0; }, 30) && Sim().Load(); },
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(step()) << counts.size();
+        count();
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(counts)) << testing::PrintToString(counts);
+    EXPECT_EQ(counts.back(), 10);
+}
+
+TEST_F(Hud, TheParcelCountsBreakOnlyBetweenTheirParts) {
+    Simulation kitchen(lumora::NewGame());
+    kitchen.BuyBasket();
+    Resume(kitchen.State());
+    Settle();
+    const auto* status = Part("Petunjuk angkut bahan").Find<Label>("BAHAN BELANJA");
+    const std::u32string text = DecodeUtf8(status->Text());
+    engine::TextLayout layout;
+    layout.Make(*status->font, text, status->Extent().x / static_cast<float>(status->fontSize));
+    ASSERT_GT(layout.Lines().size(), 1u) << "the panel is narrower than the counts";
+    for (const auto& line : layout.Lines().first(layout.Lines().size() - 1)) {
+        std::string shown = EncodeUtf8(text.substr(line.first, line.count));
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        EXPECT_TRUE(shown.ends_with("·")) << shown;
+    }
 }
 
 TEST_F(Hud, EveryWayOutOfTheSuccessDialogAcknowledgesIt) {
