@@ -1,14 +1,9 @@
-#include <algorithm>
-
-#include <fmt/format.h>
-
 #include "ambient/DayNightEnvironment.h"
 #include "control/GameControllerParts.h"
 #include "control/SaveStore.h"
 #include "online/OnlinePages.h"
 #include "online/OnlinePlay.h"
 #include "region/FacilityLayout.h"
-#include "tablet/OwnerPages.h"
 #include "tablet/Screens.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
@@ -100,13 +95,8 @@ void GameController::ResetDayConcerns(bool keepDeliveryAlerts) {
 void GameController::Greet() {
     if (HandleOperationalClosure()) return;
     if (State().dayClosed) return ShowReport(UI());
-    if (recoveredBackup_) return UI().Toast("Permainan dipulihkan dari simpanan cadangan terakhir.");
-    // Once the day's shopping is done, telling the owner to shop would send them the wrong way.
-    const bool shopped = !State().supplies.empty() || Sim().WarehouseUsed() > 0 ||
-                         std::ranges::any_of(State().FoodLists(), [](const auto* food) { return !food->empty(); }) ||
-                         State().cookingBatch || Sim().Served() > 0;
-    UI().Toast(shopped ? fmt::format("Selamat datang di Sukarasa! {}", OwnerNextStep(Sim()))
-                       : "Selamat datang di Sukarasa! Pilih menu di tablet, lalu beli bahan di Kopdes.");
+    UI().Toast(recoveredBackup_ ? "Permainan dipulihkan dari simpanan cadangan terakhir."
+                                : "Selamat datang di Sukarasa! Pilih menu di tablet, lalu beli bahan di Kopdes.");
 }
 
 // From day to day

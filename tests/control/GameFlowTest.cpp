@@ -125,24 +125,6 @@ TEST(GameFlow, AFailedSaveRefusesLeavingAndADamagedOneResumesFromTheBackup) {
     EXPECT_EQ(ReadFile(WithSuffix(play.Game().SavePath(), ".bak")), backup);
 }
 
-TEST(GameFlow, TheWelcomeBackNamesTheStepThatIsDue) {
-    test::TestGame play;
-    const std::pair<GameState, const char*> games[] = {
-        {NewGame(), "Pilih menu di tablet, lalu beli bahan di Kopdes."},
-        {GameWithStock(), "Bahan siap."},
-        {GameWithLoadedVan(), "Makanan sudah dimuat."},
-    };
-    for (const auto& [state, advice] : games) {
-        play.Resume(state);
-        EXPECT_THAT(play.Notice(), StartsWith("Selamat datang di Sukarasa! ")) << advice;
-        EXPECT_THAT(play.Notice(), HasSubstr(advice));
-    }
-    Simulation shopping(NewGame());
-    shopping.BuyBasket();
-    play.Resume(shopping.State());
-    EXPECT_THAT(play.Notice(), testing::Not(HasSubstr("beli bahan")));
-}
-
 TEST(GameFlow, AnOwnerPastTheEdgeIsSavedAtTheEdgeRatherThanNotAtAll) {
     test::TestGame play;
     play.NewGame();
