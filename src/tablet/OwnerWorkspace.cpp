@@ -117,7 +117,6 @@ void OwnerWorkspace::Decorate(Image& panel, float height) {
     if (!ui_.Game().Started() || state.dayClosed) return Reset();
     TrackDetail();
 
-    height = FrameHeight(height);
     Image& bezel = Panel(panel, {-226, -10, 1172, height + 20}, Palette::OwnerShell);
     Named(Passive(bezel), "Tablet dark frame").SetAsFirstSibling();
     Image& surface = Panel(panel, {0, 0, ModalHost::PanelWidth, height}, Palette::Paper);

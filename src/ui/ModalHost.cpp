@@ -104,12 +104,10 @@ void ModalHost::Fit() {
 
 void ModalHost::FitPanel(Widget& panel, Vec2 room) const {
     const float frame = Framed() ? FrameWidth : 0;
-    const float height = Framed() ? ModalFrame::FrameHeight(panel.size.y) : panel.size.y;
-    const Vec2 ratios = (room - ScreenMargin) / Vec2(panel.size.x + frame, height);
+    const Vec2 ratios = (room - ScreenMargin) / (panel.size + Vec2(frame, 0));
     const float ratio = std::min({ratios.x, ratios.y, 1.f});
-    const float scale = std::max(ratio, MinScale);
-    panel.scale = Vec2(scale);
-    panel.position = {frame / 2 * ratio, (height - panel.size.y) / 2 * scale};
+    panel.scale = Vec2(std::max(ratio, MinScale));
+    panel.position = {frame / 2 * ratio, 0};
 }
 
 void ModalHost::SetBack(Action back) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,12 +13,6 @@ class ModalFrame {
 public:
     /// The name of the image that `Decorate` lays over the panel, which a dark page recolours.
     static constexpr auto SurfaceName = "Tablet app surface";
-    /// The tallest app's page. A lower page is framed as high, and a framed screen hangs from the top of its frame,
-    /// so that the frame and its buttons stay in one place from page to page.
-    static constexpr float LeastHeight = 815;
-
-    /// How high the frame of a page of that height is.
-    static float FrameHeight(float page) { return std::max(page, LeastHeight); }
 
     virtual bool IsOpen() const = 0;
     /// Adds the frame to a fresh panel. It may close itself instead.

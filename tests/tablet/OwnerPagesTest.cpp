@@ -319,20 +319,6 @@ TEST_F(Tablet, NoFigureIsShownAboveItsMaximum) {
     }
 }
 
-TEST_F(Tablet, TheFrameAndItsButtonsStayPutFromAppToApp) {
-    Resume(GameWithStaff());
-    std::optional<Rect> first;
-    for (std::size_t app = 0; app < Owner::AppLabels.size(); ++app) {
-        UI().Get<OwnerWorkspace>().Navigate(static_cast<OwnerApp>(app));
-        Step();
-        const Rect column = Layer().Find("Owner workspace navigation")->ScreenRect();
-        if (!first) first = column;
-        EXPECT_NEAR(column.y, first->y, 0.5f) << Owner::AppLabels[app];
-        EXPECT_NEAR(column.height, first->height, 0.5f) << Owner::AppLabels[app];
-        EXPECT_NEAR(column.x, first->x, 0.5f) << Owner::AppLabels[app];
-    }
-}
-
 TEST(EquipmentCapability, NamesTheCourierBeforeHiringAndStopsGrowingWhereTheRulesDo) {
     Simulation kitchen(NewGame());
     EXPECT_EQ(Progression::Capability(kitchen, Upgrade::Kurir, false), "Belum direkrut · mobil 60 porsi");
