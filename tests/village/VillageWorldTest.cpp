@@ -273,12 +273,13 @@ TEST_F(ThinPack, ACatalogueWithoutHousesFallsBackToCentredModularOnes) {
     EXPECT_LT(Distance(house.structure->FindChild("RUMAH WARGA • modular 4m")->Position(), house.center), 0.001f);
 }
 
-TEST_F(ThinPack, ModelsOutOfAllProportionAreLeftOutWithAWarningEach) {
+TEST_F(ThinPack, ModelsOutOfProportionGiveWayToTheirFallbacksWithAWarningEach) {
     Take("Environment");
     Take("Architecture");
     Take("CityArt");
     Damage("CityArt/Public/SecurityPost.glb", R"("size":[4.0,6.25,8.0])", R"("size":[60,60,60])");
-    Damage("CityArt/Public/Warehouse.glb", R"("size":[12.0,)", R"("size":[60.0,)");
+    // Within reason for the model, but too large for any spot in the village.
+    Damage("CityArt/Public/Warehouse.glb", R"("size":[12.0,6.800000190734863,8.0])", R"("size":[40,6.8,35])");
     Damage("CityArt/Dressing/pot.glb", R"({"name":"pot","children":[1]})",
            R"({"name":"pot","children":[1],"scale":[1e20,1e20,1e20]})");
     std::string colliders = R"("colliders":[)";
