@@ -12,6 +12,11 @@
 #include "village/VillageWorld.h"
 
 namespace lumora {
+namespace {
+
+constexpr auto FrameRateKey = "TargetFPS";
+
+}  // namespace
 
 GameController::GameController(bool verificationSession) : verificationSession_(verificationSession) {}
 
@@ -21,7 +26,7 @@ GameController::~GameController() = default;
 
 void GameController::OnCreate() {
     application_ = &engine::Application::Of(GetScene());
-    App().SetTargetFrameRate(App().GetPreferences().GetInt("TargetFPS", 60));
+    App().SetTargetFrameRate(TargetFrameRate());
 
     shell_ = std::make_unique<Shell>(App(), Time());
     shell_->applicationEvents = {
@@ -154,6 +159,17 @@ bool GameController::HandsBusy() const {
 }
 
 // Settings and sound
+
+int GameController::TargetFrameRate() const {
+    // Any other rate would slow the start-up to a crawl or leave the frame rate unbounded.
+    return App().GetPreferences().GetInt(FrameRateKey, 60) < 45 ? 30 : 60;
+}
+
+void GameController::SetTargetFrameRate(int framesPerSecond) {
+    App().SetTargetFrameRate(framesPerSecond);
+    App().GetPreferences().SetInt(FrameRateKey, framesPerSecond);
+    App().GetPreferences().Save();
+}
 
 bool GameController::ShadowsEnabled() const {
     return App().GetPreferences().GetInt("Shadows", 1) == 1;

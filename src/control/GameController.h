@@ -169,6 +169,11 @@ public:
 
     // ---- Settings and sound ----
 
+    /// The stored frame rate, brought to the nearer of the two that the settings offer: 30 or 60, and 60 when none
+    /// is stored.
+    int TargetFrameRate() const;
+    /// Paces the game at once and stores the rate.
+    void SetTargetFrameRate(int framesPerSecond);
     bool ShadowsEnabled() const;
     void SetShadows(bool enabled);
     bool AmbientOcclusionEnabled() const;

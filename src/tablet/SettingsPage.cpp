@@ -1,6 +1,5 @@
 #include "audio/AudioSettingsPage.h"
 #include "control/GameController.h"
-#include "engine/app/Application.h"
 #include "tablet/FrontEnd.h"
 #include "text/PlayerTextFrontEnd.h"
 #include "ui/GameUI.h"
@@ -9,9 +8,6 @@ namespace lumora {
 namespace {
 
 namespace Copy = PlayerText::FrontEnd;
-
-constexpr auto FrameRateKey = "TargetFPS";
-constexpr int DefaultFrameRate = 60;
 
 Color FaceOf(bool chosen) {
     return chosen ? Palette::Orange : Palette::UtilityShell;
@@ -42,12 +38,9 @@ Button& SettingsToggle(GameUI& ui, Widget& card, bool enabled, std::function<voi
 }
 
 Button& FrameRateButton(GameUI& ui, Widget& card, int rate, const Rect& box) {
-    engine::Application& app = ui.Game().App();
-    const bool chosen = app.GetPreferences().GetInt(FrameRateKey, DefaultFrameRate) == rate;
-    const auto choose = [&ui, &app, rate] {
-        app.SetTargetFrameRate(rate);
-        app.GetPreferences().SetInt(FrameRateKey, rate);
-        app.GetPreferences().Save();
+    const bool chosen = ui.Game().TargetFrameRate() == rate;
+    const auto choose = [&ui, rate] {
+        ui.Game().SetTargetFrameRate(rate);
         ShowSettings(ui);
     };
     return ui.Btn(card, Copy::FrameRate(rate, chosen), box, choose, FaceOf(chosen));

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Log.h"
 #include "core/Text.h"
 #include "engine/assets/Model.h"
 #include "region/FacilityLayout.h"
@@ -65,9 +66,10 @@ void RegisterRuloPlot(WorldSite& site) {
     site.batches.StreetRamp(entrance, site.ground.OnGround(roadEntry, RampFoot), PublicAccessWidth, StreetColors::Ramp);
 }
 
-engine::ModelPtr LotBuilder::CatalogueModel(std::string_view title) const {
+engine::ModelPtr LotBuilder::CatalogueModel(const BuildingPlan& plan) const {
     const WorldArtCatalog* art = site_.kit.Art();
-    if (!art) return nullptr;
+    if (!art || !plan.art) return nullptr;
+    const std::string_view title = plan.style.title;
     if (Contains(title, "KOPDES")) return art->shop;
     if (Contains(title, "GUDANG")) return art->warehouse;
     if (Contains(title, "KEAMANAN")) return art->securityPost;
@@ -79,7 +81,7 @@ Vec2 LotBuilder::BuildingFootprint(const BuildingPlan& plan) const {
     if (plan.school) return SchoolSize(title);
     if (title == WorldCopy::KopdesSign) return FacilityLayout::CoopSize;
 
-    const engine::ModelPtr model = CatalogueModel(title);
+    const engine::ModelPtr model = CatalogueModel(plan);
     if (model && model->RootBox()) return XZ(model->RootBox()->size);
     return Contains(title, "KEAMANAN") ? Vec2(4, 8) : Vec2(12, 8);
 }
@@ -90,7 +92,7 @@ void LotBuilder::Building(const BuildingPlan& plan, engine::Node& lot) {
     if (title == WorldCopy::KopdesSign && facilities_.cooperative) return facilities_.cooperative(lot);
 
     WorldKit& kit = site_.kit;
-    if (CityBuilding(kit, lot, CatalogueModel(title), title)) return;
+    if (CityBuilding(kit, lot, CatalogueModel(plan), title)) return;
     if (!ModularBuilding(kit, lot, plan.style)) PrimitiveHouse(kit, lot, plan.style);
 }
 
@@ -127,6 +129,19 @@ std::optional<Vec3> LotBuilder::PublicLotEntry(const DressingFootprint& lot, std
 }
 
 const SettlementPlot& LotBuilder::BuildRoadsidePublicLot(const BuildingPlan& plan, Vec3 reference, Vec3 preferredBack) {
+    if (const SettlementPlot* plot = TryRoadsidePublicLot(plan, reference, preferredBack)) return *plot;
+    // A model too large for the village is no reason to stop the game: the building of parts is smaller.
+    if (CatalogueModel(plan)) {
+        Log::Warning("The model of {} leaves it no safe lot; a building of parts stands instead", plan.style.title);
+        BuildingPlan plain = plan;
+        plain.art = false;
+        if (const SettlementPlot* plot = TryRoadsidePublicLot(plain, reference, preferredBack)) return *plot;
+    }
+    throw std::runtime_error(
+        fmt::format("Tidak ada kavling aman untuk {}; periksa akses dan ruang blok jalan.", plan.style.title));
+}
+
+const SettlementPlot* LotBuilder::TryRoadsidePublicLot(const BuildingPlan& plan, Vec3 reference, Vec3 preferredBack) {
     const StreetPoint street = site_.streets.NearestStreet(reference);
     const Vec3 across = RightOf(street.tangent) * Sign(Dot(RightOf(street.tangent), preferredBack));
     const auto sides = plan.school ? std::vector{ArrivalDirection(reference)} : std::vector{across, -across};
@@ -141,13 +156,12 @@ const SettlementPlot& LotBuilder::BuildRoadsidePublicLot(const BuildingPlan& pla
                     street.point + outward * (leastSetback + SetbackStep * step) + RightOf(outward) * sideways;
                 const DressingFootprint lot{center, Yaw(YawOf(outward)), size};
                 if (const auto entry = PublicLotEntry(lot, fixedEntry)) {
-                    return BuildLot(plan, true, center, lot.rotation, *entry);
+                    return &BuildLot(plan, true, center, lot.rotation, *entry);
                 }
             }
         }
     }
-    throw std::runtime_error(
-        fmt::format("Tidak ada kavling aman untuk {}; periksa akses dan ruang blok jalan.", plan.style.title));
+    return nullptr;
 }
 
 }  // namespace lumora

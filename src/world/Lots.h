@@ -18,6 +18,7 @@ inline constexpr const char* KitchenBuildingName = "Dapur RULO • bangunan";
 struct BuildingPlan {
     BuildingStyle style;
     bool school = false;
+    bool art = true;  ///< The catalogue's model may stand there.
 };
 
 /// The buildings that have builders of their own. Each builds around the origin of `lot`, facing -z; where one is
@@ -46,12 +47,14 @@ public:
                                    Vec3 roadEntry);
 
     /// Builds on the nearest free spot beside the street at `reference`, on the side of `preferredBack` if it can. A
-    /// school goes beyond the end of its route instead. Throws `std::runtime_error` when there is no such spot.
+    /// school goes beyond the end of its route instead. Where the catalogue's model finds no spot, a building of
+    /// parts is sought a spot for, with a warning. Throws `std::runtime_error` when even that finds none.
     const SettlementPlot& BuildRoadsidePublicLot(const BuildingPlan& plan, Vec3 reference,
                                                  Vec3 preferredBack = Axis::Forward);
 
 private:
-    engine::ModelPtr CatalogueModel(std::string_view title) const;
+    engine::ModelPtr CatalogueModel(const BuildingPlan& plan) const;
+    const SettlementPlot* TryRoadsidePublicLot(const BuildingPlan& plan, Vec3 reference, Vec3 preferredBack);
     void Building(const BuildingPlan& plan, engine::Node& lot);
     /// The road entry of a public lot that could stand there.
     std::optional<Vec3> PublicLotEntry(const DressingFootprint& lot, std::optional<Vec3> fixedEntry) const;

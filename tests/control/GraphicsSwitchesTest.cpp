@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "control/StartupDiagnostics.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
@@ -69,6 +72,26 @@ TEST(GraphicsSwitches, ShadowsAndOcclusionOutliveARestart) {
     play.Restart();
     EXPECT_TRUE(play.Game().ShadowsEnabled());
     EXPECT_TRUE(play.Game().AmbientOcclusionEnabled());
+}
+
+TEST(GraphicsSwitches, AStoredFrameRateIsOneThatTheSettingsOffer) {
+    test::TestGame play;
+    engine::Preferences& stored = play.App().GetPreferences();
+    const std::pair<int, int> cases[] = {{1, 30},  {0, 30},  {-60, 30}, {30, 30},      {44, 30},
+                                         {45, 60}, {60, 60}, {144, 60}, {INT_MAX, 60}, {INT_MIN, 30}};
+    for (const auto& [value, rate] : cases) {
+        stored.SetInt("TargetFPS", value);
+        EXPECT_EQ(play.Game().TargetFrameRate(), rate) << value;
+    }
+    stored.SetString("TargetFPS", "fast");
+    EXPECT_EQ(play.Game().TargetFrameRate(), 60);
+
+    // One frame a second would have kept the loading screen up for a minute and a half.
+    stored.SetInt("TargetFPS", 1);
+    ASSERT_TRUE(stored.Save());
+    play.Restart();
+    EXPECT_EQ(play.App().TargetFrameRate(), 30);
+    EXPECT_EQ(play.Game().Diagnostics().FrameBudgetMilliseconds, 20);
 }
 
 }  // namespace

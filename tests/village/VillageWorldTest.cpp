@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "region/FacilityLayout.h"
 #include "region/WorldMapLayout.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
 #include "world/Terrain.h"
@@ -203,6 +204,25 @@ struct ThinPack : testing::Test {
                  fs::copy_options::recursive);
     }
 
+    /// Rewrites a part of the description in a model of the copied pack.
+    void Damage(const fs::path& model, std::string_view original, std::string_view replacement) {
+        const std::string bytes = ReadFile(folder.Path() / model);
+        const auto length = [](std::size_t size) {
+            const auto value = static_cast<std::uint32_t>(size);
+            return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        std::uint32_t jsonLength = 0;
+        std::memcpy(&jsonLength, bytes.data() + 12, sizeof jsonLength);
+        std::string json = bytes.substr(20, jsonLength);
+        const std::size_t at = json.find(original);
+        ASSERT_NE(at, std::string::npos) << model;
+        json.replace(at, original.size(), replacement);
+        json.resize((json.size() + 3) / 4 * 4, ' ');
+        const std::string rest = bytes.substr(20 + jsonLength);
+        WriteFile(folder.Path() / model, "glTF" + length(2) + length(20 + json.size() + rest.size()) +
+                                             length(json.size()) + "JSON" + json + rest);
+    }
+
     VillageWorld& Build() {
         scene.Provide(resources);
         return world.emplace(scene.Root());
@@ -251,6 +271,28 @@ TEST_F(ThinPack, ACatalogueWithoutHousesFallsBackToCentredModularOnes) {
     const SettlementPlot& house = *world->Site().plots.FindFacility("RUMAH WARGA");
     EXPECT_EQ(house.footprint, Vec2(12, 8));
     EXPECT_LT(Distance(house.structure->FindChild("RUMAH WARGA • modular 4m")->Position(), house.center), 0.001f);
+}
+
+TEST_F(ThinPack, ModelsOutOfProportionGiveWayToTheirFallbacksWithAWarningEach) {
+    Take("Environment");
+    Take("Architecture");
+    Take("CityArt");
+    Damage("CityArt/Public/SecurityPost.glb", R"("size":[4.0,6.25,8.0])", R"("size":[60,60,60])");
+    // Within reason for the model, but too large for any spot in the village.
+    Damage("CityArt/Public/Warehouse.glb", R"("size":[12.0,6.800000190734863,8.0])", R"("size":[40,6.8,35])");
+    Damage("CityArt/Dressing/pot.glb", R"({"name":"pot","children":[1]})",
+           R"({"name":"pot","children":[1],"scale":[1e20,1e20,1e20]})");
+    std::string colliders = R"("colliders":[)";
+    for (int i = 0; i < 10'000; ++i) colliders += R"({"type":"box","center":[0,1,0],"size":[2,1,2]},)";
+    Damage("CityArt/Houses/GabledButter.glb", R"("colliders":[)", colliders);
+
+    const test::LogCapture log;
+    ExpectSoundLots(Build().Site());
+    EXPECT_EQ(world->Site().plots.FindFacility("POS KEAMANAN")->footprint, Vec2(4, 8));
+    EXPECT_EQ(world->Site().plots.FindFacility("GUDANG DESA")->footprint, Vec2(12, 8));
+    EXPECT_GT(world->Dressing().Props().DressingMeshBatches(), 0);
+    EXPECT_THAT(log.warnings, testing::SizeIs(4));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -14,6 +14,34 @@ namespace {
 
 constexpr int Absent = -1;
 constexpr int MaxDepth = 64;
+/// How far any part of a model may lie from its origin (metres): half the width of the whole world.
+constexpr float MaxReach = 2000;
+/// No model needs more; 10,000 in one house tripled the time that the village takes to build.
+constexpr std::size_t MaxColliders = 256;
+
+bool Near(Vec3 point) {
+    return IsFinite(point) && glm::all(glm::lessThanEqual(glm::abs(point), Vec3(MaxReach)));
+}
+
+bool WithinReach(const Bounds& bounds) {
+    return bounds.Empty() || (Near(bounds.min) && Near(bounds.max));
+}
+
+/// Whether a node's rest transform is finite and neither moves nor stretches anything beyond the reach.
+bool SaneTransform(const Mat4& matrix) {
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (!std::isfinite(matrix[column][row]) || std::abs(matrix[column][row]) > MaxReach) return false;
+        }
+    }
+    return true;
+}
+
+bool SaneKeys(const AnimationTrack& track) {
+    const auto finite = [](Quat q) { return std::isfinite(q.w) && IsFinite(Vec3(q.x, q.y, q.z)); };
+    return std::ranges::all_of(track.positions.values, Near) && std::ranges::all_of(track.scales.values, Near) &&
+           std::ranges::all_of(track.rotations.values, finite);
+}
 
 /// A vector or matrix of the file; `otherwise` when the file leaves it out.
 template <class T>
@@ -96,10 +124,11 @@ float ReadChannel(const GltfFile& file, const tinygltf::AnimationSampler& sample
 
 class ModelReader {
 public:
-    ModelReader(const GltfFile& file, const std::filesystem::path& path, const TextureSource& textures)
+    ModelReader(const GltfFile& file, const std::filesystem::path& path, const TextureSource& textures,
+                std::string& flaw)
         : file_(file), content_(file.Content()), name_(path.filename()), places_(content_.nodes.size(), Absent) {
         for (const tinygltf::Material& material : content_.materials) {
-            materials_.push_back(ReadGltfMaterial(file, material, path.parent_path(), textures));
+            materials_.push_back(ReadGltfMaterial(file, material, path.parent_path(), textures, flaw));
         }
     }
 
@@ -167,7 +196,10 @@ private:
             const tinygltf::AnimationSampler& sampler = Entry(animation.samplers, channel.sampler);
             clip.duration = std::max(clip.duration, ReadChannel(file_, sampler, channel.target_path, track));
         }
-        for (auto& [joint, track] : tracks) clip.tracks.push_back(std::move(track));
+        for (auto& [joint, track] : tracks) {
+            Require(SaneKeys(track), "a motion is not finite or beyond reason");
+            clip.tracks.push_back(std::move(track));
+        }
         return std::make_shared<AnimationClip>(std::move(clip));
     }
 
@@ -180,11 +212,63 @@ private:
     Model model_;
 };
 
+/// Around a box or capsule collider, in its node's space.
+Bounds ColliderBounds(const ModelCollider& collider) {
+    if (collider.shape == ModelCollider::Shape::Box) return Bounds::Around(collider.center, collider.size);
+    const float half = std::max(collider.height / 2, collider.radius);
+    return Bounds::Around(collider.center, Vec3(collider.radius, half, collider.radius) * 2.f);
+}
+
+bool SaneCollider(const ModelCollider& collider) {
+    return IsFinite(collider.center) && IsFinite(collider.size) &&
+           glm::all(glm::greaterThanEqual(collider.size, Vec3(0))) && std::isfinite(collider.radius) &&
+           collider.radius >= 0 && std::isfinite(collider.height) && collider.height >= 0;
+}
+
+/// A model out of all proportion with itself or with the world would break whatever is built with it, so it counts as
+/// damaged: its callers then use their fallback.
+void CheckProportions(const Model& model) {
+    const std::vector<Mat4> rest = model.RestMatrices();
+    Bounds body;
+    std::size_t colliders = 0;
+    for (std::size_t i = 0; i < model.nodes.size(); ++i) {
+        const ModelNode& node = model.nodes[i];
+        Require(SaneTransform(rest[i]), "a node's transform is not finite or beyond reason");
+        colliders += node.colliders.size();
+        if (!node.mesh) continue;
+        const Bounds part = node.mesh->LocalBounds().Transformed(rest[i]);
+        Require(WithinReach(part), "a mesh reaches too far");
+        body.Include(part);
+        const std::vector<Mat4>& bindPoses = node.mesh->Data().bindPoses;
+        for (std::size_t bone = 0; bone < node.bones.size() && bone < bindPoses.size(); ++bone) {
+            const Mat4 skin = rest[node.bones[bone]] * bindPoses[bone];
+            Require(WithinReach(node.mesh->LocalBounds().Transformed(skin)), "a skin reaches too far");
+        }
+    }
+    Require(colliders <= MaxColliders, "it has too many colliders");
+
+    // A collider may stand out from the meshes by as much again as the model is large, and a metre besides.
+    if (body.Empty()) body = {Vec3(0), Vec3(0)};
+    const Vec3 size = body.Size();
+    const Bounds room = body.Grown(std::max({size.x, size.y, size.z}) + 1);
+    for (std::size_t i = 0; i < model.nodes.size(); ++i) {
+        for (const ModelCollider& collider : model.nodes[i].colliders) {
+            Require(SaneCollider(collider), "a collider has an impossible size");
+            if (collider.shape == ModelCollider::Shape::Mesh) continue;
+            const Bounds box = ColliderBounds(collider).Transformed(rest[i]);
+            Require(room.Contains(box.min) && room.Contains(box.max), "a collider is far larger than the model");
+        }
+    }
+}
+
 }  // namespace
 
-Model ReadGltfModel(std::string_view bytes, const std::filesystem::path& path, const TextureSource& textures) {
+Model ReadGltfModel(std::string_view bytes, const std::filesystem::path& path, const TextureSource& textures,
+                    std::string& flaw) {
     const GltfFile file(bytes);
-    return ModelReader(file, path, textures).Read();
+    Model model = ModelReader(file, path, textures, flaw).Read();
+    CheckProportions(model);
+    return model;
 }
 
 }  // namespace lumora::engine

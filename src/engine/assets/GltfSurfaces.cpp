@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "engine/assets/GltfSpace.h"
 
 namespace lumora::engine {
@@ -104,15 +106,26 @@ std::vector<Mat4> ReadBindPoses(const GltfFile& file, const tinygltf::Skin& skin
     return poses;
 }
 
+/// A picture inside the file. Only PNG is decoded, and a model is still of use without its pictures.
+TexturePtr DecodeOwnPicture(const GltfFile& file, const tinygltf::Image& image, std::string& flaw) {
+    const std::string_view bytes = file.ViewBytes(image.bufferView);
+    try {
+        return DecodeTexture(image.name, bytes);
+    } catch (const std::runtime_error& error) {
+        if (flaw.empty()) flaw = fmt::format("its picture \"{}\" is left out: {}", image.name, error.what());
+        return nullptr;
+    }
+}
+
 TexturePtr ReadTexture(const GltfFile& file, int index, const std::filesystem::path& folder,
-                       const TextureSource& textures) {
+                       const TextureSource& textures, std::string& flaw) {
     if (index == Absent) return nullptr;
     const tinygltf::Model& content = file.Content();
     const tinygltf::Texture& use = Entry(content.textures, index);
     const tinygltf::Image& image = Entry(content.images, use.source);
     const TexturePtr texture = image.bufferView == Absent
                                    ? textures((folder / image.uri).lexically_normal().replace_extension())
-                                   : DecodeTexture(image.name, file.ViewBytes(image.bufferView));
+                                   : DecodeOwnPicture(file, image, flaw);
     if (!texture) return nullptr;
 
     const tinygltf::Sampler sampler =
@@ -146,14 +159,14 @@ MeshPtr ReadGltfMesh(const GltfFile& file, const tinygltf::Mesh& mesh, const tin
 }
 
 MaterialPtr ReadGltfMaterial(const GltfFile& file, const tinygltf::Material& source,
-                             const std::filesystem::path& folder, const TextureSource& textures) {
+                             const std::filesystem::path& folder, const TextureSource& textures, std::string& flaw) {
     const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
     const MaterialPtr material = MakeMaterial(source.name, ColorOf(surface.baseColorFactor));
     material->metallic = static_cast<float>(Clamp(surface.metallicFactor, 0, 1));
     material->smoothness = static_cast<float>(Clamp(1 - surface.roughnessFactor, 0, 1));
-    material->baseMap = ReadTexture(file, surface.baseColorTexture.index, folder, textures);
-    material->normalMap = ReadTexture(file, source.normalTexture.index, folder, textures);
-    material->emissionMap = ReadTexture(file, source.emissiveTexture.index, folder, textures);
+    material->baseMap = ReadTexture(file, surface.baseColorTexture.index, folder, textures, flaw);
+    material->normalMap = ReadTexture(file, source.normalTexture.index, folder, textures, flaw);
+    material->emissionMap = ReadTexture(file, source.emissiveTexture.index, folder, textures, flaw);
     if (!source.emissiveFactor.empty()) material->emission = ColorOf(source.emissiveFactor);
     material->emissive = material->emission != Colors::Black;
     material->twoSided = source.doubleSided;

@@ -55,7 +55,10 @@ MaterialPtr Resources::LoadMaterial(std::string_view path) {
 
 ModelPtr Resources::LoadModel(std::string_view path) {
     const auto decode = [&](const std::string& bytes) {
-        Model model = ReadGltfModel(bytes, path, [&](const std::string& picture) { return LoadTexture(picture); });
+        std::string flaw;
+        Model model = ReadGltfModel(
+            bytes, path, [&](const std::string& picture) { return LoadTexture(picture); }, flaw);
+        if (!flaw.empty()) Log::Warning("Asset {}.glb is used, but {}", path, flaw);
         for (ModelNode& node : model.nodes) {
             for (MaterialPtr& material : node.materials) material = Share(material);
         }

@@ -17,8 +17,9 @@ namespace lumora::engine {
 /// The asset pack, by path without extension ("CityArt/WorldArt"): `scene.System<Resources>()`.
 ///
 /// Every load answers null or nothing for an asset that is missing, silently, or damaged, with one warning however
-/// often it is asked for. Pictures, materials, models and clips are loaded once and shared: copy a material to change
-/// it.
+/// often it is asked for. A model out of all proportion counts as damaged (see `ReadGltfModel`), and one whose own
+/// pictures cannot be decoded is used without them, with one warning. Pictures, materials, models and clips are loaded
+/// once and shared: copy a material to change it.
 class Resources {
 public:
     /// The folder "assets" beside the executable.

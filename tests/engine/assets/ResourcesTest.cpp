@@ -18,7 +18,7 @@ using testing::SizeIs;
 /// One triangle on a joint at glTF's x = 1, which a clip turns a quarter about y in a second.
 constexpr std::string_view ArmJson = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],
 "nodes":[{"name":"Arm","children":[1,2],"extras":{"components":{"Tag":{"level":3},"Unknown":{}},
-          "colliders":[{"type":"box","center":[1,2,3],"size":[4,5,6],"trigger":true}]}},
+          "colliders":[{"type":"box","center":[-1,2,0.5],"size":[1,1.5,2],"trigger":true}]}},
          {"name":"Elbow","translation":[1,0,0]},{"name":"Skin","mesh":0,"skin":0}],
 "meshes":[{"primitives":[{"material":0,"attributes":{"POSITION":0,"TEXCOORD_0":1,"JOINTS_0":2,"WEIGHTS_0":3}}]}],
 "skins":[{"joints":[1],"inverseBindMatrices":4}],
@@ -52,9 +52,22 @@ std::string ArmFile(std::string json = std::string(ArmJson)) {
            size(binary.size()) + std::string("BIN\0", 4) + binary;
 }
 
-std::string ArmWith(std::string_view original, std::string_view replacement) {
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+using Change = std::pair<std::string_view, std::string>;
+
+std::string ArmWith(std::initializer_list<Change> changes) {
     std::string json(ArmJson);
-    return ArmFile(json.replace(json.find(original), original.size(), replacement));
+    for (const auto& [original, replacement] : changes) json.replace(json.find(original), original.size(), replacement);
+    return ArmFile(json);
+}
+
+std::string ArmWith(std::string_view original, std::string replacement) {
+    return ArmWith({{original, std::move(replacement)}});
 }
 
 struct Catalogue {
@@ -101,8 +114,8 @@ TEST_F(ResourcesTest, ExtrasGiveCollidersAndTheComponentsThatTheSceneKnows) {
     const auto* box = resources.LoadModel("Models/Arm")->Instantiate(scene.Root()).Get<BoxCollider>();
 
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->Center(), Vec3(1, 2, 3));
-    EXPECT_EQ(box->Size(), Vec3(4, 5, 6));
+    EXPECT_EQ(box->Center(), Vec3(-1, 2, 0.5f));
+    EXPECT_EQ(box->Size(), Vec3(1, 1.5f, 2));
     EXPECT_TRUE(box->IsTrigger());
     EXPECT_EQ(level, 3);
     EXPECT_THAT(log.warnings, IsEmpty());
@@ -153,9 +166,18 @@ TEST_F(ResourcesTest, DamagedModelWarnsOnceAndGivesNothing) {
         ArmWith(R"("buffer":0,"byteLength":224)", R"("buffer":0,"byteLength":9224)"),
         ArmWith(R"("joints":[1])", R"("joints":[])"),
         ArmWith(R"("output":6)", R"("output":3)"),
-        ArmWith(R"("size":[4,5,6])", R"("size":[4])"),
+        ArmWith(R"("size":[1,1.5,2])", R"("size":[1])"),
         ArmWith(R"("translation":[1,0,0])", R"("translation":[1e300,0,0])"),
         ArmWith(R"("Unknown":{})", R"("Unknown":)" + std::string(100'000, '[') + std::string(100'000, ']')),
+        // Out of all proportion: each of these would break whatever the game built with it.
+        ArmWith(R"("name":"Elbow",)", R"("name":"Elbow","scale":[1e20,1e20,1e20],)"),
+        ArmWith(R"("translation":[1,0,0])", R"("translation":[2500,0,0])"),
+        ArmWith(R"("name":"Skin",)", R"("name":"Skin","matrix":[1e20,0,0,0,0,1e20,0,0,0,0,1,0,0,0,0,1],)"),
+        ArmWith(R"("size":[1,1.5,2])", R"("size":[60,60,60])"),
+        ArmWith(R"("center":[-1,2,0.5])", R"("center":[-1,40,0.5])"),
+        ArmWith(R"("size":[1,1.5,2])", R"("size":[1,-1.5,2])"),
+        ArmWith(R"("type":"box",)", R"("type":"capsule","radius":30,)"),
+        ArmWith(R"("colliders":[)", R"("colliders":[)" + Repeated(R"({"type":"box","size":[0.1,0.1,0.1]},)", 256)),
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string path = "Models/Damaged" + std::to_string(i);
@@ -163,6 +185,22 @@ TEST_F(ResourcesTest, DamagedModelWarnsOnceAndGivesNothing) {
         EXPECT_FALSE(resources.LoadModel(path) || resources.LoadModel(path)) << path;
         ASSERT_THAT(log.warnings, SizeIs(i + 1));
     }
+}
+
+TEST_F(ResourcesTest, PicturesInsideAModelThatAreNotPngLeaveItPlainWithOneWarning) {
+    // A JPEG picture would begin with these bytes.
+    Write("Models/Photo.glb",
+          ArmWith({{R"("images":[{"uri":"../Palette.png"}])",
+                    R"("images":[{"bufferView":1,"mimeType":"image/jpeg","name":"Photo"}])"},
+                   {R"("bufferViews":[{"buffer":0,"byteLength":224}])",
+                    R"("bufferViews":[{"buffer":0,"byteLength":224},{"buffer":0,"byteOffset":0,"byteLength":16}])"}}));
+    for (int round = 0; round < 2; ++round) {
+        const ModelPtr model = resources.LoadModel("Models/Photo");
+        ASSERT_TRUE(model);
+        EXPECT_FALSE(model->nodes[2].materials[0]->baseMap);
+        EXPECT_TRUE(model->nodes[2].mesh);
+    }
+    EXPECT_THAT(log.warnings, SizeIs(1));
 }
 
 }  // namespace
