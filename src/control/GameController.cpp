@@ -3,6 +3,7 @@
 #include "ambient/LightweightAmbientOcclusion.h"
 #include "audio/GameAudio.h"
 #include "control/GameControllerParts.h"
+#include "control/SaveStore.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"

@@ -208,6 +208,8 @@ private:
     void ResetDayConcerns(bool keepDeliveryAlerts);
     void Greet();
     void RecordPoses();
+    /// The store of `SavePath`, kept while the path stays, so that it knows the file that it read or wrote last.
+    SaveStore& Store();
 
     engine::Application* application_ = nullptr;
     std::unique_ptr<Shell> shell_;
@@ -218,6 +220,7 @@ private:
     engine::Handle<GameAudio> audio_;
     std::unique_ptr<Concerns> concerns_;
     engine::Handle<OnlinePlay> online_;
+    std::unique_ptr<SaveStore> store_;
 
     Startup startup_ = Startup::Loading;
     SessionFlags session_;

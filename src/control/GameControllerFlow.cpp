@@ -24,11 +24,15 @@ void GameController::Begin(bool resume) {
 
     std::optional<LoadedGame> loaded;
     if (resume) {
-        loaded = SaveStore(SavePath()).Load();
-        if (!loaded) {
+        LoadOutcome outcome = Store().Load();
+        if (outcome.unreadable) {
+            return UI().Toast("Simpanan belum bisa dibaca dari penyimpanan perangkat. Coba lagi sebentar lagi.");
+        }
+        if (!outcome.game) {
             return UI().Toast(
                 "Permainan dan salinan cadangannya tidak bisa dibuka. Pilih Permainan baru di menu awal.");
         }
+        loaded = std::move(outcome.game);
     }
     recoveredBackup_ = loaded && loaded->recoveredBackup;
     World().SyncFoodProtests(nullptr);

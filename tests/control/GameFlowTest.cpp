@@ -10,6 +10,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
+#include "support/DiskFaults.h"
 #include "support/LogCapture.h"
 #include "support/game/TestGame.h"
 #include "support/rules/Kitchens.h"
@@ -22,7 +23,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 GameState Saved(const test::TestGame& play) {
-    return SaveStore(play.Game().SavePath()).Load().value().state;
+    return SaveStore(play.Game().SavePath()).Load().game.value().state;
 }
 
 TEST(Startup, AFailedStepOffersARetryAndTheGroundMaterialAloneIsEnough) {
@@ -123,6 +124,23 @@ TEST(GameFlow, AFailedSaveRefusesLeavingAndADamagedOneResumesFromTheBackup) {
     play.Game().Begin(true);
     EXPECT_THAT(play.Notice(), StartsWith("Permainan dipulihkan"));
     EXPECT_EQ(ReadFile(WithSuffix(play.Game().SavePath(), ".bak")), backup);
+}
+
+TEST(GameFlow, ASaveThatTheDiskWillNotGiveUpStaysWhereItIs) {
+    test::TestGame play;
+    play.NewGame();
+    play.Game().ReturnToMenu();
+    const std::filesystem::path save = play.Game().SavePath();
+    const std::string saved = ReadFile(save);
+    {
+        test::DiskFaults disk;
+        disk.Fail(save.filename(), "open", EIO);
+        play.Game().Begin(true);
+    }
+    EXPECT_FALSE(play.Game().Started());
+    EXPECT_EQ(play.Notice(), "Simpanan belum bisa dibaca dari penyimpanan perangkat. Coba lagi sebentar lagi.");
+    EXPECT_EQ(ReadFile(save), saved);
+    EXPECT_FALSE(std::filesystem::exists(WithSuffix(save, ".rejected")));
 }
 
 TEST(GameFlow, AnOwnerPastTheEdgeIsSavedAtTheEdgeRatherThanNotAtAll) {
