@@ -140,6 +140,8 @@ public:
     void TogglePause();
     void ToggleSpeed();
     void HandleEscape();
+    /// Whether the window may close: a started game must be saved first, as before "Keluar".
+    bool MayClose();
     /// True when the kitchen is closed for good; its screen has then taken over.
     bool HandleOperationalClosure();
     /// Hands the rules' clock to the sky.

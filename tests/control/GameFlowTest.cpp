@@ -14,6 +14,7 @@
 #include "support/LogCapture.h"
 #include "support/game/TestGame.h"
 #include "support/rules/Kitchens.h"
+#include "tablet/FrontEnd.h"
 
 namespace lumora {
 namespace {
@@ -126,7 +127,7 @@ TEST(GameFlow, AFailedSaveRefusesLeavingAndADamagedOneResumesFromTheBackup) {
     EXPECT_EQ(ReadFile(WithSuffix(play.Game().SavePath(), ".bak")), backup);
 }
 
-TEST(GameFlow, ASaveThatTheDiskWillNotGiveUpStaysWhereItIs) {
+TEST(GameFlow, ASaveThatTheDiskWillNotGiveUpStaysAndWhatIsSaidOfSavingIsTrue) {
     test::TestGame play;
     play.NewGame();
     play.Game().ReturnToMenu();
@@ -141,6 +142,31 @@ TEST(GameFlow, ASaveThatTheDiskWillNotGiveUpStaysWhereItIs) {
     EXPECT_EQ(play.Notice(), "Simpanan belum bisa dibaca dari penyimpanan perangkat. Coba lagi sebentar lagi.");
     EXPECT_EQ(ReadFile(save), saved);
     EXPECT_FALSE(std::filesystem::exists(WithSuffix(save, ".rejected")));
+
+    // A full disk from here on.
+    SaveStore(save).Write(GameAfterFirstDay());
+    std::filesystem::create_directory(WithSuffix(save, ".tmp"));
+    std::filesystem::create_directory(play.DataFolder() / "preferences.json.tmp");
+    play.Game().Begin(true);
+    EXPECT_TRUE(play.Shows("Permainan belum tersimpan"));
+    EXPECT_FALSE(play.Shows("Permainan tersimpan"));
+
+    ShowSettings(play.UI());
+    EXPECT_TRUE(play.Shows("Pengaturan tersimpan otomatis."));
+    play.Game().SetShadows(!play.Game().ShadowsEnabled());
+    ShowSettings(play.UI());
+    EXPECT_TRUE(play.Shows("Pengaturan belum tersimpan."));
+    EXPECT_FALSE(play.Shows("Pengaturan tersimpan otomatis."));
+
+    play.App().RequestClose();
+    play.Step();
+    EXPECT_FALSE(play.App().ExitCode()) << "closing the window is refused as \"Keluar\" is";
+    EXPECT_EQ(play.Notice(), "Belum bisa menyimpan. Coba lagi sebelum keluar.");
+
+    test::LogCapture log;
+    play.App().Quit();
+    play.Step();
+    EXPECT_THAT(log.warnings, testing::Contains(StartsWith("Keluar tanpa menyimpan: hari 1 ")));
 }
 
 TEST(GameFlow, AnOwnerPastTheEdgeIsSavedAtTheEdgeRatherThanNotAtAll) {

@@ -63,9 +63,11 @@ bool Preferences::Save() {
         ReplaceFile(file_, values_.ToString(JsonStyle::Indented));
     } catch (const std::system_error& failure) {
         Log::Warning("The preferences were not saved: {}", failure.what());
+        failed_ = true;
         return false;
     }
     changed_ = false;
+    failed_ = false;
     return true;
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// Writes the file durably if anything changed. False, with a warning, when that failed.
     bool Save();
+    /// The last write failed, and what changed since is not on the disk.
+    bool Unsaved() const { return failed_ && changed_; }
 
 private:
     void Set(std::string_view key, Json value);
@@ -33,6 +35,7 @@ private:
     std::filesystem::path file_;
     Json values_ = Json::Object{};
     bool changed_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace lumora::engine
