@@ -1,6 +1,5 @@
 #include "control/SaveStore.h"
 
-#include <cerrno>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -61,7 +60,8 @@ Reading Read(const fs::path& path, const char* rejection) {
     Reading reading;
     try {
         std::optional<std::string> bytes = ReadSaveFile(path);
-        if (!bytes) return {.verdict = Missing, .failure = "cannot open " + path.string() + ": No such file"};
+        if (!bytes)
+            return {.verdict = Missing, .failure = "cannot open " + path.string() + ": No such file or directory"};
         reading.state = ReadChecked(*bytes, rejection);
         reading.bytes = std::move(*bytes);
     } catch (const UnfitFile&) {
