@@ -3,6 +3,8 @@
 #include "ambient/LightweightAmbientOcclusion.h"
 #include "audio/GameAudio.h"
 #include "control/GameControllerParts.h"
+#include "control/SaveStore.h"
+#include "core/Log.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
@@ -34,9 +36,17 @@ void GameController::OnCreate() {
         App().PauseChanged.Connect([this](bool paused) { OnPauseChanged(paused); }),
         App().Quitting.Connect([this] {
             Save();
+            // A quit from the system cannot wait for a retry; the log keeps what is lost.
+            if (Started() && saveError_) {
+                Log::Warning(
+                    "Keluar tanpa menyimpan: hari {} detik {:.0f} tidak tersimpan; {} tetap berisi simpanan "
+                    "terakhir yang berhasil.",
+                    State().day, State().elapsed, SavePath().string());
+            }
             ScreenHold().ReleaseScreenAwake();
         }),
     };
+    App().SetCloseGuard([this] { return MayClose(); });
     shell_->loading = StartupLoadingScreen::Show(Owner());
     StartSequence(DriveStartup());
 }
@@ -51,6 +61,7 @@ void GameController::OnDisable() {
 }
 
 void GameController::OnDestroy() {
+    App().SetCloseGuard({});
     noticeToasts_.reset();
     shell_->applicationEvents.clear();
 }

@@ -140,6 +140,8 @@ public:
     void TogglePause();
     void ToggleSpeed();
     void HandleEscape();
+    /// Whether the window may close: a started game must be saved first, as before "Keluar".
+    bool MayClose();
     /// True when the kitchen is closed for good; its screen has then taken over.
     bool HandleOperationalClosure();
     /// Hands the rules' clock to the sky.
@@ -213,6 +215,8 @@ private:
     void ResetDayConcerns(bool keepDeliveryAlerts);
     void Greet();
     void RecordPoses();
+    /// The store of `SavePath`, kept while the path stays, so that it knows the file that it read or wrote last.
+    SaveStore& Store();
 
     engine::Application* application_ = nullptr;
     std::unique_ptr<Shell> shell_;
@@ -223,6 +227,7 @@ private:
     engine::Handle<GameAudio> audio_;
     std::unique_ptr<Concerns> concerns_;
     engine::Handle<OnlinePlay> online_;
+    std::unique_ptr<SaveStore> store_;
 
     Startup startup_ = Startup::Loading;
     SessionFlags session_;

@@ -5,6 +5,7 @@
 #include "online/OnlinePlay.h"
 #include "region/FacilityLayout.h"
 #include "tablet/Screens.h"
+#include "text/PlayerTextFrontEnd.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
 
@@ -24,11 +25,15 @@ void GameController::Begin(bool resume) {
 
     std::optional<LoadedGame> loaded;
     if (resume) {
-        loaded = SaveStore(SavePath()).Load();
-        if (!loaded) {
+        LoadOutcome outcome = Store().Load();
+        if (outcome.unreadable) {
+            return UI().Toast("Simpanan belum bisa dibaca dari penyimpanan perangkat. Coba lagi sebentar lagi.");
+        }
+        if (!outcome.game) {
             return UI().Toast(
                 "Permainan dan salinan cadangannya tidak bisa dibuka. Pilih Permainan baru di menu awal.");
         }
+        loaded = std::move(outcome.game);
     }
     recoveredBackup_ = loaded && loaded->recoveredBackup;
     World().SyncFoodProtests(nullptr);
@@ -47,6 +52,8 @@ void GameController::Begin(bool resume) {
     UI().Refresh();
     Greet();
     Save();
+    // The report says whether the game is saved, so it follows the save.
+    if (State().dayClosed && !Sim().OperationalClosure()) ShowReport(UI());
     if (!resume && Sim().OnboardingActive()) ShowOnboardingHelp(UI());
 }
 
@@ -93,8 +100,7 @@ void GameController::ResetDayConcerns(bool keepDeliveryAlerts) {
 }
 
 void GameController::Greet() {
-    if (HandleOperationalClosure()) return;
-    if (State().dayClosed) return ShowReport(UI());
+    if (HandleOperationalClosure() || State().dayClosed) return;
     UI().Toast(recoveredBackup_ ? "Permainan dipulihkan dari simpanan cadangan terakhir."
                                 : "Selamat datang di Sukarasa! Pilih menu di tablet, lalu beli bahan di Kopdes.");
 }
@@ -173,6 +179,14 @@ void GameController::ReturnToMenu() {
     Baton().ResetSecurityGameplay();
     ConditionAlerts().ResetEnvironmentAlerts();
     DeadlineAlerts().ResetDeliveryAlerts(true);
+}
+
+bool GameController::MayClose() {
+    if (!Started()) return true;
+    Save();
+    if (!saveError_) return true;
+    UI().Toast(PlayerText::FrontEnd::SaveFailed);
+    return false;
 }
 
 void GameController::ResumeGameplay() {

@@ -27,6 +27,11 @@ bool GameController::HasSave() const {
     return SaveStore(SavePath()).Exists();
 }
 
+SaveStore& GameController::Store() {
+    if (!store_ || store_->Path() != SavePath()) store_ = std::make_unique<SaveStore>(SavePath());
+    return *store_;
+}
+
 void GameController::Save() {
     if (!Started() || OnlineKitchen() || OnlineVisiting()) return;
     Sim().UpdateOnboarding();
@@ -35,7 +40,7 @@ void GameController::Save() {
         World().SyncSupplies(Sim());
         SyncServiceEnvironmentClock();
         RecordPoses();
-        SaveStore(SavePath()).Write(State(), recoveredBackup_);
+        Store().Write(State(), recoveredBackup_);
         recoveredBackup_ = false;
         saveError_ = false;
     } catch (const std::exception& failure) {

@@ -1,5 +1,9 @@
 #include "control/SaveStore.h"
 
+#include <chrono>
+#include <system_error>
+#include <thread>
+
 #include "core/Files.h"
 #include "core/Log.h"
 #include "rules/SaveCheck.h"
@@ -7,8 +11,12 @@
 namespace lumora {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr auto InvalidSave = "Save tidak sesuai versi atau isinya tidak lengkap.";
 constexpr auto InvalidBackup = "Backup tidak valid.";
+/// A flaky card or a passing lock often gives the file up at the next try.
+constexpr int ReadAttempts = 3;
 
 GameState ReadChecked(std::string_view text, const char* rejection) {
     GameState state = ReadGameState(text);
@@ -16,50 +24,131 @@ GameState ReadChecked(std::string_view text, const char* rejection) {
     return state;
 }
 
+bool Passes(std::string_view text) {
+    try {
+        ReadChecked(text, InvalidSave);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The bytes of a file that may be a save, or none when there is no file. Throws `UnfitFile` for what cannot be a save,
+/// and `std::system_error` when the disk refuses it every time.
+std::optional<std::string> ReadSaveFile(const fs::path& path) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return ReadFile(path, SaveStore::SizeLimit);
+        } catch (const std::system_error& failure) {
+            if (failure.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+            if (attempt == ReadAttempts) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+/// One file read as a save.
+struct Reading {
+    enum class Verdict { Sound, Missing, Damaged, Unreadable } verdict = Verdict::Sound;
+    std::string bytes;
+    GameState state;
+    std::string failure;
+};
+
+Reading Read(const fs::path& path, const char* rejection) {
+    using enum Reading::Verdict;
+    Reading reading;
+    try {
+        std::optional<std::string> bytes = ReadSaveFile(path);
+        if (!bytes)
+            return {.verdict = Missing, .failure = "cannot open " + path.string() + ": No such file or directory"};
+        reading.state = ReadChecked(*bytes, rejection);
+        reading.bytes = std::move(*bytes);
+    } catch (const UnfitFile&) {
+        return {.verdict = Damaged, .failure = rejection};
+    } catch (const std::system_error& failure) {
+        return {.verdict = Unreadable, .failure = failure.what()};
+    } catch (const std::exception& failure) {
+        return {.verdict = Damaged, .failure = failure.what()};
+    }
+    return reading;
+}
+
 }  // namespace
 
-std::filesystem::path SaveStore::BackupPath() const {
+fs::path SaveStore::BackupPath() const {
     return WithSuffix(path_, ".bak");
+}
+
+fs::path SaveStore::TemporaryPath() const {
+    return WithSuffix(path_, ".tmp");
+}
+
+fs::path SaveStore::RejectedPath() const {
+    return WithSuffix(path_, ".rejected");
 }
 
 bool SaveStore::Exists() const {
     return FileExists(path_) || FileExists(BackupPath());
 }
 
-std::optional<LoadedGame> SaveStore::Load() const {
-    try {
-        return LoadedGame{ReadChecked(ReadFile(path_), InvalidSave)};
-    } catch (const std::exception& failure) {
-        Log::Warning("Save tidak bisa dimuat: {}", failure.what());
+LoadOutcome SaveStore::Load() {
+    using enum Reading::Verdict;
+    Reading main = Read(path_, InvalidSave);
+    if (main.verdict == Sound) {
+        known_ = std::move(main.bytes);
+        return {LoadedGame{std::move(main.state)}};
     }
-    try {
-        return LoadedGame{ReadChecked(ReadFile(BackupPath()), InvalidBackup), true};
-    } catch (const std::exception& failure) {
-        Log::Warning("Backup tidak dapat dimuat: {}", failure.what());
+    Log::Warning("Save tidak bisa dimuat: {}", main.failure);
+    if (main.verdict == Unreadable) return {.unreadable = true};
+
+    if (Reading next = Read(TemporaryPath(), InvalidSave); next.verdict == Sound) {
+        if (main.verdict == Missing) {
+            // Puts it where the next save expects the last one, before that save writes its own temporary file.
+            try {
+                MoveFile(TemporaryPath(), path_);
+                known_ = std::move(next.bytes);
+            } catch (const std::system_error& failure) {
+                Log::Warning("Save tidak bisa dipindahkan: {}", failure.what());
+            }
+        }
+        return {LoadedGame{std::move(next.state)}};
     }
-    return std::nullopt;
+
+    Reading backup = Read(BackupPath(), InvalidBackup);
+    if (backup.verdict == Sound) return {LoadedGame{std::move(backup.state), true}};
+    Log::Warning("Backup tidak dapat dimuat: {}", backup.failure);
+    return {.unreadable = backup.verdict == Unreadable};
 }
 
-void SaveStore::Write(const GameState& state, bool keepBackup) const {
+void SaveStore::Write(const GameState& state, bool keepBackup) {
     // The text is what the next start will judge, so it is the text that is checked.
-    const std::string text = WriteGameState(state, JsonStyle::Indented);
+    std::string text = WriteGameState(state, JsonStyle::Indented);
     ReadChecked(text, InvalidSave);
 
-    const std::filesystem::path next = WithSuffix(path_, ".tmp");
-    std::filesystem::create_directories(path_.parent_path());
-    WriteFile(next, text);
-    if (FileExists(path_)) {
-        MoveFile(path_, !keepBackup && MainFileLoads() ? BackupPath() : WithSuffix(path_, ".rejected"));
-    }
-    MoveFile(next, path_);
-}
-
-bool SaveStore::MainFileLoads() const {
+    // What lies at the file's place decides what becomes of it. A file that the disk will not give up stops the save
+    // before anything is written, since it may well be sound.
+    std::optional<std::string> current;
+    bool damaged = false;
     try {
-        return ValidSave(ReadGameState(ReadFile(path_)));
-    } catch (const std::exception&) {
-        return false;
+        current = ReadSaveFile(path_);
+        damaged = current && current != known_ && !Passes(*current);
+    } catch (const UnfitFile&) {
+        damaged = true;
     }
+
+    fs::create_directories(path_.parent_path());
+    WriteFile(TemporaryPath(), text);
+    if (damaged) {
+        // For the moment until the next step, the temporary file is the newest whole save, and loading knows that.
+        MoveFile(path_, RejectedPath());
+    } else if (current && !keepBackup) {
+        // The file stays in place until the new one replaces it; the backup gets a copy.
+        fs::remove(BackupPath());
+        WriteFile(BackupPath(), *current);
+    }
+    MoveFile(TemporaryPath(), path_);
+    known_ = std::move(text);
 }
 
 }  // namespace lumora

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "rules/GameState.h"
 
@@ -12,30 +14,46 @@ struct LoadedGame {
     bool recoveredBackup = false;
 };
 
-/// One saved game on disk: the file, the save before it as ".bak", and as ".rejected" a file that would not load.
+/// What came of loading: a game, or why there is none.
+struct LoadOutcome {
+    std::optional<LoadedGame> game;
+    /// The disk would not give a file up, so neither was judged and both are as they were.
+    bool unreadable = false;
+};
+
+/// One saved game on disk: the file, the save before it as ".bak", the next one as ".tmp" while it is written, and as
+/// ".rejected" a file that would not load.
 ///
-/// At every instant of a save, the file or its backup is whole and passes `ValidSave`; nothing else is ever written to
-/// either.
+/// The file stays in place while a save runs, and only a whole one that passes `ValidSave` ever takes its place; the
+/// backup only ever receives a copy of such a file. Of these, only a file that did not pass is ever set aside.
 class SaveStore {
 public:
+    /// The largest file read as a save. A played game saves 3 to 9 KB, and one with all five meal lists full at their
+    /// smallest limit and a full staff 170 KB; anything beyond this is not a save of ours.
+    static constexpr std::size_t SizeLimit = 8 << 20;
+
     explicit SaveStore(std::filesystem::path path) : path_(std::move(path)) {}
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path BackupPath() const;
+    std::filesystem::path TemporaryPath() const;
+    std::filesystem::path RejectedPath() const;
     /// The file or its backup is there, sound or not.
     bool Exists() const;
 
-    /// The file's game, else the backup's. Each one that fails logs a warning.
-    std::optional<LoadedGame> Load() const;
+    /// The file's game; else, when the file is missing or damaged, that of a whole temporary file, which a save cut
+    /// off just before its last step leaves; else the backup's. Each file that fails logs a warning. A read that the
+    /// disk refuses is tried again; when it still fails, nothing is loaded and nothing is set aside.
+    LoadOutcome Load();
 
     /// Throws when the state is not valid or the disk refuses. `keepBackup` is for the first save of a game that was
     /// recovered from the backup.
-    void Write(const GameState& state, bool keepBackup = false) const;
+    void Write(const GameState& state, bool keepBackup = false);
 
 private:
-    bool MainFileLoads() const;
-
     std::filesystem::path path_;
+    /// The bytes of the file as this store last read or wrote them, which need no second check.
+    std::optional<std::string> known_;
 };
 
 }  // namespace lumora

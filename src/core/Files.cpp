@@ -1,10 +1,12 @@
 #include "core/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumora {
@@ -12,52 +14,79 @@ namespace {
 
 namespace fs = std::filesystem;
 
+FileFaults& Faults() {
+    static FileFaults faults;
+    return faults;
+}
+
+/// Sets errno to the injected error of `call`, if there is one.
+bool Faulted(std::string_view call, const fs::path& path) {
+    const int error = Faults() ? Faults()(call, path) : 0;
+    if (error != 0) errno = error;
+    return error != 0;
+}
+
+[[noreturn]] void Fail(const char* verb, const fs::path& path) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), std::string("cannot ") + verb + " " + path.string());
+}
+
+/// Repeats a system call that a signal interrupted.
+template <class Call>
+std::invoke_result_t<Call> Checked(const char* verb, const fs::path& path, Call call) {
+    while (true) {
+        if (Faulted(verb, path)) Fail(verb, path);
+        if (const auto result = call(); result >= 0) return result;
+        if (errno != EINTR) Fail(verb, path);
+    }
+}
+
 class OpenFile {
 public:
+    /// Never blocks in `open`, so a FIFO without a writer cannot hold the game up.
     OpenFile(fs::path path, int flags) : path_(std::move(path)) {
-        descriptor_ = Checked("open", [&] { return ::open(path_.c_str(), flags | O_CLOEXEC, 0666); });
+        descriptor_ =
+            Checked("open", path_, [&] { return ::open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666); });
     }
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() {
         if (descriptor_ >= 0) ::close(descriptor_);
     }
 
-    std::string ReadAll() {
+    struct stat Status() const {
+        struct stat status {};
+        Checked("read", path_, [&] { return ::fstat(descriptor_, &status); });
+        return status;
+    }
+
+    std::string ReadAll(std::size_t limit) {
         std::string bytes;
         char block[1 << 16];
-        while (const auto count = Checked("read", [&] { return ::read(descriptor_, block, sizeof block); })) {
+        while (const auto count = Checked("read", path_, [&] { return ::read(descriptor_, block, sizeof block); })) {
             bytes.append(block, count);
+            if (bytes.size() > limit) throw UnfitFile(path_.string() + " is larger than " + std::to_string(limit));
         }
         return bytes;
     }
 
     void WriteAll(std::string_view bytes) {
         while (!bytes.empty()) {
-            bytes.remove_prefix(Checked("write", [&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
+            bytes.remove_prefix(
+                Checked("write", path_, [&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
         }
     }
 
     void SyncAndClose() {
         // Some file systems have nothing to flush for a folder and say so with EINVAL.
-        Checked("flush", [&] { return ::fsync(descriptor_) == 0 || errno == EINVAL ? 0 : -1; });
-        if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) Fail("close");
+        Checked("flush", path_, [&] { return ::fsync(descriptor_) == 0 || errno == EINVAL ? 0 : -1; });
+        if (Faulted("close", path_)) {
+            ::close(std::exchange(descriptor_, -1));
+            Fail("close", path_);
+        }
+        if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) Fail("close", path_);
     }
 
 private:
-    /// Repeats a system call that a signal interrupted.
-    template <class Call>
-    std::invoke_result_t<Call> Checked(const char* verb, Call call) const {
-        while (true) {
-            if (const auto result = call(); result >= 0) return result;
-            if (errno != EINTR) Fail(verb);
-        }
-    }
-
-    [[noreturn]] void Fail(const char* verb) const {
-        const int error = errno;
-        throw std::system_error(error, std::generic_category(), std::string("cannot ") + verb + " " + path_.string());
-    }
-
     fs::path path_;
     int descriptor_ = -1;
 };
@@ -65,7 +94,18 @@ private:
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
-    return OpenFile(path, O_RDONLY).ReadAll();
+    return OpenFile(path, O_RDONLY).ReadAll(std::string().max_size());
+}
+
+std::string ReadFile(const fs::path& path, std::size_t limit) {
+    OpenFile file(path, O_RDONLY);
+    const struct stat status = file.Status();
+    if (!S_ISREG(status.st_mode)) throw UnfitFile(path.string() + " is not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        throw UnfitFile(path.string() + " is larger than " + std::to_string(limit));
+    }
+    // The file may still grow while it is read.
+    return file.ReadAll(limit);
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
@@ -75,7 +115,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 void MoveFile(const fs::path& from, const fs::path& to) {
-    fs::rename(from, to);
+    Checked("rename", to, [&] { return std::rename(from.c_str(), to.c_str()); });
     OpenFile(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY).SyncAndClose();
 }
 
@@ -88,6 +128,10 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
 bool FileExists(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+void SetFileFaults(FileFaults faults) {
+    Faults() = std::move(faults);
 }
 
 }  // namespace lumora

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-/// Whole-file reading and durable writing. Every failure throws `std::system_error`.
+/// Whole-file reading and durable writing. Every failure of the disk throws `std::system_error`.
 namespace lumora {
 
+/// What a bounded read refuses before reading a byte: anything but a regular file, or one above its limit.
+struct UnfitFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Never waits for a writer, as opening a FIFO would.
 std::string ReadFile(const std::filesystem::path& path);
+/// Reads only a regular file of at most `limit` bytes, and throws `UnfitFile` for anything else.
+std::string ReadFile(const std::filesystem::path& path, std::size_t limit);
 
 /// Writes in place and returns once the bytes are on the disk. A crash midway leaves a part of the file.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
@@ -25,5 +36,10 @@ inline std::filesystem::path WithSuffix(std::filesystem::path path, std::string_
 
 /// True for a regular file. Never throws.
 bool FileExists(const std::filesystem::path& path);
+
+/// Given a call ("open", "read", "write", "flush", "close" or "rename") and its file, an error number that makes it
+/// fail, or 0. It stands for a failing disk in tests; an empty one, the default, fails nothing.
+using FileFaults = std::function<int(std::string_view call, const std::filesystem::path& path)>;
+void SetFileFaults(FileFaults faults);
 
 }  // namespace lumora

@@ -104,7 +104,11 @@ void ShowSettingsTab(GameUI& ui, SettingsTab tab) {
 
     const Action back = ui.Showing(ShowFrontEndSource);
     navigation.push_back(&ui.UtilityButton(page, Copy::Back, HudActionIcon::Back, {35, 603, 246, 54}, back));
-    ui.Text(page, Copy::SettingsSaved, 15, {307, 616, 584, 28}, Palette::UtilityMuted, Regular, Align::Left);
+    if (ui.Game().App().GetPreferences().Unsaved()) {
+        ui.Text(page, Copy::SettingsNotSaved, 15, {307, 616, 584, 28}, Palette::Orange, Bold, Align::Left);
+    } else {
+        ui.Text(page, Copy::SettingsSaved, 15, {307, 616, 584, 28}, Palette::UtilityMuted, Regular, Align::Left);
+    }
     ui.SetModalBack(back);
     LinkInCycle(navigation, audio ? audioTab : visualTab);
     LinkSideways(visualTab, audioTab);

@@ -64,6 +64,7 @@ inline constexpr auto ScreenControls = "Kontrol layar";
 inline constexpr auto Enabled = "Aktif";
 inline constexpr auto Disabled = "Nonaktif";
 inline constexpr auto SettingsSaved = "Pengaturan tersimpan otomatis.";
+inline constexpr auto SettingsNotSaved = "Pengaturan belum tersimpan. Periksa ruang penyimpanan perangkat.";
 
 // Credits
 inline constexpr auto CreditsTitle = "Kredit";

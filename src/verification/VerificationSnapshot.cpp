@@ -133,6 +133,8 @@ void Verification::Snapshot::Begin() {
     game_.SetEnabled(false);
     application_.SetRunsInBackground(true);
     application_.SetSleepTimeout(engine::ScreenSleep::Never);
+    // What the run sets stays off the player's file, so that a kill at any moment leaves it as it was.
+    application_.GetPreferences().Hold();
     game_.UI().SetScreenControls(true);
 
     engine::Input& input = application_.GetInput();
@@ -213,6 +215,7 @@ void Verification::Snapshot::Restore() {
 
     for (const SavedFile& file : files_) file.Restore();
     engine::Preferences& preferences = application_.GetPreferences();
+    preferences.Release();
     for (const auto& [key, value] : prefs_) {
         if (value) {
             preferences.SetInt(key, *value);

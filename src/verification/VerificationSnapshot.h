@@ -49,7 +49,7 @@ public:
     explicit Snapshot(GameController& game);
 
     /// Keeps the game to the verification save file, stops the controller, which the run now steps, and every input
-    /// device, and turns the on-screen controls on.
+    /// device, and turns the on-screen controls on. The preferences stay in memory until `Restore`.
     void Begin();
     /// Throws when one of the player's save files is no longer as it was.
     void RequireNormalUnchanged() const;

@@ -10,9 +10,11 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
+#include "support/DiskFaults.h"
 #include "support/LogCapture.h"
 #include "support/game/TestGame.h"
 #include "support/rules/Kitchens.h"
+#include "tablet/FrontEnd.h"
 
 namespace lumora {
 namespace {
@@ -22,7 +24,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 GameState Saved(const test::TestGame& play) {
-    return SaveStore(play.Game().SavePath()).Load().value().state;
+    return SaveStore(play.Game().SavePath()).Load().game.value().state;
 }
 
 TEST(Startup, AFailedStepOffersARetryAndTheGroundMaterialAloneIsEnough) {
@@ -123,6 +125,48 @@ TEST(GameFlow, AFailedSaveRefusesLeavingAndADamagedOneResumesFromTheBackup) {
     play.Game().Begin(true);
     EXPECT_THAT(play.Notice(), StartsWith("Permainan dipulihkan"));
     EXPECT_EQ(ReadFile(WithSuffix(play.Game().SavePath(), ".bak")), backup);
+}
+
+TEST(GameFlow, ASaveThatTheDiskWillNotGiveUpStaysAndWhatIsSaidOfSavingIsTrue) {
+    test::TestGame play;
+    play.NewGame();
+    play.Game().ReturnToMenu();
+    const std::filesystem::path save = play.Game().SavePath();
+    const std::string saved = ReadFile(save);
+    {
+        test::DiskFaults disk;
+        disk.Fail(save.filename(), "open", EIO);
+        play.Game().Begin(true);
+    }
+    EXPECT_FALSE(play.Game().Started());
+    EXPECT_EQ(play.Notice(), "Simpanan belum bisa dibaca dari penyimpanan perangkat. Coba lagi sebentar lagi.");
+    EXPECT_EQ(ReadFile(save), saved);
+    EXPECT_FALSE(std::filesystem::exists(WithSuffix(save, ".rejected")));
+
+    // A full disk from here on.
+    SaveStore(save).Write(GameAfterFirstDay());
+    std::filesystem::create_directory(WithSuffix(save, ".tmp"));
+    std::filesystem::create_directory(play.DataFolder() / "preferences.json.tmp");
+    play.Game().Begin(true);
+    EXPECT_TRUE(play.Shows("Permainan belum tersimpan"));
+    EXPECT_FALSE(play.Shows("Permainan tersimpan"));
+
+    ShowSettings(play.UI());
+    EXPECT_TRUE(play.Shows("Pengaturan tersimpan otomatis."));
+    play.Game().SetShadows(!play.Game().ShadowsEnabled());
+    ShowSettings(play.UI());
+    EXPECT_TRUE(play.Shows("Pengaturan belum tersimpan."));
+    EXPECT_FALSE(play.Shows("Pengaturan tersimpan otomatis."));
+
+    play.App().RequestClose();
+    play.Step();
+    EXPECT_FALSE(play.App().ExitCode()) << "closing the window is refused as \"Keluar\" is";
+    EXPECT_EQ(play.Notice(), "Belum bisa menyimpan. Coba lagi sebelum keluar.");
+
+    test::LogCapture log;
+    play.App().Quit();
+    play.Step();
+    EXPECT_THAT(log.warnings, testing::Contains(StartsWith("Keluar tanpa menyimpan: hari 1 ")));
 }
 
 TEST(GameFlow, AnOwnerPastTheEdgeIsSavedAtTheEdgeRatherThanNotAtAll) {

@@ -296,7 +296,7 @@ TEST(Monkey, SeveralDaysOfRandomInputEndWithoutErrorsOrGrowthAndWithAValidSave) 
     // Losing the focus saves.
     play.App().SetFocused(false);
     play.Step();
-    const std::optional<LoadedGame> saved = SaveStore(play.Game().SavePath()).Load();
+    const std::optional<LoadedGame> saved = SaveStore(play.Game().SavePath()).Load().game;
     ASSERT_TRUE(saved) << "seed " << seed;
     EXPECT_TRUE(ValidSave(saved->state)) << "seed " << seed;
     EXPECT_FALSE(saved->recoveredBackup);

@@ -1,13 +1,21 @@
 #include "control/SaveStore.h"
 
+#include <cerrno>
 #include <csignal>
 
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/Files.h"
+#include "rules/SaveCheck.h"
+#include "support/DiskFaults.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/rules/Kitchens.h"
@@ -25,6 +33,16 @@ protected:
     }
     std::int64_t CashIn(const char* suffix) const {
         return ReadGameState(ReadFile(WithSuffix(store.Path(), suffix))).cash;
+    }
+    /// Every file of the save by its suffix, with its bytes, read past any failing disk.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            std::ostringstream bytes;
+            bytes << std::ifstream(entry.path()).rdbuf();
+            files[entry.path().filename().string().substr(std::string_view("save.json").size())] = bytes.str();
+        }
+        return files;
     }
 
     test::TempFolder folder;
@@ -48,7 +66,7 @@ TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndNeverBecomesTheBackup) {
         store.Write(Game(2));
         WriteFile(store.Path(), "{\"version\": 1, \"da");
 
-        const auto loaded = store.Load();
+        const auto loaded = store.Load().game;
         ASSERT_TRUE(loaded && loaded->recoveredBackup);
         EXPECT_EQ(loaded->state.cash, 1);
 
@@ -63,7 +81,7 @@ TEST_F(SaveStoreTest, BothFailuresAreLogged) {
     WriteFile(store.Path(), "{}");
     WriteFile(store.BackupPath(), "{}");
     test::LogCapture log;
-    EXPECT_FALSE(store.Load());
+    EXPECT_FALSE(store.Load().game);
     EXPECT_EQ(log.warnings,
               (std::vector<std::string>{"Save tidak bisa dimuat: Save tidak sesuai versi atau isinya tidak lengkap.",
                                         "Backup tidak dapat dimuat: Backup tidak valid."}));
@@ -90,18 +108,119 @@ bool KilledAtSystemCall(int nth, const std::function<void()>& work) {
     return true;
 }
 
-TEST_F(SaveStoreTest, AProcessKilledAtAnyStepLosesNoMoreThanThatSave) {
+TEST_F(SaveStoreTest, AProcessKilledAtAnyStepLeavesASoundFileAndNoRestore) {
     const GameState next = Game(3);
     std::set<std::int64_t> survivors;
     for (int nth = 0;; ++nth) {
         store.Write(Game(1));
         store.Write(Game(2));
-        if (!KilledAtSystemCall(nth, [&] { store.Write(next); })) break;
-        const auto loaded = store.Load();
+        if (!KilledAtSystemCall(nth, [&] { SaveStore(store.Path()).Write(next); })) break;
+        EXPECT_TRUE(ValidSave(ReadGameState(ReadFile(store.Path())))) << "killed at " << nth;
+        const auto loaded = SaveStore(store.Path()).Load().game;
         ASSERT_TRUE(loaded) << "killed at " << nth;
+        EXPECT_FALSE(loaded->recoveredBackup) << "killed at " << nth;
         survivors.insert(loaded->state.cash);
     }
     EXPECT_EQ(survivors, (std::set<std::int64_t>{2, 3}));
+}
+
+TEST_F(SaveStoreTest, WithoutTheFileAWholeTemporaryFileComesBeforeTheBackup) {
+    struct Case {
+        const char* temporary;
+        std::int64_t cash;
+        bool recovered;
+    };
+    const std::string whole = WriteGameState(Game(3), JsonStyle::Indented);
+    for (const Case& test : {Case{whole.c_str(), 3, false}, Case{"{\"version\": 1, \"da", 1, true}}) {
+        store.Write(Game(1));
+        store.Write(Game(2));
+        std::filesystem::remove(store.Path());
+        WriteFile(store.TemporaryPath(), test.temporary);
+
+        const auto loaded = SaveStore(store.Path()).Load().game;
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->state.cash, test.cash);
+        EXPECT_EQ(loaded->recoveredBackup, test.recovered);
+        if (!test.recovered) {
+            EXPECT_EQ(CashIn(""), 3) << "the whole temporary file is the save again";
+        }
+        std::filesystem::remove(store.TemporaryPath());
+    }
+}
+
+TEST_F(SaveStoreTest, AReadThatTheDiskRefusesIsTriedAgainAndNeverTakenForADamagedFile) {
+    struct Case {
+        const char* call;
+        int error;
+        int times;
+        bool loads;
+    };
+    for (const Case& test :
+         {Case{"open", EIO, 1, true}, Case{"read", EACCES, 2, true},
+          Case{"open", EACCES, test::DiskFaults::Always, false}, Case{"read", EIO, test::DiskFaults::Always, false}}) {
+        const std::string label = std::string(test.call) + " " + std::to_string(test.times);
+        store.Write(Game(1));
+        store.Write(Game(2));
+        const auto before = Files();
+        {
+            test::DiskFaults disk;
+            disk.Fail("save.json", test.call, test.error, test.times);
+            test::LogCapture log;
+            SaveStore fresh(store.Path());
+            const LoadOutcome outcome = fresh.Load();
+            EXPECT_EQ(Files(), before) << label;
+            if (test.loads) {
+                ASSERT_TRUE(outcome.game) << label;
+                EXPECT_EQ(outcome.game->state.cash, 2) << label;
+                EXPECT_FALSE(outcome.game->recoveredBackup) << label;
+                EXPECT_TRUE(log.warnings.empty()) << label;
+            } else {
+                EXPECT_FALSE(outcome.game) << label;
+                EXPECT_TRUE(outcome.unreadable) << label;
+                ASSERT_EQ(log.warnings.size(), 1u) << label;
+                EXPECT_THAT(log.warnings[0], testing::StartsWith("Save tidak bisa dimuat: cannot ")) << label;
+            }
+
+            // Saving reads the file too, to keep it as the backup.
+            if (test.loads) {
+                SaveStore(store.Path()).Write(Game(3));
+                EXPECT_EQ(CashIn(".bak"), 2) << label;
+            } else {
+                EXPECT_THROW(SaveStore(store.Path()).Write(Game(3)), std::system_error) << label;
+                EXPECT_EQ(Files(), before) << label;
+            }
+        }
+        std::filesystem::remove(store.Path());
+    }
+}
+
+TEST_F(SaveStoreTest, OnlyARegularFileOfASaveSizeIsReadAsASave) {
+    std::string oversized = WriteGameState(Game(3), JsonStyle::Indented);
+    oversized.resize(SaveStore::SizeLimit + 1, ' ');
+    ASSERT_TRUE(ValidSave(ReadGameState(oversized)));
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(store.Path().c_str(), 0600), 0); }},
+        {"folder", [&] { std::filesystem::create_directory(store.Path()); }},
+        {"oversized", [&] { WriteFile(store.Path(), oversized); }},
+    };
+    for (const auto& [name, place] : cases) {
+        store.Write(Game(1));
+        store.Write(Game(1));
+        std::filesystem::remove(store.Path());
+        place();
+        test::LogCapture log;
+        SaveStore fresh(store.Path());
+        const auto loaded = fresh.Load().game;
+        ASSERT_TRUE(loaded && loaded->recoveredBackup) << name;
+        EXPECT_EQ(log.warnings.front(), "Save tidak bisa dimuat: Save tidak sesuai versi atau isinya tidak lengkap.")
+            << name;
+
+        fresh.Write(Game(4), true);
+        EXPECT_EQ(CashIn(""), 4) << name;
+        EXPECT_EQ(CashIn(".bak"), 1) << name;
+        EXPECT_TRUE(std::filesystem::exists(store.RejectedPath())) << name;
+        std::filesystem::remove_all(store.RejectedPath());
+    }
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ TEST_F(ScriptedRun, TheSnapshotPutsBackTheSavesTheirTimesThePreferenceAndTheDevi
     Verification::Snapshot snapshot(play.Game());
     snapshot.Begin();
     EXPECT_TRUE(play.UI().ScreenControlsEnabled());
+    const auto onDisk = [&] { return engine::Preferences(play.DataFolder() / "preferences.json"); };
+    EXPECT_FALSE(onDisk().Has("ScreenControls")) << "a kill from here on leaves the player's preferences alone";
     EXPECT_FALSE(play.Game().Enabled());
     EXPECT_TRUE(std::ranges::none_of(input.Devices(), &engine::InputDevice::enabled));
     input.RemoveDevice(unplugged);
@@ -127,6 +129,7 @@ TEST_F(ScriptedRun, TheSnapshotPutsBackTheSavesTheirTimesThePreferenceAndTheDevi
     EXPECT_FALSE(FileExists(Saved("lumora-verification.json")));
     EXPECT_FALSE(FileExists(Saved("lumora-save-v1.json.tmp")));
     EXPECT_FALSE(play.App().GetPreferences().Has("ScreenControls"));
+    EXPECT_FALSE(onDisk().Has("ScreenControls"));
     // With a window there are the real keyboard and mouse as well; every device still there is back on.
     EXPECT_TRUE(std::ranges::all_of(input.Devices(), &engine::InputDevice::enabled));
     EXPECT_TRUE(

@@ -90,6 +90,7 @@ void Application::PollWindow() {
     for (const WindowEvent event : window_->Poll()) {
         switch (event) {
             case WindowEvent::Closed: Quit(); break;
+            case WindowEvent::CloseRequested: RequestClose(); break;
             case WindowEvent::FocusGained: SetFocused(true); break;
             case WindowEvent::FocusLost: SetFocused(false); break;
             case WindowEvent::Suspended: SetPaused(true); break;
@@ -132,6 +133,10 @@ void Application::FinishFrame() {
     } else if (std::exchange(reloadWanted_, false)) {
         LoadScene();
     }
+}
+
+void Application::RequestClose() {
+    if (!closeGuard_ || closeGuard_()) Quit();
 }
 
 void Application::Quit(int exitCode) {

@@ -91,6 +91,11 @@ public:
     Signal<bool> PauseChanged;
     /// Raised once, while the scene still stands. It cannot be refused.
     Signal<> Quitting;
+    /// Asked when the player closes the window; false keeps the application running. A quit from the system, such as
+    /// SIGTERM, does not ask.
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+    /// What the window's close button calls, and a test in its place.
+    void RequestClose();
 
     bool Focused() const { return focused_; }
     /// Focused and not paused.
@@ -170,6 +175,7 @@ private:
     bool verticalSync_ = false;
     bool quit_ = false;
     bool reloadWanted_ = false;
+    std::function<bool()> closeGuard_;
     bool focused_ = true;
     bool paused_ = false;
     bool runsInBackground_ = false;

@@ -57,16 +57,29 @@ void Preferences::Remove(std::string_view key) {
 }
 
 bool Preferences::Save() {
-    if (!changed_) return true;
+    if (!changed_ || held_) return true;
     try {
         std::filesystem::create_directories(file_.parent_path());
         ReplaceFile(file_, values_.ToString(JsonStyle::Indented));
     } catch (const std::system_error& failure) {
         Log::Warning("The preferences were not saved: {}", failure.what());
+        failed_ = true;
         return false;
     }
     changed_ = false;
+    failed_ = false;
     return true;
+}
+
+void Preferences::Hold() {
+    if (!held_) held_ = Held{values_, changed_};
+}
+
+void Preferences::Release() {
+    if (!held_) return;
+    values_ = std::move(held_->values);
+    changed_ = held_->changed;
+    held_.reset();
 }
 
 }  // namespace lumora::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,13 @@ public:
 
     /// Writes the file durably if anything changed. False, with a warning, when that failed.
     bool Save();
+    /// The last write failed, and what changed since is not on the disk.
+    bool Unsaved() const { return failed_ && changed_; }
+
+    /// From here on changes stay in memory and the file is left as it is, until `Release`, which takes the settings
+    /// back to what they were here. A run that must leave the player's settings alone plays within this.
+    void Hold();
+    void Release();
 
 private:
     void Set(std::string_view key, Json value);
@@ -33,6 +41,12 @@ private:
     std::filesystem::path file_;
     Json values_ = Json::Object{};
     bool changed_ = false;
+    bool failed_ = false;
+    struct Held {
+        Json values;
+        bool changed;
+    };
+    std::optional<Held> held_;
 };
 
 }  // namespace lumora::engine

@@ -59,6 +59,8 @@ struct Library {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Closing the window is a request that the game may refuse; only signals make SDL_QUIT.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             if (narrowed) throw std::runtime_error("No display is available");
             Fail("No display is available");
@@ -79,6 +81,7 @@ std::optional<WindowEvent> Classify(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return WindowEvent::FocusGained;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return WindowEvent::FocusLost;
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return WindowEvent::CloseRequested;
     }
     return std::nullopt;
 }

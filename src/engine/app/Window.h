@@ -10,7 +10,9 @@ namespace lumora::engine {
 
 class Input;
 
-enum class WindowEvent { Closed, FocusGained, FocusLost, Suspended, Resumed };
+/// `Closed` is the system's quit (SIGINT, SIGTERM, the phone ending the application); `CloseRequested` the player's
+/// click on the window's close button.
+enum class WindowEvent { Closed, CloseRequested, FocusGained, FocusLost, Suspended, Resumed };
 
 /// The one window, resizable, with its OpenGL ES 3.0 context current. On a phone it stays in landscape.
 class Window {

@@ -44,6 +44,27 @@ TEST_F(ApplicationTest, SigtermIsAnOrdinaryQuitWhileTheSceneStands) {
     EXPECT_EQ(notices, 1);
 }
 
+TEST_F(ApplicationTest, ClosingTheWindowAsksFirstAndSigtermDoesNot) {
+    Application application(Settings(true), build);
+    int asked = 0;
+    application.SetCloseGuard([&] { return ++asked > 1; });
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    for (const int expected : {1, 2}) {
+        ASSERT_EQ(SDL_PushEvent(&close), 1);
+        application.Frame(0.01f);
+        EXPECT_EQ(asked, expected);
+    }
+    EXPECT_EQ(application.ExitCode(), 0);
+
+    Application again(Settings(true), build);
+    again.SetCloseGuard([&] { return ++asked, false; });
+    std::raise(SIGTERM);
+    EXPECT_EQ(again.Run(), 0);
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(ApplicationTest, TheWindowHidesAndHoldsTheCursorWhenTold) {
     Application application(Settings(true), build);
     application.SetCursorVisible(false);
