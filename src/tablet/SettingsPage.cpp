@@ -1,5 +1,6 @@
 #include "audio/AudioSettingsPage.h"
 #include "control/GameController.h"
+#include "engine/app/Application.h"
 #include "tablet/FrontEnd.h"
 #include "text/PlayerTextFrontEnd.h"
 #include "ui/GameUI.h"
