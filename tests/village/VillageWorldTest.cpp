@@ -38,9 +38,12 @@ void ExpectSoundLots(const WorldSite& site) {
         }
         EXPECT_TRUE(site.streets.OnDriveableRoad(plot.roadEntry, 0));
         EXPECT_NE(plot.structure->GetBelow<engine::Collider>(), nullptr);
-        EXPECT_EQ(std::ranges::count_if(
-                      plots, [&](const auto& other) { return DressingOverlap(plot.Outline(), other.Outline(), 0); }),
-                  1);
+        // Roofs reach beyond their walls, so the walls of neighbours keep further apart than two eaves.
+        constexpr float Eaves = 0.5f;
+        EXPECT_EQ(
+            std::ranges::count_if(
+                plots, [&](const auto& other) { return DressingOverlap(plot.Outline(), other.Outline(), 2 * Eaves); }),
+            1);
     }
     EXPECT_EQ(publicLots, 8);
     EXPECT_GT(site.housePlots.size(), 30u);
