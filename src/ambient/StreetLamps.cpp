@@ -6,6 +6,7 @@
 #include "ambient/VillageNightLights.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "text/PlayerTextWorld.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -28,8 +29,12 @@ struct FacilityFixture {
 constexpr FacilityFixture FacilityFixtures[] = {
     {"Lampu pintu RULO", {-15.3f, 3.02f, 4.61f}, 0},
     {"Lampu kemas RULO", {-5.35f, 3.02f, 4.61f}, 0},
-    {"Lampu masuk koperasi", {26.55f, 3.02f, 11.8f}, -8},
 };
+/// Under the front of the terrace canopy, over the parked door leaf by the shop's entrance, in the cooperative's own
+/// frame. The cooperative stands on whichever side of its street has room, so its lamp goes with its lot.
+constexpr FacilityFixture CooperativeFixture{"Lampu masuk koperasi", {-2.45f, 3.02f, -9}, -8};
+/// Where the lamp goes when there is no cooperative lot.
+constexpr Vec3 CooperativeFixtureFallback{26.55f, 3.02f, 11.8f};
 
 /// The faces of a box, each by its four corners as signs of the half size.
 constexpr std::array<std::array<Vec3, 4>, 6> BoxFaces{{
@@ -122,6 +127,14 @@ Sequence StreetLamps::BuildAdditionalNightLightingIncrementally() {
 
     for (const FacilityFixture& fixture : FacilityFixtures) {
         AddFacilityNightFixture(fixture.title, fixture.position, Yaw(fixture.yaw));
+    }
+    const Quat turn = Yaw(CooperativeFixture.yaw);
+    if (const SettlementPlot* shop = site_.plots.FindFacility(PlayerText::WorldCopy::KopdesSign)) {
+        const Vec3 under = shop->center + shop->rotation * WithY(CooperativeFixture.position, 0);
+        AddFacilityNightFixture(CooperativeFixture.title, WithY(under, CooperativeFixture.position.y),
+                                shop->rotation * turn);
+    } else {
+        AddFacilityNightFixture(CooperativeFixture.title, CooperativeFixtureFallback, turn);
     }
 }
 

@@ -82,6 +82,21 @@ TEST_F(NightLighting, StreetLampsStandBesideTheRoadsAndGlowOnlyAtNight) {
     EXPECT_LE(lamps.ExtraStreetLampCount(), 160);
     EXPECT_EQ(lamps.FacilityNightLampCount(), 3);
 
+    // The facility lamps hang over the doors they light: the kitchen's two under its entry canopy, and the
+    // cooperative's under the front of its terrace canopy, by the shop's entrance, wherever the lot went.
+    const SettlementPlot& shop = *village_->site.plots.FindFacility("KOPDES MERAH PUTIH");
+    for (const auto& [title, door] :
+         {std::pair("Lampu pintu RULO", Vec3(-15.3f, 0, 4.61f)), std::pair("Lampu kemas RULO", Vec3(-5.35f, 0, 4.61f)),
+          std::pair("Lampu masuk koperasi", shop.entrance)}) {
+        // The fixture's drawing and the place its light stands share the title; the place has no parts.
+        std::vector<const engine::Node*> anchors = NodesNamed(world.Root(), title);
+        std::erase_if(anchors, [](const engine::Node* node) { return !node->Children().empty(); });
+        ASSERT_EQ(anchors.size(), 1u) << title;
+        const Vec3 lamp = anchors.front()->Position();
+        EXPECT_LT(FlatDistance(lamp, door), 3) << title;
+        EXPECT_NEAR(lamp.y - world.GroundHeight(lamp.x, lamp.z), 2.86f, 0.1f) << title;
+    }
+
     std::vector<Vec3> standing;
     for (const auto& light : lamps.NightStreetLights()) standing.push_back(light->Owner().Position());
     for (const engine::Node* head : NodesNamed(world.Root(), "Lampu jalan tambahan • titik cahaya")) {

@@ -9,6 +9,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/batching/Culling.h"
+#include "engine/render/batching/MeshClusters.h"
+#include "engine/render/batching/Piece.h"
 #include "region/FacilityLayout.h"
 #include "region/WorldMapLayout.h"
 #include "support/LogCapture.h"
@@ -36,9 +39,12 @@ void ExpectSoundLots(const WorldSite& site) {
         }
         EXPECT_TRUE(site.streets.OnDriveableRoad(plot.roadEntry, 0));
         EXPECT_NE(plot.structure->GetBelow<engine::Collider>(), nullptr);
-        EXPECT_EQ(std::ranges::count_if(
-                      plots, [&](const auto& other) { return DressingOverlap(plot.Outline(), other.Outline(), 0); }),
-                  1);
+        // Roofs reach beyond their walls, so the walls of neighbours keep further apart than two eaves.
+        constexpr float Eaves = 0.5f;
+        EXPECT_EQ(
+            std::ranges::count_if(
+                plots, [&](const auto& other) { return DressingOverlap(plot.Outline(), other.Outline(), 2 * Eaves); }),
+            1);
     }
     EXPECT_EQ(publicLots, 8);
     EXPECT_GT(site.housePlots.size(), 30u);
@@ -94,6 +100,88 @@ TEST(VillageWorld, GroundHeightIsTheTopOfTheLandAndRoadColliders) {
     EXPECT_EQ(village.site.ground.GroundHeight(middle), StyledRoad::Height);
     EXPECT_LT(village.site.ground.GroundHeight(middle + Vec3(0, 0, 9)), -2);
     EXPECT_EQ(village.world.Positions().VehicleTravelFraction(middle, {3, 0, 0}, 90), 1);
+}
+
+/// The asphalt that is drawn at one level of detail, in the ground plane.
+class DrawnAsphalt {
+public:
+    void Add(Vec2 a, Vec2 b, Vec2 c) {
+        const auto index = static_cast<std::uint32_t>(triangles_.size());
+        triangles_.push_back({a, b, c});
+        const auto [lowX, lowZ] = CellOf(glm::min(a, glm::min(b, c)));
+        const auto [highX, highZ] = CellOf(glm::max(a, glm::max(b, c)));
+        for (int x = lowX; x <= highX; ++x) {
+            for (int z = lowZ; z <= highZ; ++z) cells_[{x, z}].push_back(index);
+        }
+    }
+
+    bool Covers(Vec2 p) const {
+        const auto cell = cells_.find(CellOf(p));
+        if (cell == cells_.end()) return false;
+        return std::ranges::any_of(cell->second, [&](std::uint32_t index) {
+            const auto& [a, b, c] = triangles_[index];
+            const auto side = [&](Vec2 from, Vec2 to) { return Cross(to - from, p - from); };
+            const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+            return (ab >= -1e-4f && bc >= -1e-4f && ca >= -1e-4f) || (ab <= 1e-4f && bc <= 1e-4f && ca <= 1e-4f);
+        });
+    }
+
+private:
+    static std::pair<int, int> CellOf(Vec2 p) { return {FloorToInt(p.x / 8), FloorToInt(p.y / 8)}; }
+
+    std::vector<std::array<Vec2, 3>> triangles_;
+    std::map<std::pair<int, int>, std::vector<std::uint32_t>> cells_;
+};
+
+TEST(VillageWorld, EveryStreetIsPavedFromEndToEndAtEveryDistance) {
+    test::TestVillage village;
+    std::vector<DrawnAsphalt> drawn(engine::NearDetail + 1);
+    village.world.Root().Visit([&](const Node& node) {
+        const auto* collider = node.Get<engine::Collider>();
+        if (!collider || !village.site.ground.IsRoad(*collider)) return;
+        const auto* renderer = node.Get<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr) << node.Name();
+        engine::MeshClusters clusters(renderer->GetMesh());
+        const auto& positions = renderer->GetMesh()->Data().positions;
+        for (engine::Cluster& cluster : clusters.clusters) {
+            const engine::Piece piece(cluster, renderer->GetMaterial(), node.WorldMatrix());
+            for (int detail = 0; detail <= engine::NearDetail; ++detail) {
+                const engine::Patch* patch = piece.PatchAt(detail);
+                if (!patch) continue;
+                const auto corner = [&](std::size_t i) {
+                    return XZ(TransformPoint(node.WorldMatrix(), positions[patch->vertices[patch->triangles[i]]]));
+                };
+                for (std::size_t i = 0; i + 2 < patch->triangles.size(); i += 3) {
+                    drawn[detail].Add(corner(i), corner(i + 1), corner(i + 2));
+                }
+            }
+        }
+    });
+
+    // The middle and both edges of every street, every half metre, at every distance from which it is wide enough to
+    // be seen.
+    for (int detail = 0; detail <= engine::NearDetail; ++detail) {
+        int missing = 0;
+        for (const StyledRoad& road : village.site.streets.StyledRoads()) {
+            if (detail != engine::NearDetail &&
+                road.width <= engine::SmallestVisibleSpan * engine::DetailPixelSize(detail)) {
+                continue;
+            }
+            const float length = WorldMapLayout::Length(road.path);
+            for (float metres = 0; metres <= length; metres += 0.5f) {
+                Vec3 tangent;
+                const Vec3 middle = WorldMapLayout::Along(road.path, metres, &tangent);
+                for (const float across : {-0.45f, 0.f, 0.45f}) {
+                    const Vec3 point = middle + RightOf(tangent) * (across * road.width);
+                    if (!drawn[detail].Covers(XZ(point)) && missing++ < 5) {
+                        ADD_FAILURE() << "detail " << detail << ", street " << road.index << ", " << metres
+                                      << " m along: " << point.x << ", " << point.z;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(missing, 0) << "detail " << detail;
+    }
 }
 
 TEST(VillageWorld, WaterIsDrawnOutToWhereTheBanksRiseThroughIt) {

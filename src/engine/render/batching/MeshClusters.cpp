@@ -134,11 +134,11 @@ Cluster::Cluster(const MeshData& mesh, int subMesh, std::span<const Face> faces)
     for (const std::uint32_t vertex : full_.vertices) bounds_.Include(mesh.positions[vertex]);
 }
 
-Patch& Cluster::At(float pixelSize) {
+Patch& Cluster::At(float pixelSize, Rim rim) {
     if (!(pixelSize > firstLoss_)) return full_;
     const int exponent = std::ilogb(pixelSize);
-    const auto [entry, added] = coarse_.try_emplace(exponent);
-    if (added) entry->second = Reduce(std::ldexp(1.f, exponent), false);
+    const auto [entry, added] = (rim == Rim::Fixed ? outlined_ : coarse_).try_emplace(exponent);
+    if (added) entry->second = Reduce(std::ldexp(1.f, exponent), false, rim);
     return entry->second;
 }
 
@@ -146,11 +146,11 @@ Patch& Cluster::Rounded(float pixelSize) {
     if (!rounded_ || !(pixelSize > 0)) return full_;
     const int exponent = std::ilogb(pixelSize);
     const auto [entry, added] = roundedOnly_.try_emplace(exponent);
-    if (added) entry->second = Reduce(std::ldexp(1.f, exponent), true);
+    if (added) entry->second = Reduce(std::ldexp(1.f, exponent), true, Rim::Free);
     return entry->second;
 }
 
-Patch Cluster::Reduce(float pixelSize, bool keepAll) const {
+Patch Cluster::Reduce(float pixelSize, bool keepAll, Rim rim) const {
     Triangles kept;
     Triangles rounded;
     bool cut = false;
@@ -162,7 +162,8 @@ Patch Cluster::Reduce(float pixelSize, bool keepAll) const {
         for (int corner = 0; corner < 3; ++corner) list.push_back(full_.vertices[full_.triangles[face * 3 + corner]]);
     }
     // The rim of a cut island must go on meeting its other parts.
-    const Triangles simplified = Simplify(*mesh_, rounded, pixelSize * AllowedError, cut ? Rim::Fixed : Rim::Free);
+    if (cut) rim = Rim::Fixed;
+    const Triangles simplified = Simplify(*mesh_, rounded, pixelSize * AllowedError, rim);
     kept.insert(kept.end(), simplified.begin(), simplified.end());
     return Compact(std::move(kept));
 }

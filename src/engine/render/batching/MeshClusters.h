@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/batching/Simplify.h"
 #include "engine/render/gl/GpuMesh.h"
 
 namespace lumora::engine {
@@ -38,7 +39,8 @@ public:
     const Bounds& LocalBounds() const { return bounds_; }
 
     /// A version that looks right where a pixel covers `pixelSize` of the mesh's units; 0 gives every triangle.
-    Patch& At(float pixelSize);
+    /// With a fixed rim, what stays keeps its outline.
+    Patch& At(float pixelSize, Rim rim = Rim::Free);
     /// Every triangle of its plain parts, and its rounded ones simplified for `pixelSize`: nothing is left out.
     Patch& Rounded(float pixelSize);
 
@@ -49,7 +51,7 @@ private:
     };
 
     /// Leaves out what vanishes at `pixelSize` unless `keepAll`, and simplifies what is rounded.
-    Patch Reduce(float pixelSize, bool keepAll) const;
+    Patch Reduce(float pixelSize, bool keepAll, Rim rim) const;
 
     const MeshData* mesh_;
     int subMesh_;
@@ -59,6 +61,7 @@ private:
     float firstLoss_ = Infinity;        // below this pixel size `full_` is all there is
     bool rounded_ = false;              // it has islands that can be simplified
     std::map<int, Patch> coarse_;       // by the pixel size's binary exponent
+    std::map<int, Patch> outlined_;     // the same, with a fixed rim
     std::map<int, Patch> roundedOnly_;  // the same
 };
 

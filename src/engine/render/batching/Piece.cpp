@@ -34,8 +34,10 @@ Patch* Piece::PatchAt(int detail) const {
     // A lamp at night is noticed long after a stone of its size is not.
     const float pixelSize = DetailPixelSize(material->emissive ? std::max(detail - 1, 0) : detail);
     if (!(vanishesAt > pixelSize)) return nullptr;
-    // A sign keeps all of its letters or none.
-    Patch& patch = cluster->At(material->IsTransparent() ? 0 : pixelSize / largestScale);
+    // A sign keeps all of its letters or none. The ground keeps its outlines: pieces of a road that lost their edges
+    // would open gaps onto the land below.
+    Patch& patch = cluster->At(material->IsTransparent() ? 0 : pixelSize / largestScale,
+                               LiesFlat(*material) ? Rim::Fixed : Rim::Free);
     return patch.triangles.empty() ? nullptr : &patch;
 }
 
