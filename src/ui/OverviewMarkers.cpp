@@ -2,6 +2,7 @@
 
 #include "control/GameController.h"
 #include "engine/render/Camera.h"
+#include "region/DeliveryRegions.h"
 #include "ui/FacilityBadge.h"
 #include "ui/MapPlacement.h"
 #include "ui/MapScreens.h"
@@ -34,7 +35,8 @@ OverviewMarkers::OverviewMarkers(GameUI& ui)
     for (MapLocation& location : WorldMapNavigation::Locations(ui.Game().World().Site())) {
         markers_.push_back(BuildMarker(std::move(location)));
     }
-    occupied_.reserve(2 * markers_.size() + 2);
+    // Room round each place and each card, the owner and the van, and each district's name.
+    occupied_.reserve(2 * markers_.size() + 2 + std::size(DeliveryRegions::Names));
 }
 
 OverviewMarkers::Marker OverviewMarkers::BuildMarker(MapLocation location) {
