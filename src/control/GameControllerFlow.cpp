@@ -127,6 +127,8 @@ void GameController::NextDay() {
     World().Player().SetPosition(FacilityLayout::PlayerSpawn);
     World().Driving().GroundVehicle(World().Van(), FacilityLayout::VanHomeBay, Axis::Forward);
     session_ = {.started = true, .overview = false};
+    // Yesterday's directions started from where the owner and the van no longer are.
+    Navigation().CancelNavigation();
     ResetDayConcerns(false);
 
     SaveAndRefresh();

@@ -16,6 +16,8 @@ namespace {
 constexpr float VanAtTable = 16;
 constexpr float OwnerAtWarehouse = 40;
 constexpr float OwnerAtKitchen = 45;
+/// From the back of the van: about where its cargo can be reached, and not yet at its sides.
+constexpr float AtVanRear = 1.5f;
 
 }  // namespace
 
@@ -70,9 +72,10 @@ void OnboardingGuide::NavigateOnboardingTarget() {
         case OnboardingStage::Cook:
             if (!game_.Sim().CanCook()) return RouteTo("shop");
             [[fallthrough]];
-        case OnboardingStage::Stir: return GuideToOnboardingPoint("cook", "Meja masak RULO");
+        case OnboardingStage::Stir: return GuideToOnboardingPoint("cook", "Meja masak RULO", "meja masak RULO");
         case OnboardingStage::Pack:
-        case OnboardingStage::LoadMeals: return GuideToOnboardingPoint("pack", "Meja pengemasan RULO");
+        case OnboardingStage::LoadMeals:
+            return GuideToOnboardingPoint("pack", "Meja pengemasan RULO", "meja pengemasan RULO");
         case OnboardingStage::Deliver: return GuideToSchool();
         case OnboardingStage::Complete: return;
     }
@@ -85,17 +88,27 @@ void OnboardingGuide::RouteTo(std::string_view id) {
 void OnboardingGuide::GuideToPickup() {
     if (VanAtCooperative()) return GuideToPickupTable();
     if (game_.InVehicle()) return RouteTo("shop");
-    game_.Navigation().DirectOnboardingTarget("van", "Naik truk untuk mengambil belanjaan",
-                                              game_.World().Van().Position());
+    game_.Navigation().DirectOnboardingTarget(
+        {.id = "van", .title = "Naik truk untuk mengambil belanjaan", .place = "truk", .where = [&game = game_] {
+             return game.World().Van().Position();
+         }});
 }
 
 void OnboardingGuide::GuideToPickupTable() {
-    const Vec3 table = game_.World().Supplies().SupplyPickupPosition();
-    game_.Navigation().DirectOnboardingTarget("pickup", "Meja pengambilan Kopdes", table);
+    game_.Navigation().DirectOnboardingTarget(
+        {.id = "pickup",
+         .title = "Meja pengambilan Kopdes",
+         .place = "meja pengambilan Kopdes",
+         .where = [&game = game_] { return game.World().Supplies().SupplyPickupPosition(); }});
 }
 
 void OnboardingGuide::GuideToVanRear(const char* title) {
-    game_.Navigation().DirectOnboardingTarget("van", title, game_.World().Supplies().VehicleSupplyDropPosition());
+    game_.Navigation().DirectOnboardingTarget(
+        {.id = "van",
+         .title = title,
+         .place = "belakang truk",
+         .where = [&game = game_] { return game.World().Supplies().VehicleSupplyDropPosition(); },
+         .arrival = AtVanRear});
 }
 
 void OnboardingGuide::GuideToStorage() {
@@ -118,11 +131,18 @@ void OnboardingGuide::GuideToSchool() {
     }
 }
 
-void OnboardingGuide::GuideToOnboardingPoint(std::string_view id, const char* title) {
+void OnboardingGuide::GuideToOnboardingPoint(std::string_view id, const char* title, const char* place) {
     const InteractionPoint* point = game_.World().Site().points.Find(id);
     if (!point) return;
     if (Distance(game_.World().Player().Position(), point->position) > OwnerAtKitchen) return RouteTo("rulo");
-    game_.Navigation().DirectOnboardingTarget(id, title, point->position);
+    // Indoors a straight line runs through walls: the way goes by the corridor and the room's door.
+    game_.Navigation().DirectOnboardingTarget(
+        {.id = std::string(id),
+         .title = title,
+         .place = place,
+         .where = [at = point->position] { return at; },
+         .way = [station = std::string(id)](
+                    Vec3 from, Vec3 to) { return WorldMapNavigation::KitchenStationRoute(from, station, to); }});
 }
 
 }  // namespace lumora

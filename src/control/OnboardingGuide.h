@@ -30,7 +30,7 @@ private:
     void GuideToVanRear(const char* title);
     void GuideToStorage();
     void GuideToSchool();
-    void GuideToOnboardingPoint(std::string_view id, const char* title);
+    void GuideToOnboardingPoint(std::string_view id, const char* title, const char* place);
 
     GameController& game_;
 };

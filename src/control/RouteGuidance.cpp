@@ -4,6 +4,7 @@
 #include "text/PlayerTextMap.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "world/Footprint.h"
 
 namespace lumora {
 namespace {
@@ -12,6 +13,11 @@ constexpr std::string_view GuideTargetPrefix = "onboarding:";
 constexpr float ReplanDistance = 20;  // metres from where the last plan began
 constexpr float ReplanSeconds = 1;
 constexpr float CornerCutting = 12;  // metres by which a route point may be missed on the way past it
+/// Metres from a corner at which the owner on foot turns to the next one; in the kitchen less, as its doors lie close
+/// before the corridor's corners.
+constexpr float WalkingReach = 2.5f;
+constexpr float IndoorReach = 0.8f;
+constexpr float TargetDrift = 1;  // metres that a guide's place may move before the line to it is drawn again
 
 }  // namespace
 
@@ -19,12 +25,22 @@ bool RouteGuidance::StartNavigation(std::string_view id) {
     if (!game_.Started() || !game_.Sim().ServiceOpen()) return false;
     std::optional<MapLocation> place = WorldMapNavigation::Find(game_.World().Site(), id);
     if (!place) return false;
+    targetWhere_ = {};
+    targetArrival_ = 0;
+    targetWay_ = {};
     Follow(std::move(*place));
     return true;
 }
 
-void RouteGuidance::DirectOnboardingTarget(std::string_view id, std::string title, Vec3 position) {
-    Follow({.id = fmt::format("{}{}", GuideTargetPrefix, id), .title = std::move(title), .position = position});
+void RouteGuidance::DirectOnboardingTarget(GuideTarget target) {
+    const Vec3 position = target.where();
+    targetWhere_ = std::move(target.where);
+    targetArrival_ = target.arrival;
+    targetWay_ = std::move(target.way);
+    Follow({.id = fmt::format("{}{}", GuideTargetPrefix, target.id),
+            .title = std::move(target.title),
+            .label = std::move(target.place),
+            .position = position});
 }
 
 void RouteGuidance::Follow(MapLocation target) {
@@ -37,6 +53,9 @@ void RouteGuidance::Follow(MapLocation target) {
 
 void RouteGuidance::CancelNavigation() {
     target_.reset();
+    targetWhere_ = {};
+    targetArrival_ = 0;
+    targetWay_ = {};
     route_ = {};
     step_ = 0;
     distance_ = 0;
@@ -46,24 +65,30 @@ void RouteGuidance::CancelNavigation() {
 
 void RouteGuidance::PlanNavigation() {
     plannedFrom_ = game_.World().Player().Position();
-    route_ = target_->id.starts_with(GuideTargetPrefix)
-                 ? PlannedRoute{{plannedFrom_, target_->position}}
-                 : WorldMapNavigation::Route(game_.World().Site(), plannedFrom_, *target_);
+    if (!target_->id.starts_with(GuideTargetPrefix)) {
+        route_ = WorldMapNavigation::Route(game_.World().Site(), plannedFrom_, *target_);
+    } else {
+        route_ =
+            targetWay_ ? targetWay_(plannedFrom_, target_->position) : PlannedRoute{{plannedFrom_, target_->position}};
+    }
     step_ = route_.points.size() > 1 ? 1 : 0;
     replanAt_ = game_.Time().elapsed + ReplanSeconds;
     ++revision_;
 }
 
 float RouteGuidance::NavigationArrivalRadius() const {
+    if (targetArrival_ > 0) return targetArrival_;
     return game_.InVehicle() ? 8 : 4;
 }
 
 void RouteGuidance::UpdateNavigation() {
     if (!target_ || !game_.Started()) return;
+    FollowMovingTarget();
     const Vec3 owner = game_.World().Player().Position();
 
     if (FlatDistance(owner, target_->position) <= NavigationArrivalRadius()) {
-        const std::string arrival = PlayerText::MapCopy::Arrived(target_->title);
+        // A guide's place is named apart from its title, which tells what to do there.
+        const std::string arrival = PlayerText::MapCopy::Arrived(targetWhere_ ? target_->label : target_->title);
         CancelNavigation();
         game_.UI().Toast(arrival);
         return game_.Play(GameSound::Success);
@@ -73,10 +98,19 @@ void RouteGuidance::UpdateNavigation() {
     Measure(owner);
 }
 
+void RouteGuidance::FollowMovingTarget() {
+    if (!targetWhere_) return;
+    const Vec3 position = targetWhere_();
+    if (FlatDistance(position, target_->position) <= TargetDrift) return;
+    target_->position = position;
+    PlanNavigation();
+}
+
 bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {
     const Vec3 point = route_.points[step];
     const float distance = FlatDistance(owner, point);
-    if (distance <= (game_.InVehicle() ? 6 : 2.5f)) return true;
+    const bool indoors = DressingOverlap({.center = point}, KitchenFootprint(), 0);
+    if (distance <= (game_.InVehicle() ? 6 : indoors ? IndoorReach : WalkingReach)) return true;
     const Vec3 approach = point - route_.points[step > 0 ? step - 1 : 0];
     return distance <= CornerCutting && Dot(XZ(owner - point), XZ(approach)) >= 0;
 }

@@ -9,6 +9,7 @@
 namespace lumora {
 
 class MapGround;
+class MapLine;
 struct MapLocation;
 
 /// The small north-up map around the owner. Its picture is drawn a few times a second and slides in between.
@@ -25,6 +26,7 @@ private:
         Color color;
         Widget& root;
         Image& disc;
+        MapLine& pin;
     };
 
     /// What a picture shows.
@@ -37,7 +39,8 @@ private:
     };
 
     void BuildCaptions();
-    void AddMarker(const MapLocation& location);
+    MapLine& AddPin(const MapLocation& location);
+    void AddMarker(const MapLocation& location, MapLine& pin);
     void UpdatePicture(Vec3 center, float halfRange, bool due);
     void UpdateMarkers(const MapView& view, float halfRange);
     void ShowScale(int meters, float unitsPerMeter);

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "control/CameraRig.h"
+#include "control/OnboardingGuide.h"
 #include "control/RouteGuidance.h"
 #include "engine/render/Camera.h"
+#include "facilities/SupplyViews.h"
+#include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
+#include "support/rules/Kitchens.h"
 #include "text/PlayerTextMap.h"
 #include "ui/MapScreens.h"
 #include "ui/MapWidgets.h"
@@ -91,6 +95,45 @@ TEST_F(MapViews, MinimapSlidesWithTheOwnerAndItsMarkersOpenTheirPlaces) {
     EXPECT_EQ(UI().ActiveModalTitle(), MapCopy::TownTitle(1));
 }
 
+TEST_F(MapViews, MinimapMarkersLieInTheDirectionOfTheirPlacesAtEitherScale) {
+    const auto check = [&](Vec3 spot) {
+        const float unitsPerMetre = 220 / (2 * (Game().InVehicle() ? 260.f : 160.f));
+        for (const MapLocation& place : WorldMapNavigation::Locations(World().Site())) {
+            const Widget& marker = The("Lokasi peta " + place.id);
+            if (!marker.ActiveSelf()) continue;
+            const Vec2 exact = XZ(place.position - World().Player().Position()) * unitsPerMetre;
+            const Vec2 shown = marker.position;
+            const MapLine& pin = The<MapLine>("Titik lokasi " + place.id);
+            const std::string where =
+                fmt::format("{} from ({}, {}), in the van {}", place.id, spot.x, spot.z, Game().InVehicle());
+            if (Distance(shown, exact) > 1.5f) {
+                ASSERT_TRUE(pin.ActiveSelf()) << where;
+                EXPECT_LT(Distance(pin.from, Vec2(110 + exact.x, 82 - exact.y)), 0.01f) << where;
+            } else {
+                EXPECT_FALSE(pin.ActiveSelf()) << where;
+            }
+            if (Length(exact) < 1) continue;
+            const float bearing = Degrees(std::atan2(shown.y, shown.x) - std::atan2(exact.y, exact.x));
+            // Crowded round the kitchen, a marker may have to turn far aside, but never past the owner.
+            EXPECT_LT(std::abs(std::remainder(bearing, 360.f)), 90) << where;
+        }
+        EXPECT_GE(CountApart("Lokasi peta "), 4u);
+        Photograph(fmt::format("minimap-bearings-{}-{}-{}", spot.x, spot.z, Game().InVehicle() ? "van" : "foot"));
+    };
+    const Vec3 spots[] = {{-2, 0, -1}, {-13, 0, -46}, {-70, 0, 30}, {20, 0, 45}, {-30, 0, 70}, {-2, 0, -30}};
+    for (const Vec3 spot : spots) {
+        Stand(spot, spot + Axis::Forward);
+        Step(2);
+        check(spot);
+    }
+    EnterVan();
+    for (const Vec3 spot : spots) {
+        Park(spot, 0);
+        Step(2);
+        check(spot);
+    }
+}
+
 TEST_F(MapViews, AtlasKeepsCardsApartInEveryTownAndADetailLeadsBackToIt) {
     State().ruloLevel = 2;
     ShowRegionalAtlas(UI(), 0);
@@ -135,6 +178,20 @@ TEST_F(MapViews, OverviewCardsTrackTheirBuildings) {
         const Rect layer = line.ScreenRect();
         const Vec2 foot = Vec2(layer.x, layer.Max().y) + line.from * Vec2(1, -1) * (layer.width / line.Extent().x);
         EXPECT_LT(Distance(foot, Vec2(World().Camera().WorldToScreenPoint(PositionOf("shop") + Vec3(0, 4, 0)))), 1);
+
+        // The cards leave the places, the owner and the van in sight.
+        std::vector<Vec3> inSight{World().Player().Position(), World().Van().Position()};
+        for (const MapLocation& place : WorldMapNavigation::Locations(World().Site())) {
+            inSight.push_back(place.position + Vec3(0, 4, 0));
+        }
+        UI().Root().FindIf<Widget>([&](Widget& card) {
+            if (!card.ActiveInHierarchy() || !card.name.starts_with("OverviewLocation-")) return false;
+            for (const Vec3 point : inSight) {
+                EXPECT_FALSE(card.ScreenRect().Contains(Vec2(World().Camera().WorldToScreenPoint(point))))
+                    << card.name << " at " << size << " covers " << point.x << ", " << point.z;
+            }
+            return false;
+        });
         Photograph(fmt::format("overview-{}", size));
     }
 
@@ -142,6 +199,27 @@ TEST_F(MapViews, OverviewCardsTrackTheirBuildings) {
     ASSERT_TRUE(Press(MapCopy::Navigate));
     EXPECT_TRUE(Game().InControl());
     EXPECT_EQ(Notice(), MapCopy::NavigationReady);
+}
+
+TEST_F(MapViews, EveryDistrictIsNamedInSightBelowTheZoomBar) {
+    const Rect zoomBar = The("Zoom peta").ScreenRect();
+    const Rect screen = World().Camera().ScreenRect();
+    for (int town = 1; town <= 4; ++town) {
+        const std::string name = fmt::format("• LEVEL {}", town);
+        const auto board = std::ranges::find_if(World().Site().kit.MapLabels(), [&](const engine::NodeRef& label) {
+            return label->Name().starts_with("Papan DISTRIK") && label->Name().ends_with(name);
+        });
+        ASSERT_NE(board, World().Site().kit.MapLabels().end()) << name;
+        // The map key's own view of a town, and those of the atlas.
+        for (const float size : {110.f, 125.f, 165.f}) {
+            Game().Cameras().FocusMap(WorldMapNavigation::TownCenter(town), size);
+            Wait(2);
+            const Vec2 seen(World().Camera().WorldToScreenPoint((*board)->Position()));
+            EXPECT_TRUE(screen.Contains(seen)) << name << " at " << size;
+            EXPECT_LT(seen.y, zoomBar.y - 20) << name << " at " << size;
+        }
+    }
+    Photograph("overview-district-name");
 }
 
 TEST_F(MapViews, FollowingTheArrowLeadsAlongTheRoadsToTheTarget) {
@@ -178,6 +256,84 @@ TEST_F(MapViews, FollowingTheArrowLeadsAlongTheRoadsToTheTarget) {
     EXPECT_TRUE(Shows(MapCopy::ParkAndWalk));
     ASSERT_TRUE(Press("Batalkan navigasi"));
     EXPECT_FALSE(Game().Navigation().NavigationTarget());
+}
+
+TEST_F(MapViews, TheGuidesPlacesOnTheVanMoveWithItAndAreNamedOnArrival) {
+    Game().Begin(false);
+    UI().CloseToOwner();
+    Sim().RecordOnboardingMovement(5, 90);
+    ASSERT_TRUE(Sim().BuyBasket());
+    const RouteGuidance& guidance = Game().Navigation();
+    const VillageWorld& world = World();
+
+    Stand(FacilityLayout::RuloEntry - Vec3(0, 0, 4), FacilityLayout::VanHomeBay);
+    Game().Guide().NavigateOnboardingTarget();
+    ASSERT_TRUE(guidance.NavigationTarget());
+    Park({20, 0, -7}, 90);
+    Step();
+    const Vec3 toVan = Normalized(Flat(world.Van().Position() - world.Player().Position()));
+    EXPECT_GT(Dot(guidance.NavigationDirection(), toVan), 0.999f);
+    EXPECT_EQ(guidance.NavigationRoute().back(), guidance.NavigationTarget()->position);
+    Stand(world.Van().Position() + world.Van().Rotation() * Vec3(3, 0, 0), world.Van().Position());
+    EXPECT_FALSE(guidance.NavigationTarget());
+    EXPECT_EQ(Notice(), "Tiba di truk.");
+
+    // With the parcels in the van by the kitchen, the guide sends the owner round to its back.
+    Park(FacilityLayout::VanHomeBay, 0);
+    for (const SupplyParcel& parcel : std::vector(State().supplies)) ASSERT_TRUE(Sim().TryLoadSupply(parcel.id));
+    Stand(world.Van().Position() + world.Van().Rotation() * Vec3(2.2f, 0, -1.5f), world.Van().Position());
+    Game().Guide().NavigateOnboardingTarget();
+    ASSERT_TRUE(guidance.NavigationTarget());
+    Step(3);
+    EXPECT_TRUE(guidance.NavigationTarget()) << "the van's side is not its back";
+    Stand(world.Supplies().VehicleSupplyDropPosition(), world.Van().Position());
+    EXPECT_FALSE(guidance.NavigationTarget());
+    EXPECT_EQ(Notice(), "Tiba di belakang truk.");
+
+    // Directions of a day gone by are not carried into the next one.
+    Stand(FacilityLayout::RuloEntry - Vec3(0, 0, 4), FacilityLayout::VanHomeBay);
+    Game().Guide().NavigateOnboardingTarget();
+    ASSERT_TRUE(guidance.NavigationTarget());
+    Sim().CloseDay();
+    Game().NextDay();
+    EXPECT_FALSE(guidance.NavigationTarget());
+}
+
+TEST_F(MapViews, FollowingTheGuidesArrowLeadsThroughTheKitchensDoorsToItsTables) {
+    Simulation kitchen(GameWithStock());
+    CookBatch(kitchen);
+    GameState state = kitchen.State();
+    state.onboardingEnabled = true;
+    Resume(state);
+    UI().CloseToOwner();
+    ASSERT_EQ(Game().Guide().OnboardingGuidanceStage(), OnboardingStage::Pack);
+
+    const Widget& arrow = The("Arah rute");
+    const RouteGuidance& guidance = Game().Navigation();
+    // From the cooking room, the receiving room, the office and the front yard.
+    for (const Vec3 start : {Vec3(-18, 0.3f, 20), Vec3(-18, 0.3f, 26), Vec3(0, 0.3f, 16), Vec3(-13, 0, -3)}) {
+        Stand(start, start + Axis::Forward);
+        Game().Guide().NavigateOnboardingTarget();
+        ASSERT_TRUE(guidance.NavigationTarget());
+        SetKey(Key::W, true);
+        const bool arrived = WaitUntil(
+            [&] {
+                Game().Cameras().yaw -= arrow.rotation / 2;
+                return !guidance.NavigationTarget();
+            },
+            20);
+        SetKey(Key::W, false);
+        EXPECT_TRUE(arrived) << "from " << start.x << ", " << start.z;
+        EXPECT_EQ(Notice(), "Tiba di meja pengemasan RULO.") << "from " << start.x << ", " << start.z;
+    }
+}
+
+TEST_F(MapViews, TheWayToTheReceivingDoorGoesRoundTheNearSideOfTheKitchen) {
+    RouteGuidance& guidance = Game().Navigation();
+    Stand({-10, 0.1f, 36}, PositionOf("warehouse"));
+    ASSERT_TRUE(guidance.StartNavigation("warehouse"));
+    EXPECT_LT(guidance.NavigationDistance(), 60);
+    EXPECT_LT(guidance.NavigationDirection().x, -0.9f) << "west, round the kitchen's back corner";
 }
 
 }  // namespace

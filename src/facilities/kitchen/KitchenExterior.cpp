@@ -46,8 +46,10 @@ void InformationBoard(const FacilityParts& building) {
 }
 
 void ReceivingDoor(const FacilityParts& building, const FacilityParts& roof) {
-    building.Add({"Papan luar penerimaan bahan", {-22.18, 3.27, 25.7}, {0.065, 0.4, 2.45}, "246880"});
-    KitchenSigns(building, {{"PENERIMAAN BAHAN", {-22.225, 3.27, 25.7}, 0.045, "FFFFFF", {2.15, 0.25}, 90}});
+    // The board stands clear above the rain shield, which would hide it from anyone walking up to the door.
+    constexpr float BoardHeight = 3.75f;
+    building.Add({"Papan luar penerimaan bahan", {-22.18, BoardHeight, 25.7}, {0.065, 0.4, 2.45}, "246880"});
+    KitchenSigns(building, {{"PENERIMAAN BAHAN", {-22.225, BoardHeight, 25.7}, 0.045, "FFFFFF", {2.15, 0.25}, 90}});
     const PartTraits braces = PairZ(1.5) | Turned(0, 0, 32);
     roof.Add({
         {"Pelindung hujan pintu bahan", {-22.7, 3.04, 25.7}, {1.45, 0.12, 3.35}, "688089"},
