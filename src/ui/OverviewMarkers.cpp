@@ -2,7 +2,6 @@
 
 #include "control/GameController.h"
 #include "engine/render/Camera.h"
-#include "region/DeliveryRegions.h"
 #include "ui/FacilityBadge.h"
 #include "ui/MapPlacement.h"
 #include "ui/MapScreens.h"
@@ -35,8 +34,7 @@ OverviewMarkers::OverviewMarkers(GameUI& ui)
     for (MapLocation& location : WorldMapNavigation::Locations(ui.Game().World().Site())) {
         markers_.push_back(BuildMarker(std::move(location)));
     }
-    // Room round each place and each card, the owner and the van, and each district's name.
-    occupied_.reserve(2 * markers_.size() + 2 + std::size(DeliveryRegions::Names));
+    occupied_.reserve(2 * markers_.size() + 2);
 }
 
 OverviewMarkers::Marker OverviewMarkers::BuildMarker(MapLocation location) {
