@@ -135,14 +135,8 @@ void OnboardingGuide::GuideToOnboardingPoint(std::string_view id, const char* ti
     const InteractionPoint* point = game_.World().Site().points.Find(id);
     if (!point) return;
     if (Distance(game_.World().Player().Position(), point->position) > OwnerAtKitchen) return RouteTo("rulo");
-    // Indoors a straight line runs through walls: the way goes by the corridor and the room's door.
     game_.Navigation().DirectOnboardingTarget(
-        {.id = std::string(id),
-         .title = title,
-         .place = place,
-         .where = [at = point->position] { return at; },
-         .way = [station = std::string(id)](
-                    Vec3 from, Vec3 to) { return WorldMapNavigation::KitchenStationRoute(from, station, to); }});
+        {.id = std::string(id), .title = title, .place = place, .where = [at = point->position] { return at; }});
 }
 
 }  // namespace lumora

@@ -4,7 +4,6 @@
 #include "text/PlayerTextMap.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
-#include "world/Footprint.h"
 
 namespace lumora {
 namespace {
@@ -13,11 +12,7 @@ constexpr std::string_view GuideTargetPrefix = "onboarding:";
 constexpr float ReplanDistance = 20;  // metres from where the last plan began
 constexpr float ReplanSeconds = 1;
 constexpr float CornerCutting = 12;  // metres by which a route point may be missed on the way past it
-/// Metres from a corner at which the owner on foot turns to the next one; in the kitchen less, as its doors lie close
-/// before the corridor's corners.
-constexpr float WalkingReach = 2.5f;
-constexpr float IndoorReach = 0.8f;
-constexpr float TargetDrift = 1;  // metres that a guide's place may move before the line to it is drawn again
+constexpr float TargetDrift = 1;     // metres that a guide's place may move before the line to it is drawn again
 
 }  // namespace
 
@@ -27,7 +22,6 @@ bool RouteGuidance::StartNavigation(std::string_view id) {
     if (!place) return false;
     targetWhere_ = {};
     targetArrival_ = 0;
-    targetWay_ = {};
     Follow(std::move(*place));
     return true;
 }
@@ -36,7 +30,6 @@ void RouteGuidance::DirectOnboardingTarget(GuideTarget target) {
     const Vec3 position = target.where();
     targetWhere_ = std::move(target.where);
     targetArrival_ = target.arrival;
-    targetWay_ = std::move(target.way);
     Follow({.id = fmt::format("{}{}", GuideTargetPrefix, target.id),
             .title = std::move(target.title),
             .label = std::move(target.place),
@@ -55,7 +48,6 @@ void RouteGuidance::CancelNavigation() {
     target_.reset();
     targetWhere_ = {};
     targetArrival_ = 0;
-    targetWay_ = {};
     route_ = {};
     step_ = 0;
     distance_ = 0;
@@ -65,12 +57,9 @@ void RouteGuidance::CancelNavigation() {
 
 void RouteGuidance::PlanNavigation() {
     plannedFrom_ = game_.World().Player().Position();
-    if (!target_->id.starts_with(GuideTargetPrefix)) {
-        route_ = WorldMapNavigation::Route(game_.World().Site(), plannedFrom_, *target_);
-    } else {
-        route_ =
-            targetWay_ ? targetWay_(plannedFrom_, target_->position) : PlannedRoute{{plannedFrom_, target_->position}};
-    }
+    route_ = target_->id.starts_with(GuideTargetPrefix)
+                 ? PlannedRoute{{plannedFrom_, target_->position}}
+                 : WorldMapNavigation::Route(game_.World().Site(), plannedFrom_, *target_);
     step_ = route_.points.size() > 1 ? 1 : 0;
     replanAt_ = game_.Time().elapsed + ReplanSeconds;
     ++revision_;
@@ -109,8 +98,7 @@ void RouteGuidance::FollowMovingTarget() {
 bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {
     const Vec3 point = route_.points[step];
     const float distance = FlatDistance(owner, point);
-    const bool indoors = DressingOverlap({.center = point}, KitchenFootprint(), 0);
-    if (distance <= (game_.InVehicle() ? 6 : indoors ? IndoorReach : WalkingReach)) return true;
+    if (distance <= (game_.InVehicle() ? 6 : 2.5f)) return true;
     const Vec3 approach = point - route_.points[step > 0 ? step - 1 : 0];
     return distance <= CornerCutting && Dot(XZ(owner - point), XZ(approach)) >= 0;
 }

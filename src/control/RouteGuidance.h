@@ -20,17 +20,15 @@ public:
     bool StartNavigation(std::string_view id);
     /// A place of the guide's own. `title` tells what to do there and `place` names it on arrival; `where` is asked
     /// again every frame, so that a place on the van moves with it. It counts as reached within `arrival` metres, or
-    /// within the usual radius when that is 0. The way there is `way`'s from where the owner stands, else a straight
-    /// line.
+    /// within the usual radius when that is 0.
     struct GuideTarget {
         std::string id;
         std::string title;
         std::string place;
         std::function<Vec3()> where;
         float arrival = 0;
-        std::function<PlannedRoute(Vec3 from, Vec3 to)> way;
     };
-    /// To a place of the guide's own.
+    /// In a straight line to a place of the guide's own.
     void DirectOnboardingTarget(GuideTarget target);
     void CancelNavigation();
     void UpdateNavigation();
@@ -58,7 +56,6 @@ private:
     std::optional<MapLocation> target_;
     std::function<Vec3()> targetWhere_;  // of a guide's place, else empty
     float targetArrival_ = 0;
-    std::function<PlannedRoute(Vec3, Vec3)> targetWay_;
     PlannedRoute route_;
     std::size_t step_ = 0;  // the next point of the route
     Vec3 plannedFrom_{0};

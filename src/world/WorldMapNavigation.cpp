@@ -78,25 +78,6 @@ Polyline Approach(const BuildingPlots& plots, const MapLocation& destination, bo
     return {lot->roadEntry, lot->entrance};
 }
 
-/// A work table's room, and the way into it from the corridor and from outside the building.
-struct StationRoom {
-    std::string_view station;
-    Rect floor;  // x and z
-    Polyline fromCorridor;
-    Polyline fromOutside;
-};
-
-const std::vector<StationRoom>& StationRooms() {
-    static const std::vector<StationRoom> rooms{
-        {"cook", Rect::Between({-21.88f, 11.8f}, {-15, 24}), OnKitchenFloor({{CorridorX, 14.5f}, {-15, 14.5f}}),
-         OnKitchenFloor({XZ(RuloEntry), {CorridorX, 14.5f}, {-15, 14.5f}})},
-        // The packing room opens to the front yard, where the van loads.
-        {"pack", Rect::Between({-10.8f, 5.12f}, {1.88f, 12}), OnKitchenFloor({{CorridorX, 7.8f}, {-10.8f, 7.8f}}),
-         OnKitchenFloor({{-4.7f, 3}})},
-    };
-    return rooms;
-}
-
 const RoadGraph& Roads() {
     static const RoadGraph graph(WorldMapLayout::AllRoadPaths());
     return graph;
@@ -153,24 +134,6 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
         route.usesRoads = true;
     }
     follow(approach);
-    return route;
-}
-
-PlannedRoute KitchenStationRoute(Vec3 origin, std::string_view station, Vec3 position) {
-    const auto room = std::ranges::find(StationRooms(), station, &StationRoom::station);
-    PlannedRoute route{{origin}};
-    const auto follow = [&route](const Polyline& leg) {
-        for (const Vec3 point : leg) AppendWaypoint(route.points, point);
-    };
-    if (room != StationRooms().end() && !room->floor.Contains(XZ(origin))) {
-        if (DressingOverlap({.center = origin}, KitchenFootprint(), 0)) {
-            follow(RoomExit(origin.x, origin.z));
-            follow(room->fromCorridor);
-        } else {
-            follow(room->fromOutside);
-        }
-    }
-    AppendWaypoint(route.points, position);
     return route;
 }
 

@@ -39,10 +39,6 @@ std::optional<MapLocation> Find(const WorldSite& world, std::string_view id);
 /// the destination is close or the roads are of no use.
 PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination);
 
-/// On foot to the cooking or the packing table: out of the owner's room and along the corridor to the door of the
-/// table's room, or in by the front. Straight within the table's own room, and for any other point.
-PlannedRoute KitchenStationRoute(Vec3 origin, std::string_view station, Vec3 position);
-
 /// The village centre for level 1, else the school of that level's district.
 Vec3 TownCenter(int level);
 /// The level, 1 to 4, whose town centre is nearest; the lower one wins a tie.

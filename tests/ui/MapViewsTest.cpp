@@ -8,7 +8,6 @@
 #include "facilities/SupplyViews.h"
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
-#include "support/rules/Kitchens.h"
 #include "text/PlayerTextMap.h"
 #include "ui/MapScreens.h"
 #include "ui/MapWidgets.h"
@@ -297,35 +296,6 @@ TEST_F(MapViews, TheGuidesPlacesOnTheVanMoveWithItAndAreNamedOnArrival) {
     Sim().CloseDay();
     Game().NextDay();
     EXPECT_FALSE(guidance.NavigationTarget());
-}
-
-TEST_F(MapViews, FollowingTheGuidesArrowLeadsThroughTheKitchensDoorsToItsTables) {
-    Simulation kitchen(GameWithStock());
-    CookBatch(kitchen);
-    GameState state = kitchen.State();
-    state.onboardingEnabled = true;
-    Resume(state);
-    UI().CloseToOwner();
-    ASSERT_EQ(Game().Guide().OnboardingGuidanceStage(), OnboardingStage::Pack);
-
-    const Widget& arrow = The("Arah rute");
-    const RouteGuidance& guidance = Game().Navigation();
-    // From the cooking room, the receiving room, the office and the front yard.
-    for (const Vec3 start : {Vec3(-18, 0.3f, 20), Vec3(-18, 0.3f, 26), Vec3(0, 0.3f, 16), Vec3(-13, 0, -3)}) {
-        Stand(start, start + Axis::Forward);
-        Game().Guide().NavigateOnboardingTarget();
-        ASSERT_TRUE(guidance.NavigationTarget());
-        SetKey(Key::W, true);
-        const bool arrived = WaitUntil(
-            [&] {
-                Game().Cameras().yaw -= arrow.rotation / 2;
-                return !guidance.NavigationTarget();
-            },
-            20);
-        SetKey(Key::W, false);
-        EXPECT_TRUE(arrived) << "from " << start.x << ", " << start.z;
-        EXPECT_EQ(Notice(), "Tiba di meja pengemasan RULO.") << "from " << start.x << ", " << start.z;
-    }
 }
 
 TEST_F(MapViews, TheWayToTheReceivingDoorGoesRoundTheNearSideOfTheKitchen) {
