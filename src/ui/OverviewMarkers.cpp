@@ -12,16 +12,10 @@ namespace lumora {
 namespace {
 
 constexpr float AnchorHeight = 4;  // metres
-constexpr float BelowTopRows = 220;
-/// Kept free of cards, so that the places, the owner and the van stay in sight: half sides in canvas units.
-constexpr Vec2 PlaceRoom{30, 30};
-constexpr Vec2 OwnerRoom{28, 28};
-constexpr Vec2 DistrictNameRoom{115, 18};  // about the size at which a district's board is seen
 
-/// Right of the HUD's left column, below its top rows and the map's zoom bar, and above its buttons.
+/// Right of the HUD's left column, below its top rows and above its buttons.
 Rect CardBounds(Vec2 layer) {
-    return {390, BelowTopRows, std::max(MapCardSize.x, layer.x - 420),
-            std::max(MapCardSize.y, layer.y - BelowTopRows - 130)};
+    return {390, 300, std::max(MapCardSize.x, layer.x - 420), std::max(MapCardSize.y, layer.y - 430)};
 }
 
 }  // namespace
@@ -34,7 +28,7 @@ OverviewMarkers::OverviewMarkers(GameUI& ui)
     for (MapLocation& location : WorldMapNavigation::Locations(ui.Game().World().Site())) {
         markers_.push_back(BuildMarker(std::move(location)));
     }
-    occupied_.reserve(2 * markers_.size() + 2);
+    occupied_.reserve(markers_.size());
 }
 
 OverviewMarkers::Marker OverviewMarkers::BuildMarker(MapLocation location) {
@@ -64,21 +58,8 @@ void OverviewMarkers::Update(float) {
 
     const Rect bounds = CardBounds(layer_.Extent());
     occupied_.clear();
-    const auto keepFree = [&](Vec3 world, Vec2 room) {
-        if (const std::optional<Vec2> point = ScreenPointOf(world))
-            occupied_.push_back(Rect::Between(*point - room, *point + room));
-    };
-    const VillageWorld& world = ui_.Game().World();
-    keepFree(world.Player().Position(), OwnerRoom);
-    keepFree(world.Van().Position(), OwnerRoom);
-    for (const Marker& marker : markers_) keepFree(marker.location.position + Axis::Up * AnchorHeight, PlaceRoom);
-    for (const engine::NodeRef& board : world.Site().kit.MapLabels()) {
-        if (board->ActiveSelf() && board->Name().starts_with("Papan DISTRIK"))
-            keepFree(board->Position(), DistrictNameRoom);
-    }
-
     for (Marker& marker : markers_) {
-        const std::optional<Vec2> anchor = ScreenPointOf(marker.location.position + Axis::Up * AnchorHeight);
+        const std::optional<Vec2> anchor = AnchorOf(marker.location);
         marker.card.SetActive(anchor.has_value());
         marker.connector.SetActive(anchor.has_value());
         if (!anchor) continue;
@@ -101,9 +82,9 @@ void OverviewMarkers::ShowService(Marker& marker) const {
     marker.status.color = open ? Palette::Green : Palette::Muted;
 }
 
-std::optional<Vec2> OverviewMarkers::ScreenPointOf(Vec3 world) const {
+std::optional<Vec2> OverviewMarkers::AnchorOf(const MapLocation& location) const {
     const engine::Camera& camera = ui_.Game().World().Camera();
-    const Vec3 point = camera.WorldToScreenPoint(world);
+    const Vec3 point = camera.WorldToScreenPoint(location.position + Axis::Up * AnchorHeight);
     if (point.z <= 0 || !camera.ScreenRect().Contains(Vec2(point))) return std::nullopt;
 
     const engine::WidgetFrame frame = layer_.Frame();

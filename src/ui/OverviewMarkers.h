@@ -26,14 +26,14 @@ private:
 
     Marker BuildMarker(MapLocation location);
     void ShowService(Marker& marker) const;
-    /// From the layer's top left corner; nothing when the point is not on the screen.
-    std::optional<Vec2> ScreenPointOf(Vec3 world) const;
+    /// From the layer's top left corner; nothing when the place is not on the screen.
+    std::optional<Vec2> AnchorOf(const MapLocation& location) const;
 
     GameUI& ui_;
     Widget& connectors_;  // behind the rest of the HUD, which they may have to cross
     Widget& layer_;
     std::vector<Marker> markers_;
-    std::vector<Rect> occupied_;  // by this frame's cards, and round the places, the owner and the van
+    std::vector<Rect> occupied_;  // by this frame's cards
 };
 
 }  // namespace lumora

@@ -23,9 +23,6 @@ constexpr BuildingPlan Cooperative{{WorldCopy::KopdesSign, "E7CC90", "C57950"}};
 constexpr BuildingPlan SecurityPost{{WorldCopy::SecuritySign, Plaster, "657986"}};
 constexpr BuildingPlan VillageWarehouse{{WorldCopy::WarehouseSign, "CBC7B9", "8B7665"}};
 constexpr Vec3 WarehouseReference{-28, 0, 34};
-/// From the middle of a town: near enough that the map overview shows a district's name below its zoom bar at every
-/// size at which it looks at a town, and off to the side of the kitchen's buildings and their cards.
-constexpr Vec3 DistrictSignOffset{70, 9, 60};
 
 constexpr int HousesPerDistrictRoad = 7;
 constexpr int HousesPerLane = 5;
@@ -82,7 +79,7 @@ private:
             .requiredLevel = DeliveryRegions::RequiredLevel(school);
 
         if (school >= WorldMapLayout::FirstDistrict) {
-            DistrictSign(DeliveryRegions::Names[school - 1], school, gate + DistrictSignOffset);
+            DistrictSign(DeliveryRegions::Names[school - 1], school, gate + Vec3(-15, 9, 80));
         } else {
             for (const float side : {-4.5f, -3.7f, -2.9f}) WaitingStudent(lot, side);
         }
@@ -155,7 +152,7 @@ Sequence BuildSettlementsIncrementally(WorldSite& site, StreetBuilder& streets, 
         co_await settlements.SpawnHousesIncrementally(lane, HousesPerLane, 900 + static_cast<int>(lane.back().x));
     }
 
-    settlements.DistrictSign("SUKARASA", 1, DistrictSignOffset);
+    settlements.DistrictSign("SUKARASA", 1, {0, 9, 128});
     for (const Vec2 spot : VillageTrees) LandscapeTree(site, FromXZ(spot), 1.3f, static_cast<int>(spot.x));
 
     co_await streets.BuildStreetFinishIncrementally();

@@ -177,20 +177,6 @@ TEST_F(MapViews, OverviewCardsTrackTheirBuildings) {
         const Rect layer = line.ScreenRect();
         const Vec2 foot = Vec2(layer.x, layer.Max().y) + line.from * Vec2(1, -1) * (layer.width / line.Extent().x);
         EXPECT_LT(Distance(foot, Vec2(World().Camera().WorldToScreenPoint(PositionOf("shop") + Vec3(0, 4, 0)))), 1);
-
-        // The cards leave the places, the owner and the van in sight.
-        std::vector<Vec3> inSight{World().Player().Position(), World().Van().Position()};
-        for (const MapLocation& place : WorldMapNavigation::Locations(World().Site())) {
-            inSight.push_back(place.position + Vec3(0, 4, 0));
-        }
-        UI().Root().FindIf<Widget>([&](Widget& card) {
-            if (!card.ActiveInHierarchy() || !card.name.starts_with("OverviewLocation-")) return false;
-            for (const Vec3 point : inSight) {
-                EXPECT_FALSE(card.ScreenRect().Contains(Vec2(World().Camera().WorldToScreenPoint(point))))
-                    << card.name << " at " << size << " covers " << point.x << ", " << point.z;
-            }
-            return false;
-        });
         Photograph(fmt::format("overview-{}", size));
     }
 
@@ -198,27 +184,6 @@ TEST_F(MapViews, OverviewCardsTrackTheirBuildings) {
     ASSERT_TRUE(Press(MapCopy::Navigate));
     EXPECT_TRUE(Game().InControl());
     EXPECT_EQ(Notice(), MapCopy::NavigationReady);
-}
-
-TEST_F(MapViews, EveryDistrictIsNamedInSightBelowTheZoomBar) {
-    const Rect zoomBar = The("Zoom peta").ScreenRect();
-    const Rect screen = World().Camera().ScreenRect();
-    for (int town = 1; town <= 4; ++town) {
-        const std::string name = fmt::format("• LEVEL {}", town);
-        const auto board = std::ranges::find_if(World().Site().kit.MapLabels(), [&](const engine::NodeRef& label) {
-            return label->Name().starts_with("Papan DISTRIK") && label->Name().ends_with(name);
-        });
-        ASSERT_NE(board, World().Site().kit.MapLabels().end()) << name;
-        // The map key's own view of a town, and those of the atlas.
-        for (const float size : {110.f, 125.f, 165.f}) {
-            Game().Cameras().FocusMap(WorldMapNavigation::TownCenter(town), size);
-            Wait(2);
-            const Vec2 seen(World().Camera().WorldToScreenPoint((*board)->Position()));
-            EXPECT_TRUE(screen.Contains(seen)) << name << " at " << size;
-            EXPECT_LT(seen.y, zoomBar.y - 20) << name << " at " << size;
-        }
-    }
-    Photograph("overview-district-name");
 }
 
 TEST_F(MapViews, FollowingTheArrowLeadsAlongTheRoadsToTheTarget) {
