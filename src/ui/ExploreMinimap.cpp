@@ -34,9 +34,6 @@ constexpr Range OnFoot{160, 50};
 constexpr Range Driving{260, 100};
 
 constexpr Color LockedMarker = ColorOf("9FAAA4");
-constexpr Color MarkerFace = ColorOf("173B31");
-/// A marker moved off its place by more than this (units) is tied back to it by a pin.
-constexpr float PinnedFrom = 1.5f;
 constexpr MapStyle Style{.land = ColorOf("9BAE87"),
                          .water = ColorOf("6A9FAC"),
                          .roadCasing = ColorOf("777D6C"),
@@ -67,11 +64,7 @@ ExploreMinimap::ExploreMinimap(GameUI& ui)
     view_.clips = true;
     ShowPicture(terrain_, texture_);
 
-    // Pins lie under every marker, and the owner's dot over them all.
-    const std::vector<MapLocation> locations = WorldMapNavigation::Locations(ui.Game().World().Site());
-    std::vector<MapLine*> pins;
-    for (const MapLocation& location : locations) pins.push_back(&AddPin(location));
-    for (std::size_t i = 0; i < locations.size(); ++i) AddMarker(locations[i], *pins[i]);
+    for (const MapLocation& location : WorldMapNavigation::Locations(ui.Game().World().Site())) AddMarker(location);
     layout_ = MinimapMarkerLayout(markers_.size());
 
     ControlImage(view_, "Posisi owner", {0, 0}, 27, {0.035f, 0.13f, 0.105f, 0.85f});
@@ -95,28 +88,19 @@ void ExploreMinimap::BuildCaptions() {
           "Abu: terkunci");
 }
 
-/// The place itself, where its marker has had to move aside: a dot, and a line to the marker.
-MapLine& ExploreMinimap::AddPin(const MapLocation& location) {
-    MapLine& pin = Hidden(Passive(Stretch<MapLine>(view_, "Titik lokasi " + location.id)));
-    pin.color = MarkerFace;
-    pin.width = 1.5f;
-    pin.startDot = 6;
-    return pin;
-}
-
-void ExploreMinimap::AddMarker(const MapLocation& location, MapLine& pin) {
+void ExploreMinimap::AddMarker(const MapLocation& location) {
     const MinimapIconKind kind = KindOf(location);
     Button& root =
         At<Button>(view_, "Lokasi peta " + location.id, Anchor::Center, {0, 0}, Vec2(MinimapMarkerLayout::MarkerSide));
     root.color = Colors::Clear;
-    ControlImage(root, "Penanda bangunan", {0, 0}, 26, MarkerFace);
+    ControlImage(root, "Penanda bangunan", {0, 0}, 26, ColorOf("173B31"));
     Image& disc = ControlImage(root, "Warna lokasi", {0, 0}, 23, MarkerColor(kind));
     ShowPicture(At<Image>(root, "Ikon lokasi", Anchor::Center, {0, 0}, Vec2(18)), ui_.MinimapGlyph(kind),
                 ColorOf("102E26"));
 
     root.face = disc;
     ui_.OnClick(root, [&ui = ui_, id = location.id] { ShowMapLocation(ui, id); });
-    markers_.push_back({location.position, location.requiredLevel, disc.color, root, disc, pin});
+    markers_.push_back({location.position, location.requiredLevel, disc.color, root, disc});
 }
 
 void ExploreMinimap::Update(float seconds) {
@@ -158,15 +142,10 @@ void ExploreMinimap::UpdateMarkers(const MapView& view, float halfRange) {
 
     for (std::size_t i = 0; i < markers_.size(); ++i) {
         const Marker& marker = markers_[i];
-        const Vec2 place = view.Offset(marker.position);
-        const std::optional<Vec2> position = layout_.Place(i, place);
+        const std::optional<Vec2> position = layout_.Place(i, view.Offset(marker.position));
         marker.root.SetActive(position.has_value());
-        marker.pin.SetActive(position && Distance(*position, place) > PinnedFrom);
         if (!position) continue;
         marker.root.position = *position;
-        const auto onLine = [](Vec2 point) { return ViewSize / 2.f + point * Vec2(1, -1); };  // y down from the top
-        marker.pin.from = onLine(place);
-        marker.pin.to = onLine(*position);
         marker.disc.color = LevelOpen(ui_, marker.requiredLevel) ? marker.color : LockedMarker;
     }
 }

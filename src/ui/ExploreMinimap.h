@@ -9,7 +9,6 @@
 namespace lumora {
 
 class MapGround;
-class MapLine;
 struct MapLocation;
 
 /// The small north-up map around the owner. Its picture is drawn a few times a second and slides in between.
@@ -26,7 +25,6 @@ private:
         Color color;
         Widget& root;
         Image& disc;
-        MapLine& pin;
     };
 
     /// What a picture shows.
@@ -39,8 +37,7 @@ private:
     };
 
     void BuildCaptions();
-    MapLine& AddPin(const MapLocation& location);
-    void AddMarker(const MapLocation& location, MapLine& pin);
+    void AddMarker(const MapLocation& location);
     void UpdatePicture(Vec3 center, float halfRange, bool due);
     void UpdateMarkers(const MapView& view, float halfRange);
     void ShowScale(int meters, float unitsPerMeter);

@@ -20,14 +20,10 @@ constexpr Vec2 Limit = MinimapMarkerLayout::ViewSize * 0.5f - Elbow;
 constexpr Vec2 AppearsWithin{100, 72};
 constexpr Vec2 StaysWithin = AppearsWithin + 4.f;  // so that none flickers at the edge
 constexpr float SearchClearance = 0.25f;
-// A marker that cannot stand on its own spot moves outward along its bearing from the owner, and turns aside from
-// that bearing only as far as it must: a turn of one radian weighs as much as moving 100 units farther out.
-constexpr float RadialStep = 2;
-constexpr float TurnStep = Radians(6);
-constexpr int TurnSteps = 30;  // each way, so that every direction is tried
-constexpr float TurnWeight = 100;
-constexpr float RayReach = 130;          // beyond the marker's own spot, enough to cross the view
-constexpr float KeptTurn = Radians(12);  // off its bearing, a marker still keeps its spot
+constexpr float EdgeClearance = 0.3f;
+constexpr int GridReach = 96;
+constexpr int GridStep = 12;
+constexpr float JumpPenalty = 4;
 
 bool Within(Vec2 point, Vec2 half) {
     return std::abs(point.x) < half.x && std::abs(point.y) < half.y;
@@ -35,11 +31,6 @@ bool Within(Vec2 point, Vec2 half) {
 
 Vec2 InView(Vec2 position) {
     return glm::clamp(position, -Limit, Limit);
-}
-
-/// Radians between the directions of two points from the owner.
-float BearingError(Vec2 position, Vec2 point) {
-    return std::abs(std::remainder(std::atan2(position.y, position.x) - std::atan2(point.y, point.x), 2 * Pi));
 }
 
 }  // namespace
@@ -79,17 +70,11 @@ std::optional<Vec2> MinimapMarkerLayout::Place(std::size_t index, Vec2 point) {
         return std::nullopt;
     }
 
-    // A marker shows where its place lies whenever the spot is free, and else keeps a spot in the same direction
-    // from the owner for as long as it can, so that it does not wander while the map slides.
-    const Vec2 exact = InView(point);
-    const bool kept = marker.placed && Clear(index, marker.position, 0) &&
-                      BearingError(marker.position, exact) <= KeptTurn &&
-                      LengthSquared(marker.position) >= LengthSquared(exact);
-    if (Clear(index, exact, 0)) {
-        marker.position = exact;
-    } else if (!kept) {
-        marker.position = Search(index, exact);
-    }
+    const Vec2 preferred = InView(marker.placed ? point + marker.offset : point);
+    if (marker.placed && Clear(index, preferred, 0)) return marker.position = preferred;
+
+    marker.position = Search(index, point, preferred);
+    marker.offset = marker.position - point;
     marker.placed = true;
     return marker.position;
 }
@@ -107,28 +92,33 @@ bool MinimapMarkerLayout::Clear(std::size_t index, Vec2 position, float clearanc
            std::ranges::none_of(std::span(markers_).first(index), inTheWay);
 }
 
-Vec2 MinimapMarkerLayout::Search(std::size_t index, Vec2 point) const {
-    const float distance = Length(point);
-    const float bearing = distance > 0.01f ? std::atan2(point.y, point.x) : Pi / 2;  // north when on the owner
-    Vec2 best = point;
+Vec2 MinimapMarkerLayout::Search(std::size_t index, Vec2 point, Vec2 preferred) const {
+    const float jumpPenalty = markers_[index].placed ? JumpPenalty : 0;
+    Vec2 best = InView(point);
     float bestScore = Infinity;
-    for (int step = 0; step <= TurnSteps; ++step) {
-        for (const float side : {1.f, -1.f}) {
-            if (step == 0 && side < 0) continue;
-            const float turn = TurnStep * static_cast<float>(step) * side;
-            if (Square(TurnWeight * turn) >= bestScore) continue;
-            // A ray that meets the view's edge slides along it.
-            const Vec2 direction{std::cos(bearing + turn), std::sin(bearing + turn)};
-            for (float reach = distance; reach <= distance + RayReach; reach += RadialStep) {
-                const Vec2 position = InView(direction * reach);
-                const float score =
-                    Square(Length(position) - distance) + Square(TurnWeight * BearingError(position, point));
-                if (score < bestScore && Clear(index, position, SearchClearance)) {
-                    best = position;
-                    bestScore = score;
-                }
-            }
-        }
+
+    const auto consider = [&](Vec2 candidate) {
+        const Vec2 position = InView(candidate);
+        const float score = LengthSquared(position - point) + jumpPenalty * LengthSquared(position - preferred);
+        if (score >= bestScore - 0.01f || !Clear(index, position, SearchClearance)) return;
+        best = position;
+        bestScore = score;
+    };
+    const auto considerEdges = [&](Vec2 center, float half) {
+        const float gap = half + Elbow + EdgeClearance;
+        consider({center.x - gap, preferred.y});
+        consider({center.x + gap, preferred.y});
+        consider({preferred.x, center.y - gap});
+        consider({preferred.x, center.y + gap});
+    };
+
+    consider(preferred);
+    considerEdges(Vec2(0), OwnerHalf);
+    for (const Marker& other : std::span(markers_).first(index)) {
+        if (other.placed) considerEdges(other.position, MarkerHalf);
+    }
+    for (int y = -GridReach; y <= GridReach; y += GridStep) {
+        for (int x = -GridReach; x <= GridReach; x += GridStep) consider(point + Vec2(x, y));
     }
     return best;
 }

@@ -15,9 +15,8 @@ inline constexpr Vec2 MapCardSize{170, 50};
 Rect MapLabelRect(Vec2 point, const Rect& bounds, std::span<const Rect> occupied);
 Vec2 NearestMapCardPoint(const Rect& card, Vec2 point);
 
-/// Finds the minimap's markers a spot clear of the owner and each other: on their own spot where it is free, else
-/// farther out in the same direction from the owner, turning aside only as far as they must. Positions are from the
-/// middle of the view, y north.
+/// Finds the minimap's markers a spot beside the owner and each other, and holds them there while the map slides.
+/// Positions are from the middle of the view, y north.
 class MinimapMarkerLayout {
 public:
     static constexpr Vec2 ViewSize{220, 164};
@@ -34,11 +33,12 @@ public:
 private:
     struct Marker {
         bool placed = false;
+        Vec2 offset{0};  // from its point, as of its last search
         Vec2 position{0};
     };
 
     bool Clear(std::size_t index, Vec2 position, float clearance) const;
-    Vec2 Search(std::size_t index, Vec2 point) const;
+    Vec2 Search(std::size_t index, Vec2 point, Vec2 preferred) const;
 
     std::vector<Marker> markers_;
 };

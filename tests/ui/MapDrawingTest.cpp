@@ -93,29 +93,6 @@ TEST(MinimapMarkerLayout, MarkersOfOneSpotKeepOffTheOwnerAndEachOther) {
     }
 }
 
-TEST(MinimapMarkerLayout, AMarkerOffTheOwnerMovesOutInTheSameDirection) {
-    MinimapMarkerLayout layout(2);
-    for (float degrees = 0; degrees < 360; degrees += 15) {
-        const Vec2 way{std::cos(Radians(degrees)), std::sin(Radians(degrees))};
-        layout.Reset();
-        EXPECT_EQ(layout.Place(0, way * 60.f), way * 60.f) << "a free spot is kept exactly: " << degrees;
-        const Vec2 near = way * 21.6f;  // 51 m at the van's scale, under the owner's dot
-        const Vec2 moved = layout.Place(1, near).value();
-        EXPECT_GE(std::max(std::abs(moved.x), std::abs(moved.y)), 34) << degrees;
-        // It is kept from the first marker too, by turning no more than that marker's breadth requires.
-        const float turned = Degrees(std::remainder(std::atan2(moved.y, moved.x) - Radians(degrees), 2 * Pi));
-        EXPECT_LT(std::abs(turned), 60) << degrees;
-    }
-    // Alone, it follows its place round the owner, holding still until it is 12 degrees off.
-    layout.Reset();
-    for (float degrees = 0; degrees < 720; degrees += 5) {
-        const Vec2 moved =
-            layout.Place(0, Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees))) * 21.6f).value();
-        const float turned = Degrees(std::remainder(std::atan2(moved.y, moved.x) - Radians(degrees), 2 * Pi));
-        EXPECT_LE(std::abs(turned), 12.01f) << degrees;
-    }
-}
-
 TEST(MinimapMarkerLayout, AMarkerLeavesFartherOutThanItAppears) {
     MinimapMarkerLayout layout(1);
     EXPECT_FALSE(layout.Place(0, {103, 0}));

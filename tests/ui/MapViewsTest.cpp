@@ -94,45 +94,6 @@ TEST_F(MapViews, MinimapSlidesWithTheOwnerAndItsMarkersOpenTheirPlaces) {
     EXPECT_EQ(UI().ActiveModalTitle(), MapCopy::TownTitle(1));
 }
 
-TEST_F(MapViews, MinimapMarkersLieInTheDirectionOfTheirPlacesAtEitherScale) {
-    const auto check = [&](Vec3 spot) {
-        const float unitsPerMetre = 220 / (2 * (Game().InVehicle() ? 260.f : 160.f));
-        for (const MapLocation& place : WorldMapNavigation::Locations(World().Site())) {
-            const Widget& marker = The("Lokasi peta " + place.id);
-            if (!marker.ActiveSelf()) continue;
-            const Vec2 exact = XZ(place.position - World().Player().Position()) * unitsPerMetre;
-            const Vec2 shown = marker.position;
-            const MapLine& pin = The<MapLine>("Titik lokasi " + place.id);
-            const std::string where =
-                fmt::format("{} from ({}, {}), in the van {}", place.id, spot.x, spot.z, Game().InVehicle());
-            if (Distance(shown, exact) > 1.5f) {
-                ASSERT_TRUE(pin.ActiveSelf()) << where;
-                EXPECT_LT(Distance(pin.from, Vec2(110 + exact.x, 82 - exact.y)), 0.01f) << where;
-            } else {
-                EXPECT_FALSE(pin.ActiveSelf()) << where;
-            }
-            if (Length(exact) < 1) continue;
-            const float bearing = Degrees(std::atan2(shown.y, shown.x) - std::atan2(exact.y, exact.x));
-            // Crowded round the kitchen, a marker may have to turn far aside, but never past the owner.
-            EXPECT_LT(std::abs(std::remainder(bearing, 360.f)), 90) << where;
-        }
-        EXPECT_GE(CountApart("Lokasi peta "), 4u);
-        Photograph(fmt::format("minimap-bearings-{}-{}-{}", spot.x, spot.z, Game().InVehicle() ? "van" : "foot"));
-    };
-    const Vec3 spots[] = {{-2, 0, -1}, {-13, 0, -46}, {-70, 0, 30}, {20, 0, 45}, {-30, 0, 70}, {-2, 0, -30}};
-    for (const Vec3 spot : spots) {
-        Stand(spot, spot + Axis::Forward);
-        Step(2);
-        check(spot);
-    }
-    EnterVan();
-    for (const Vec3 spot : spots) {
-        Park(spot, 0);
-        Step(2);
-        check(spot);
-    }
-}
-
 TEST_F(MapViews, AtlasKeepsCardsApartInEveryTownAndADetailLeadsBackToIt) {
     State().ruloLevel = 2;
     ShowRegionalAtlas(UI(), 0);
