@@ -9,9 +9,6 @@ namespace {
 
 constexpr float JoinTolerance = 0.02f;
 constexpr float FarthestFromRoad = 90;
-/// A metre walked to the road counts for this many along it, so that a road a little farther off is taken only when it
-/// saves a detour.
-constexpr float OffRoadWeight = 2;
 
 }  // namespace
 
@@ -100,6 +97,7 @@ Polyline RoadGraph::Path(Vec3 start, Vec3 end) const {
     const auto from = Closest(start);
     const auto to = Closest(end);
     if (!from || !to) return {};
+    if (from->edge == to->edge) return {from->point, to->point};
 
     // Searching from the far end leaves every node pointing at the next one on the way.
     std::vector<float> remaining(nodes_.size(), Infinity);
@@ -120,29 +118,12 @@ Polyline RoadGraph::Path(Vec3 start, Vec3 end) const {
         for (const Link& link : links_[node]) reach(link.node, distance + link.length, node);
     }
 
-    // The road is joined where the whole way is shortest, which is not always at its nearest point: behind a building
-    // the nearest road may lead all the way round it.
-    struct Entry {
-        Vec3 point;
-        int node = -1;  // the first on the way; none along the end's own edge
-        float cost = Infinity;
-    };
-    Entry best;
-    for (const Edge& edge : edges_) {
-        const Vec3 point = ClosestPointOnSegment(Flat(start), nodes_[edge.a], nodes_[edge.b]);
-        const float offRoad = FlatDistance(start, point);
-        if (offRoad > FarthestFromRoad || OffRoadWeight * offRoad >= best.cost) continue;
-        const auto consider = [&](int node, float cost) {
-            cost += OffRoadWeight * offRoad;
-            if (cost < best.cost) best = {point, node, cost};
-        };
-        if (&edge == to->edge) consider(-1, Distance(point, to->point));
-        for (const int node : {edge.a, edge.b}) consider(node, Distance(point, nodes_[node]) + remaining[node]);
-    }
-    if (best.cost == Infinity) return {};
+    const auto total = [&](int node) { return Distance(from->point, nodes_[node]) + remaining[node]; };
+    const int first = std::ranges::min(from->edge->a, from->edge->b, {}, total);
+    if (remaining[first] == Infinity) return {};
 
-    Polyline path{best.point};
-    for (int node = best.node; node >= 0; node = next[node]) AppendWaypoint(path, nodes_[node]);
+    Polyline path{from->point};
+    for (int node = first; node >= 0; node = next[node]) AppendWaypoint(path, nodes_[node]);
     AppendWaypoint(path, to->point);
     return path;
 }

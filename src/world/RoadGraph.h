@@ -15,8 +15,7 @@ class RoadGraph {
 public:
     explicit RoadGraph(std::span<const Polyline> roads);
 
-    /// The shortest way from a road point near `start` to the one nearest `end`: of the roads within 90 m of `start`,
-    /// the one that makes the whole way shortest, the walk to it counting double. Empty when either lies more than
+    /// The shortest way from the road point nearest `start` to the one nearest `end`. Empty when either lies more than
     /// 90 m from any road, or when no road connects them.
     Polyline Path(Vec3 start, Vec3 end) const;
 

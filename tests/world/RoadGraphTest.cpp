@@ -24,21 +24,11 @@ TEST(RoadGraph, TakesTheShortWayOverCrossingsAndOverlaps) {
 
 TEST(RoadGraph, JoinsARoadThatEndsWithinTwoCentimetres) {
     const auto connected = [](float gap) {
-        const RoadGraph graph(std::vector{Line({{-100, 0}, {100, 0}}), Line({{50, gap}, {50, 80}})});
-        return !graph.Path({-100, 0, 0}, {50, 0, 70}).empty();
+        const RoadGraph graph(std::vector{Line({{0, 0}, {100, 0}}), Line({{50, gap}, {50, 80}})});
+        return !graph.Path({0, 0, 0}, {50, 0, 70}).empty();
     };
     EXPECT_TRUE(connected(0.015f));
     EXPECT_FALSE(connected(0.05f));
-}
-
-TEST(RoadGraph, JoinsTheRoadThatSavesADetourRatherThanTheNearest) {
-    // Two roads beside a block, joined in front of it. From behind the block, the nearer road leads all the way round.
-    const RoadGraph graph(std::vector<Polyline>{Line({{11, 60}, {11, -7}, {-34, -7}, {-34, 60}})});
-    EXPECT_EQ(graph.Path({-10, 0, 36}, {-24, 0, 26}), Line({{-34, 36}, {-34, 26}}));
-    // A road only a little nearer, but still the shorter way, is kept.
-    EXPECT_EQ(graph.Path({-10, 0, 36}, {20, 0, 26}), Line({{11, 36}, {11, 26}}));
-    // Walking twice as far to the road as it saves on the road gains nothing.
-    EXPECT_EQ(graph.Path({0, 0, 30}, {-20, 0, -20}), Line({{11, 30}, {11, -7}, {-20, -7}}));
 }
 
 TEST(RoadGraph, HasNoPathFromFarOffTheRoads) {
