@@ -16,8 +16,6 @@ namespace {
 constexpr float VanAtTable = 16;
 constexpr float OwnerAtWarehouse = 40;
 constexpr float OwnerAtKitchen = 45;
-/// From the back of the van: about where its cargo can be reached, and not yet at its sides.
-constexpr float AtVanRear = 1.5f;
 
 }  // namespace
 
@@ -88,27 +86,18 @@ void OnboardingGuide::RouteTo(std::string_view id) {
 void OnboardingGuide::GuideToPickup() {
     if (VanAtCooperative()) return GuideToPickupTable();
     if (game_.InVehicle()) return RouteTo("shop");
-    game_.Navigation().DirectOnboardingTarget(
-        {.id = "van", .title = "Naik truk untuk mengambil belanjaan", .place = "truk", .where = [&game = game_] {
-             return game.World().Van().Position();
-         }});
+    game_.Navigation().DirectOnboardingTarget("van", "Naik truk untuk mengambil belanjaan", "truk",
+                                              game_.World().Van().Position());
 }
 
 void OnboardingGuide::GuideToPickupTable() {
-    game_.Navigation().DirectOnboardingTarget(
-        {.id = "pickup",
-         .title = "Meja pengambilan Kopdes",
-         .place = "meja pengambilan Kopdes",
-         .where = [&game = game_] { return game.World().Supplies().SupplyPickupPosition(); }});
+    const Vec3 table = game_.World().Supplies().SupplyPickupPosition();
+    game_.Navigation().DirectOnboardingTarget("pickup", "Meja pengambilan Kopdes", "meja pengambilan Kopdes", table);
 }
 
 void OnboardingGuide::GuideToVanRear(const char* title) {
-    game_.Navigation().DirectOnboardingTarget(
-        {.id = "van",
-         .title = title,
-         .place = "belakang truk",
-         .where = [&game = game_] { return game.World().Supplies().VehicleSupplyDropPosition(); },
-         .arrival = AtVanRear});
+    game_.Navigation().DirectOnboardingTarget("van", title, "belakang truk",
+                                              game_.World().Supplies().VehicleSupplyDropPosition());
 }
 
 void OnboardingGuide::GuideToStorage() {
@@ -135,8 +124,7 @@ void OnboardingGuide::GuideToOnboardingPoint(std::string_view id, const char* ti
     const InteractionPoint* point = game_.World().Site().points.Find(id);
     if (!point) return;
     if (Distance(game_.World().Player().Position(), point->position) > OwnerAtKitchen) return RouteTo("rulo");
-    game_.Navigation().DirectOnboardingTarget(
-        {.id = std::string(id), .title = title, .place = place, .where = [at = point->position] { return at; }});
+    game_.Navigation().DirectOnboardingTarget(id, title, place, point->position);
 }
 
 }  // namespace lumora

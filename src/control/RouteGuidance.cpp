@@ -12,7 +12,6 @@ constexpr std::string_view GuideTargetPrefix = "onboarding:";
 constexpr float ReplanDistance = 20;  // metres from where the last plan began
 constexpr float ReplanSeconds = 1;
 constexpr float CornerCutting = 12;  // metres by which a route point may be missed on the way past it
-constexpr float TargetDrift = 1;     // metres that a guide's place may move before the line to it is drawn again
 
 }  // namespace
 
@@ -20,19 +19,14 @@ bool RouteGuidance::StartNavigation(std::string_view id) {
     if (!game_.Started() || !game_.Sim().ServiceOpen()) return false;
     std::optional<MapLocation> place = WorldMapNavigation::Find(game_.World().Site(), id);
     if (!place) return false;
-    targetWhere_ = {};
-    targetArrival_ = 0;
     Follow(std::move(*place));
     return true;
 }
 
-void RouteGuidance::DirectOnboardingTarget(GuideTarget target) {
-    const Vec3 position = target.where();
-    targetWhere_ = std::move(target.where);
-    targetArrival_ = target.arrival;
-    Follow({.id = fmt::format("{}{}", GuideTargetPrefix, target.id),
-            .title = std::move(target.title),
-            .label = std::move(target.place),
+void RouteGuidance::DirectOnboardingTarget(std::string_view id, std::string title, std::string place, Vec3 position) {
+    Follow({.id = fmt::format("{}{}", GuideTargetPrefix, id),
+            .title = std::move(title),
+            .label = std::move(place),
             .position = position});
 }
 
@@ -46,8 +40,6 @@ void RouteGuidance::Follow(MapLocation target) {
 
 void RouteGuidance::CancelNavigation() {
     target_.reset();
-    targetWhere_ = {};
-    targetArrival_ = 0;
     route_ = {};
     step_ = 0;
     distance_ = 0;
@@ -66,18 +58,17 @@ void RouteGuidance::PlanNavigation() {
 }
 
 float RouteGuidance::NavigationArrivalRadius() const {
-    if (targetArrival_ > 0) return targetArrival_;
     return game_.InVehicle() ? 8 : 4;
 }
 
 void RouteGuidance::UpdateNavigation() {
     if (!target_ || !game_.Started()) return;
-    FollowMovingTarget();
     const Vec3 owner = game_.World().Player().Position();
 
     if (FlatDistance(owner, target_->position) <= NavigationArrivalRadius()) {
         // A guide's place is named apart from its title, which tells what to do there.
-        const std::string arrival = PlayerText::MapCopy::Arrived(targetWhere_ ? target_->label : target_->title);
+        const bool guides = target_->id.starts_with(GuideTargetPrefix);
+        const std::string arrival = PlayerText::MapCopy::Arrived(guides ? target_->label : target_->title);
         CancelNavigation();
         game_.UI().Toast(arrival);
         return game_.Play(GameSound::Success);
@@ -85,14 +76,6 @@ void RouteGuidance::UpdateNavigation() {
     if (game_.Time().elapsed >= replanAt_ && FlatDistance(owner, plannedFrom_) >= ReplanDistance) PlanNavigation();
     while (step_ + 1 < route_.points.size() && Passed(step_, owner)) ++step_;
     Measure(owner);
-}
-
-void RouteGuidance::FollowMovingTarget() {
-    if (!targetWhere_) return;
-    const Vec3 position = targetWhere_();
-    if (FlatDistance(position, target_->position) <= TargetDrift) return;
-    target_->position = position;
-    PlanNavigation();
 }
 
 bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -18,18 +17,9 @@ public:
 
     /// Along the roads to a place of the map. False for an unknown id, and outside an open day.
     bool StartNavigation(std::string_view id);
-    /// A place of the guide's own. `title` tells what to do there and `place` names it on arrival; `where` is asked
-    /// again every frame, so that a place on the van moves with it. It counts as reached within `arrival` metres, or
-    /// within the usual radius when that is 0.
-    struct GuideTarget {
-        std::string id;
-        std::string title;
-        std::string place;
-        std::function<Vec3()> where;
-        float arrival = 0;
-    };
-    /// In a straight line to a place of the guide's own.
-    void DirectOnboardingTarget(GuideTarget target);
+    /// In a straight line to a place of the guide's own. `title` tells what to do there and `place` names it on
+    /// arrival.
+    void DirectOnboardingTarget(std::string_view id, std::string title, std::string place, Vec3 position);
     void CancelNavigation();
     void UpdateNavigation();
 
@@ -50,12 +40,9 @@ private:
     void PlanNavigation();
     bool Passed(std::size_t step, Vec3 owner) const;
     void Measure(Vec3 owner);
-    void FollowMovingTarget();
 
     GameController& game_;
     std::optional<MapLocation> target_;
-    std::function<Vec3()> targetWhere_;  // of a guide's place, else empty
-    float targetArrival_ = 0;
     PlannedRoute route_;
     std::size_t step_ = 0;  // the next point of the route
     Vec3 plannedFrom_{0};
