@@ -1,22 +1,27 @@
 #include "control/SaveStore.h"
 
-#include <chrono>
 #include <system_error>
-#include <thread>
 
 #include "core/Files.h"
 #include "core/Log.h"
 #include "rules/SaveCheck.h"
 
 namespace lumora {
+
+/// One file read as a save.
+struct SaveStore::Reading {
+    enum class Verdict { Sound, Missing, Damaged, Unreadable } verdict = Verdict::Sound;
+    std::string bytes;
+    GameState state;
+    std::string failure;
+};
+
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr auto InvalidSave = "Save tidak sesuai versi atau isinya tidak lengkap.";
 constexpr auto InvalidBackup = "Backup tidak valid.";
-/// A flaky card or a passing lock often gives the file up at the next try.
-constexpr int ReadAttempts = 3;
 
 GameState ReadChecked(std::string_view text, const char* rejection) {
     GameState state = ReadGameState(text);
@@ -36,24 +41,15 @@ bool Passes(std::string_view text) {
 /// The bytes of a file that may be a save, or none when there is no file. Throws `UnfitFile` for what cannot be a save,
 /// and `std::system_error` when the disk refuses it every time.
 std::optional<std::string> ReadSaveFile(const fs::path& path) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return ReadFile(path, SaveStore::SizeLimit);
-        } catch (const std::system_error& failure) {
-            if (failure.code() == std::errc::no_such_file_or_directory) return std::nullopt;
-            if (attempt == ReadAttempts) throw;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    try {
+        return ReadFilePatiently(path, SaveStore::SizeLimit);
+    } catch (const std::system_error& failure) {
+        if (failure.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+        throw;
     }
 }
 
-/// One file read as a save.
-struct Reading {
-    enum class Verdict { Sound, Missing, Damaged, Unreadable } verdict = Verdict::Sound;
-    std::string bytes;
-    GameState state;
-    std::string failure;
-};
+using Reading = SaveStore::Reading;
 
 Reading Read(const fs::path& path, const char* rejection) {
     using enum Reading::Verdict;
@@ -89,31 +85,48 @@ fs::path SaveStore::RejectedPath() const {
 }
 
 bool SaveStore::Exists() const {
-    return FileExists(path_) || FileExists(BackupPath());
+    if (FileExists(path_) || FileExists(BackupPath())) return true;
+    // A save cut off before its last step, which loading resumes.
+    return Read(TemporaryPath(), InvalidSave).verdict == Reading::Verdict::Sound;
+}
+
+bool SaveStore::PutInPlace(const Reading& main) const {
+    // Finishes the save that was cut off, before the next one writes its own temporary file over this one.
+    try {
+        if (main.verdict == Reading::Verdict::Damaged) {
+            MoveFile(path_, RejectedPath());
+        } else if (main.verdict == Reading::Verdict::Sound) {
+            LinkOrCopyFile(path_, BackupPath(), main.bytes);
+        }
+        MoveFile(TemporaryPath(), path_);
+        return true;
+    } catch (const std::system_error& failure) {
+        Log::Warning("Save tidak bisa dipindahkan: {}", failure.what());
+        return false;
+    }
 }
 
 LoadOutcome SaveStore::Load() {
     using enum Reading::Verdict;
-    Reading main = Read(path_, InvalidSave);
+    // A whole temporary file is the newest save of all: a save writes it first and renames it away last.
+    Reading next = Read(TemporaryPath(), InvalidSave);
+    Reading main = next.verdict == Unreadable ? Reading{} : Read(path_, InvalidSave);
+    for (const Reading* reading : {&next, &main}) {
+        if (reading->verdict == Unreadable) {
+            Log::Warning("Save tidak bisa dimuat: {}", reading->failure);
+            return {.unreadable = true};
+        }
+    }
+    if (next.verdict == Sound) {
+        if (main.verdict != Sound) Log::Warning("Save tidak bisa dimuat: {}", main.failure);
+        if (PutInPlace(main)) known_ = std::move(next.bytes);
+        return {LoadedGame{std::move(next.state)}};
+    }
     if (main.verdict == Sound) {
         known_ = std::move(main.bytes);
         return {LoadedGame{std::move(main.state)}};
     }
     Log::Warning("Save tidak bisa dimuat: {}", main.failure);
-    if (main.verdict == Unreadable) return {.unreadable = true};
-
-    if (Reading next = Read(TemporaryPath(), InvalidSave); next.verdict == Sound) {
-        if (main.verdict == Missing) {
-            // Puts it where the next save expects the last one, before that save writes its own temporary file.
-            try {
-                MoveFile(TemporaryPath(), path_);
-                known_ = std::move(next.bytes);
-            } catch (const std::system_error& failure) {
-                Log::Warning("Save tidak bisa dipindahkan: {}", failure.what());
-            }
-        }
-        return {LoadedGame{std::move(next.state)}};
-    }
 
     Reading backup = Read(BackupPath(), InvalidBackup);
     if (backup.verdict == Sound) return {LoadedGame{std::move(backup.state), true}};
@@ -143,9 +156,8 @@ void SaveStore::Write(const GameState& state, bool keepBackup) {
         // For the moment until the next step, the temporary file is the newest whole save, and loading knows that.
         MoveFile(path_, RejectedPath());
     } else if (current && !keepBackup) {
-        // The file stays in place until the new one replaces it; the backup gets a copy.
-        fs::remove(BackupPath());
-        WriteFile(BackupPath(), *current);
+        // The file stays in place until the new one replaces it; the backup becomes a second name of it.
+        LinkOrCopyFile(path_, BackupPath(), *current);
     }
     MoveFile(TemporaryPath(), path_);
     known_ = std::move(text);

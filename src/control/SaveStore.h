@@ -25,7 +25,8 @@ struct LoadOutcome {
 /// ".rejected" a file that would not load.
 ///
 /// The file stays in place while a save runs, and only a whole one that passes `ValidSave` ever takes its place; the
-/// backup only ever receives a copy of such a file. Of these, only a file that did not pass is ever set aside.
+/// backup only ever receives a second name or a copy of such a file. Of these, only a file that did not pass is ever
+/// set aside.
 class SaveStore {
 public:
     /// The largest file read as a save. A played game saves 3 to 9 KB, and one with all five meal lists full at their
@@ -38,19 +39,24 @@ public:
     std::filesystem::path BackupPath() const;
     std::filesystem::path TemporaryPath() const;
     std::filesystem::path RejectedPath() const;
-    /// The file or its backup is there, sound or not.
+    /// The file or its backup is there, sound or not, or a whole temporary file.
     bool Exists() const;
 
-    /// The file's game; else, when the file is missing or damaged, that of a whole temporary file, which a save cut
-    /// off just before its last step leaves; else the backup's. Each file that fails logs a warning. A read that the
-    /// disk refuses is tried again; when it still fails, nothing is loaded and nothing is set aside.
+    /// The game of a whole temporary file, which a save cut off before its last step leaves, and which is then put in
+    /// the file's place; else the file's; else the backup's. Each file that fails logs a warning. A read that the disk
+    /// refuses is tried again; when it still fails, nothing is loaded and nothing is set aside.
     LoadOutcome Load();
 
     /// Throws when the state is not valid or the disk refuses. `keepBackup` is for the first save of a game that was
     /// recovered from the backup.
     void Write(const GameState& state, bool keepBackup = false);
 
+    struct Reading;
+
 private:
+    /// Makes the whole temporary file the save, next to a file that read as `main`. False when the disk refuses.
+    bool PutInPlace(const Reading& main) const;
+
     std::filesystem::path path_;
     /// The bytes of the file as this store last read or wrote them, which need no second check.
     std::optional<std::string> known_;

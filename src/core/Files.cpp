@@ -1,8 +1,11 @@
 #include "core/Files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -91,6 +94,17 @@ private:
     int descriptor_ = -1;
 };
 
+/// Flushes the folder's record of a file that was just renamed or linked.
+void SyncFolderOf(const fs::path& file) {
+    std::optional<OpenFile> folder;
+    try {
+        folder.emplace(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
+    } catch (const std::system_error&) {
+        return;  // a folder can be writable and still not readable
+    }
+    folder->SyncAndClose();
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
@@ -108,6 +122,18 @@ std::string ReadFile(const fs::path& path, std::size_t limit) {
     return file.ReadAll(limit);
 }
 
+std::string ReadFilePatiently(const fs::path& path, std::size_t limit) {
+    constexpr int Attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return ReadFile(path, limit);
+        } catch (const std::system_error& failure) {
+            if (failure.code() == std::errc::no_such_file_or_directory || attempt == Attempts) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 void WriteFile(const fs::path& path, std::string_view bytes) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     file.WriteAll(bytes);
@@ -116,7 +142,14 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 
 void MoveFile(const fs::path& from, const fs::path& to) {
     Checked("rename", to, [&] { return std::rename(from.c_str(), to.c_str()); });
-    OpenFile(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY).SyncAndClose();
+    SyncFolderOf(to);
+}
+
+void LinkOrCopyFile(const fs::path& from, const fs::path& to, std::string_view bytes) {
+    std::error_code missing;
+    fs::remove(to, missing);
+    if (!Faulted("link", to) && ::link(from.c_str(), to.c_str()) == 0) return SyncFolderOf(to);
+    WriteFile(to, bytes);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {

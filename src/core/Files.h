@@ -19,12 +19,20 @@ struct UnfitFile : std::runtime_error {
 std::string ReadFile(const std::filesystem::path& path);
 /// Reads only a regular file of at most `limit` bytes, and throws `UnfitFile` for anything else.
 std::string ReadFile(const std::filesystem::path& path, std::size_t limit);
+/// The same, trying a read that the disk refuses three times in all, a moment apart: a flaky card or a passing lock
+/// often gives the file up at the next try. A missing file is not tried again.
+std::string ReadFilePatiently(const std::filesystem::path& path, std::size_t limit);
 
 /// Writes in place and returns once the bytes are on the disk. A crash midway leaves a part of the file.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Renames over whatever lies at `to`, and returns once the folder's change is on the disk.
+/// Renames over whatever lies at `to`, and returns once the folder's change is on the disk. A folder that cannot be
+/// opened to flush it leaves the change to the system, since the rename itself has been made.
 void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Gives `to` the bytes of `from` without a second copy where the file system allows (a hard link), else by writing
+/// them (`bytes`, which must be those of `from`). Whatever lay at `to` is removed first.
+void LinkOrCopyFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string_view bytes);
 
 /// Writes through "<path>.tmp", so that a crash at any instant leaves the whole old file or the whole new one.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
@@ -37,8 +45,8 @@ inline std::filesystem::path WithSuffix(std::filesystem::path path, std::string_
 /// True for a regular file. Never throws.
 bool FileExists(const std::filesystem::path& path);
 
-/// Given a call ("open", "read", "write", "flush", "close" or "rename") and its file, an error number that makes it
-/// fail, or 0. It stands for a failing disk in tests; an empty one, the default, fails nothing.
+/// Given a call ("open", "read", "write", "flush", "close", "rename" or "link") and its file, an error number that
+/// makes it fail, or 0. It stands for a failing disk in tests; an empty one, the default, fails nothing.
 using FileFaults = std::function<int(std::string_view call, const std::filesystem::path& path)>;
 void SetFileFaults(FileFaults faults);
 

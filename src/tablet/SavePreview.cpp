@@ -7,7 +7,9 @@
 namespace lumora {
 
 std::optional<GameState> ReadSavePreview(const std::filesystem::path& savePath) {
-    for (const std::filesystem::path& file : {savePath, SaveStore(savePath).BackupPath()}) {
+    // In the order in which resuming takes them.
+    const SaveStore store(savePath);
+    for (const std::filesystem::path& file : {store.TemporaryPath(), savePath, store.BackupPath()}) {
         try {
             if (!FileExists(file) || std::filesystem::file_size(file) > MaxPreviewBytes) continue;
             GameState state = ReadGameState(ReadFile(file));

@@ -124,28 +124,103 @@ TEST_F(SaveStoreTest, AProcessKilledAtAnyStepLeavesASoundFileAndNoRestore) {
     EXPECT_EQ(survivors, (std::set<std::int64_t>{2, 3}));
 }
 
-TEST_F(SaveStoreTest, WithoutTheFileAWholeTemporaryFileComesBeforeTheBackup) {
+TEST_F(SaveStoreTest, AWholeTemporaryFileIsTheNewestSaveAndTakesTheFilesPlace) {
     struct Case {
-        const char* temporary;
+        const char* name;
+        std::function<void()> file;  // what becomes of the file of the save before
+        bool wholeTemporary;
         std::int64_t cash;
+        std::int64_t backup;  // after loading
         bool recovered;
     };
     const std::string whole = WriteGameState(Game(3), JsonStyle::Indented);
-    for (const Case& test : {Case{whole.c_str(), 3, false}, Case{"{\"version\": 1, \"da", 1, true}}) {
+    const auto missing = [&] { std::filesystem::remove(store.Path()); };
+    const auto damaged = [&] { WriteFile(store.Path(), "{\"version\": 1, \"da"); };
+    const auto sound = [] {};
+    for (const Case& test : {
+             Case{"beside the file", sound, true, 3, 2, false},
+             Case{"without the file", missing, true, 3, 1, false},
+             Case{"beside a damaged file", damaged, true, 3, 1, false},
+             Case{"cut off, beside the file", sound, false, 2, 1, false},
+             Case{"cut off, without the file", missing, false, 1, 1, true},
+         }) {
         store.Write(Game(1));
         store.Write(Game(2));
-        std::filesystem::remove(store.Path());
-        WriteFile(store.TemporaryPath(), test.temporary);
+        test.file();
+        WriteFile(store.TemporaryPath(), test.wholeTemporary ? whole : whole.substr(0, 100));
+        EXPECT_TRUE(SaveStore(store.Path()).Exists()) << test.name;
 
         const auto loaded = SaveStore(store.Path()).Load().game;
-        ASSERT_TRUE(loaded);
-        EXPECT_EQ(loaded->state.cash, test.cash);
-        EXPECT_EQ(loaded->recoveredBackup, test.recovered);
-        if (!test.recovered) {
-            EXPECT_EQ(CashIn(""), 3) << "the whole temporary file is the save again";
+        ASSERT_TRUE(loaded) << test.name;
+        EXPECT_EQ(loaded->state.cash, test.cash) << test.name;
+        EXPECT_EQ(loaded->recoveredBackup, test.recovered) << test.name;
+        EXPECT_EQ(CashIn(".bak"), test.backup) << test.name;
+        if (test.wholeTemporary) {
+            EXPECT_EQ(CashIn(""), 3) << test.name;
+            EXPECT_FALSE(std::filesystem::exists(store.TemporaryPath())) << test.name;
         }
         std::filesystem::remove(store.TemporaryPath());
+        std::filesystem::remove(store.RejectedPath());
     }
+
+    // A whole temporary file alone is a save to continue; a cut-off one is not.
+    for (const auto& file : {store.Path(), store.BackupPath()}) std::filesystem::remove(file);
+    WriteFile(store.TemporaryPath(), whole.substr(0, 100));
+    EXPECT_FALSE(store.Exists());
+    WriteFile(store.TemporaryPath(), whole);
+    EXPECT_TRUE(store.Exists());
+}
+
+TEST_F(SaveStoreTest, AProcessKilledWhileItFinishesACutOffSaveLosesNothing) {
+    const std::string whole = WriteGameState(Game(3), JsonStyle::Indented);
+    for (int nth = 0;; ++nth) {
+        store.Write(Game(1));
+        store.Write(Game(2));
+        WriteFile(store.TemporaryPath(), whole);
+        if (!KilledAtSystemCall(nth, [&] { SaveStore(store.Path()).Load(); })) break;
+        const auto loaded = SaveStore(store.Path()).Load().game;
+        ASSERT_TRUE(loaded) << "killed at " << nth;
+        EXPECT_EQ(loaded->state.cash, 3) << "killed at " << nth;
+        EXPECT_FALSE(loaded->recoveredBackup) << "killed at " << nth;
+        std::filesystem::remove(store.TemporaryPath());
+    }
+}
+
+TEST_F(SaveStoreTest, AFullDiskOrAnUnreadableFolderLosesNeitherTheFileNorTheNewSave) {
+    store.Write(Game(1));
+    store.Write(Game(2));
+    {
+        // Where the file system has no second names, the backup is a copy, which a full disk stops halfway.
+        test::DiskFaults disk;
+        disk.Fail("save.json.bak", "link", EPERM).Fail("save.json.bak", "write", ENOSPC, 1);
+        EXPECT_THROW(SaveStore(store.Path()).Write(Game(3)), std::system_error);
+        EXPECT_EQ(CashIn(""), 2);
+    }
+    const auto loaded = SaveStore(store.Path()).Load().game;
+    ASSERT_TRUE(loaded && !loaded->recoveredBackup);
+    EXPECT_EQ(loaded->state.cash, 3);
+    EXPECT_EQ(CashIn(".bak"), 2);
+
+    // A folder that can be written but not read cannot be flushed; the save has still landed.
+    test::DiskFaults disk;
+    disk.Fail(folder.Path().filename().string(), "open", EACCES);
+    EXPECT_NO_THROW(SaveStore(store.Path()).Write(Game(4)));
+    EXPECT_EQ(CashIn(""), 4);
+    EXPECT_EQ(CashIn(".bak"), 3);
+}
+
+TEST_F(SaveStoreTest, ATemporaryFileThatTheDiskRefusesStopsTheLoadAndChangesNothing) {
+    store.Write(Game(1));
+    store.Write(Game(2));
+    WriteFile(store.TemporaryPath(), WriteGameState(Game(3), JsonStyle::Indented));
+    std::filesystem::remove(store.Path());
+    const auto before = Files();
+    test::DiskFaults disk;
+    disk.Fail("save.json.tmp", "read", EIO);
+    const LoadOutcome outcome = SaveStore(store.Path()).Load();
+    EXPECT_FALSE(outcome.game);
+    EXPECT_TRUE(outcome.unreadable);
+    EXPECT_EQ(Files(), before);
 }
 
 TEST_F(SaveStoreTest, AReadThatTheDiskRefusesIsTriedAgainAndNeverTakenForADamagedFile) {

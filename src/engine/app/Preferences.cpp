@@ -25,7 +25,11 @@ T Read(const Json& values, std::string_view key, T fallback) {
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     if (!FileExists(file_)) return;
     try {
-        values_ = Json::Parse(ReadFile(file_)).AsObject();
+        values_ = Json::Parse(ReadFilePatiently(file_, SizeLimit)).AsObject();
+    } catch (const std::system_error& failure) {
+        // The stored choices may well be sound: they are not written over while they cannot be read.
+        Log::Warning("The preferences in {} cannot be read: {}", file_.string(), failure.what());
+        unreadable_ = true;
     } catch (const std::exception& failure) {
         Log::Warning("Ignoring the preferences in {}: {}", file_.string(), failure.what());
     }
@@ -59,6 +63,7 @@ void Preferences::Remove(std::string_view key) {
 bool Preferences::Save() {
     if (!changed_ || held_) return true;
     try {
+        if (unreadable_) throw std::system_error(EIO, std::generic_category(), "the stored file could not be read");
         std::filesystem::create_directories(file_.parent_path());
         ReplaceFile(file_, values_.ToString(JsonStyle::Indented));
     } catch (const std::system_error& failure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +13,11 @@ namespace lumora::engine {
 /// The player's settings: integers, floats and texts by key. A value of another kind reads as the fallback.
 class Preferences {
 public:
-    /// A damaged file gives one warning and no settings.
+    /// The largest file read as preferences; they take a few hundred bytes.
+    static constexpr std::size_t SizeLimit = 1 << 20;
+
+    /// A damaged file, or anything but a regular file within the limit, gives one warning and no settings. A file
+    /// that the disk refuses to give up gives one warning too, and is never written over.
     explicit Preferences(std::filesystem::path file);
 
     bool Has(std::string_view key) const { return values_.Find(key) != nullptr; }
@@ -42,6 +47,7 @@ private:
     Json values_ = Json::Object{};
     bool changed_ = false;
     bool failed_ = false;
+    bool unreadable_ = false;
     struct Held {
         Json values;
         bool changed;

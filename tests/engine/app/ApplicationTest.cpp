@@ -7,6 +7,7 @@
 
 #include "core/Files.h"
 #include "engine/scene/Scene.h"
+#include "support/DiskFaults.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -95,12 +96,35 @@ TEST_F(ApplicationTest, PreferencesSurviveARestartAndKeepTheirKinds) {
 }
 
 TEST_F(ApplicationTest, DamagedPreferencesGiveOneWarningAndTheDefaults) {
-    for (const char* text : {R"({"rate": 3)", "[30]", ""}) {
+    std::string oversized = R"({"rate": 30})";
+    oversized.resize(Preferences::SizeLimit + 1, ' ');
+    for (const std::string& text : {std::string(R"({"rate": 3)"), std::string("[30]"), std::string(), oversized}) {
         WriteFile(folder / "preferences.json", text);
         test::LogCapture log;
         EXPECT_EQ(Preferences(folder / "preferences.json").GetInt("rate", 60), 60);
-        EXPECT_EQ(log.warnings.size(), 1u) << text;
+        EXPECT_EQ(log.warnings.size(), 1u) << text.size();
     }
+}
+
+TEST_F(ApplicationTest, PreferencesThatTheDiskWillNotGiveUpAreNeverWrittenOver) {
+    const std::string stored = R"({"rate": 30})";
+    WriteFile(folder / "preferences.json", stored);
+    {
+        test::DiskFaults disk;
+        disk.Fail("preferences.json", "read", EIO);
+        test::LogCapture log;
+        Preferences preferences(folder / "preferences.json");
+        EXPECT_EQ(preferences.GetInt("rate", 60), 60);
+        EXPECT_EQ(log.warnings.size(), 1u);
+        preferences.SetInt("volume", 1);
+        EXPECT_FALSE(preferences.Save());
+        EXPECT_TRUE(preferences.Unsaved());
+    }
+    EXPECT_EQ(ReadFile(folder / "preferences.json"), stored);
+
+    test::DiskFaults disk;
+    disk.Fail("preferences.json", "open", EIO, 1);
+    EXPECT_EQ(Preferences(folder / "preferences.json").GetInt("rate", 60), 30) << "a second try reads them";
 }
 
 }  // namespace
