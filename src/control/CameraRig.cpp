@@ -4,6 +4,7 @@
 #include "control/MainMenuDancer.h"
 #include "control/OwnerOnFoot.h"
 #include "control/VanDriving.h"
+#include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -44,13 +45,21 @@ void CameraRig::Look(float dt) {
     if (game_.Overview()) return;
 
     const engine::Input& input = game_.Controls();
-    if (input.Held(engine::MouseButton::Right)) delta += input.MouseDelta();
+    delta += input.MouseDragDelta(engine::MouseButton::Right);
     delta += input.RightStick() * (PadLookRate * dt);
     if (game_.InVehicle())
         return UpdateVehicleLook(delta + game_.UI().DrivingLookValue() * (DrivingStickLookRate * dt));
 
     yaw += delta.x * DegreesPerPixel.x;
     pitch = Clamp(pitch - delta.y * DegreesPerPixel.y, -65, 75);
+}
+
+void CameraRig::HoldPointerForLook(bool looking) {
+    // Held in place, the pointer cannot reach the edge of the screen, where a long drag would stop turning.
+    engine::Application& application = game_.App();
+    const engine::CursorLock wanted = looking ? engine::CursorLock::Locked : engine::CursorLock::None;
+    if (application.GetCursorLock() != wanted && (looking || pointerHeld_)) application.SetCursorLock(wanted);
+    pointerHeld_ = looking;
 }
 
 void CameraRig::UpdateVehicleLook(Vec2 delta) {
@@ -69,6 +78,7 @@ void CameraRig::ResetChase() {
 
 void CameraRig::UpdateCamera(float dt) {
     const bool overview = game_.Started() && game_.Overview();
+    HoldPointerForLook(game_.InControl() && !overview && game_.Controls().Held(engine::MouseButton::Right));
     if (!game_.FirstPerson()) game_.Walking().ResetWalkingCamera();
     game_.GetScene().System<engine::Environment>().fog.enabled = !overview || mapSize_ < FoglessMap;
     world_.SetKitchenInterior(!overview);

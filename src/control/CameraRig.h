@@ -40,6 +40,8 @@ public:
     void ReturnToOwnerView();
 
 private:
+    /// Keeps the pointer still while the right button looks around, and lets it go after.
+    void HoldPointerForLook(bool looking);
     void UpdateVehicleLook(Vec2 delta);
     void UsePerspective(float fieldOfView);
     void UpdateMainMenuCamera();
@@ -58,6 +60,7 @@ private:
     Vec3 mapFocus_{0};
     engine::NodeRef body_;  // the figure that `bodyDrawn_` was applied to
     bool bodyDrawn_ = true;
+    bool pointerHeld_ = false;     // the pointer is held still for looking
     bool vanPartsHidden_ = false;  // some of the van's parts are not drawn because the camera is inside them
 };
 
