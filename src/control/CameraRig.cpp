@@ -13,6 +13,7 @@
 #include "text/PlayerTextController.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "world/PositionResolver.h"
 #include "world/WorldMapNavigation.h"
 
 namespace lumora {
@@ -126,10 +127,38 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     const Ray boom{world_.Van().Position() + Axis::Up * 1.5f, view * Axis::Back};
     float length = BoomLength;
     for (const engine::Hit& hit : boom_.Cast(boom, BoomLength, 0.28f)) {
-        if (!hit.collider->Owner().IsUnder(world_.Van())) length = Clamp(hit.distance - 0.15f, 0.45f, length);
+        // What the pivot already stands in, a car that drove into the van, is looked out of rather than into.
+        if (hit.distance <= 0 || hit.collider->Owner().IsUnder(world_.Van())) continue;
+        length = Clamp(hit.distance - 0.15f, 0.45f, length);
     }
-    world_.Camera().Owner().SetPose(boom.At(length), view);
+    const Vec3 eye = boom.At(length);
+    if (const std::optional<Vec3> above = AboveVanRoof(eye, boom.origin)) {
+        world_.Camera().Owner().SetPose(*above, LookRotation(boom.origin - *above));
+        return HideVanAroundCamera(false);
+    }
+    world_.Camera().Owner().SetPose(eye, view);
     HideVanAroundCamera(length < BoomLength);
+}
+
+std::optional<Vec3> CameraRig::AboveVanRoof(Vec3 eye, Vec3 pivot) {
+    constexpr float Margin = 0.2f;    // kept between the eye and the van's skin
+    constexpr float RoofGap = 0.45f;  // above the roof, where the eye goes instead
+    engine::Node& van = world_.Van();
+    const Bounds body = world_.Positions().VehicleBounds(van);
+    const Vec3 margin = Vec3(Margin) / glm::max(glm::abs(van.WorldScale()), Vec3(0.001f));
+    const Vec3 local = van.ToLocalPoint(eye);
+    if (body.Empty() || !Bounds{body.min - margin, body.max + margin}.Contains(local)) return std::nullopt;
+
+    // A wall close behind pulls the eye into the cargo box: it rises over the roof instead, as far back as nothing
+    // hangs over it.
+    const Vec3 middle = van.ToLocalPoint(pivot);
+    const auto clear = [&](const engine::Node& node) { return node.IsUnder(van); };
+    for (const float back : {1.f, 0.75f, 0.5f, 0.25f, 0.f}) {
+        const Vec2 spot = Lerp(Vec2(middle.x, middle.z), Vec2(local.x, local.z), back);
+        const Vec3 above = van.ToWorldPoint({spot.x, body.max.y, spot.y}) + Axis::Up * RoofGap;
+        if (boom_.WayClear(pivot, above, 0.28f, clear)) return above;
+    }
+    return std::nullopt;
 }
 
 void CameraRig::HideVanAroundCamera(bool boomShortened) {

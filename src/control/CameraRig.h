@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "control/OwnerProbe.h"
 
 namespace lumora {
@@ -48,6 +50,9 @@ private:
     void UpdateWalkingCamera(float dt);
     void UpdateVehicleCamera(float dt);
     void UpdateOverviewCamera(float dt);
+    /// Where the eye goes when the boom would leave it inside the van: over the roof. None when it is outside already,
+    /// or when something overhead leaves no room.
+    std::optional<Vec3> AboveVanRoof(Vec3 eye, Vec3 pivot);
     /// Stops drawing the parts of the van that the camera stands in; with false, draws them all again.
     void HideVanAroundCamera(bool boomShortened);
 

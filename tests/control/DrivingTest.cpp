@@ -124,8 +124,9 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
     EXPECT_EQ(Van().VehicleGear(), 0);
     EXPECT_GT(wall.ToLocalPoint(Position()).z, 2);
     EXPECT_GT(wall.ToLocalPoint(play.World().Camera().Owner().Position()).z, 0.2f);
-    EXPECT_EQ(DrawnVanPartsAroundCamera(), 0) << "the camera looks out of the cargo box";
-    EXPECT_GT(HiddenVanParts(), 0);
+    EXPECT_EQ(DrawnVanPartsAroundCamera(), 0) << "the camera is not in the cargo box";
+    EXPECT_EQ(HiddenVanParts(), 0) << "the camera rises over the roof and sees the whole van";
+    EXPECT_GT(play.World().Camera().Owner().Position().y, Position().y + 2.5f);
 
     play.Park({-60, 0, -45}, 0);
     play.Tap(Key::R);
