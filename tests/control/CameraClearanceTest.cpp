@@ -132,11 +132,13 @@ TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTh
         play.Park(terrace + out * 4.f + along * (7 * side), YawOf(-along * side));
         Drag(400 * side);
         Play({Key::W}, 3, fmt::format("driving along the cooperative's front, side {}", side));
+        play.Photograph(fmt::format("along-the-cooperative-{}", side));
         Play({Key::S, Key::D}, 3, fmt::format("backing toward the cooperative's front, side {}", side));
     }
-    // Backing up to the wall, with the camera between the two.
-    play.Park(terrace + out * 6.f, YawOf(out));
+    // Backing up to a display window, with the camera between the two.
+    play.Park(terrace + out * 6.f + along * 5.4f, YawOf(out));
     Play({Key::S}, 4, "backing up to the cooperative's front");
+    play.Photograph("backed-up-to-the-cooperative");
 }
 
 }  // namespace
