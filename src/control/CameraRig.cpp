@@ -28,6 +28,9 @@ constexpr float DrivingStickLookRate = 650;
 
 constexpr float ChaseRestPitch = 22;
 constexpr float BoomLength = 7;
+constexpr float BoomRadius = 0.28f;
+constexpr float VanMargin = 0.2f;  // kept between the eye and the van's skin
+constexpr float RoofGap = 0.45f;   // above the roof, where the eye goes when the boom would end inside the van
 constexpr float FollowDelaySeconds = 2.5f;
 
 constexpr float SmallestMap = 12;
@@ -124,41 +127,53 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     }
 
     const Quat view = Euler(chasePitch_, yaw, 0);
-    const Ray boom{world_.Van().Position() + Axis::Up * 1.5f, view * Axis::Back};
+    const Vec3 pivot = world_.Van().Position() + Axis::Up * 1.5f;
+    const float length = BoomLengthFor(pivot, view);
+    const Vec3 eye = pivot + view * Axis::Back * length;
+    if (!InsideVan(eye)) {
+        world_.Camera().Owner().SetPose(eye, view);
+        return HideVanAroundCamera(length < BoomLength);
+    }
+
+    // A wall close behind pulls the eye into the cargo box. It rises over the roof instead, as far back as nothing
+    // hangs over it, or over the cab; with a roof low over the whole van, it swings round to a side that is open.
+    const Vec3 middle = world_.Van().ToLocalPoint(pivot), local = world_.Van().ToLocalPoint(eye);
+    const float roof = world_.Positions().VehicleBounds(world_.Van()).max.y;
+    const auto clear = [&](const engine::Node& node) { return node.IsUnder(world_.Van()); };
+    for (const float back : {1.f, 0.75f, 0.5f, 0.25f, 0.f, -0.5f, -1.f}) {
+        const Vec2 spot = Lerp(Vec2(middle.x, middle.z), Vec2(local.x, local.z), back);
+        const Vec3 above = world_.Van().ToWorldPoint({spot.x, roof, spot.y}) + Axis::Up * RoofGap;
+        if (boom_.WayClear(pivot, above, BoomRadius, clear)) {
+            world_.Camera().Owner().SetPose(above, LookRotation(pivot - above));
+            return HideVanAroundCamera(false);
+        }
+    }
+    for (const float turn : {45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
+        const Quat swung = Euler(chasePitch_, yaw + turn, 0);
+        const Vec3 aside = pivot + swung * Axis::Back * BoomLengthFor(pivot, swung);
+        if (InsideVan(aside)) continue;
+        world_.Camera().Owner().SetPose(aside, swung);
+        return HideVanAroundCamera(false);
+    }
+    world_.Camera().Owner().SetPose(eye, view);
+    HideVanAroundCamera(true);
+}
+
+float CameraRig::BoomLengthFor(Vec3 pivot, Quat view) {
     float length = BoomLength;
-    for (const engine::Hit& hit : boom_.Cast(boom, BoomLength, 0.28f)) {
+    for (const engine::Hit& hit : boom_.Cast({pivot, view * Axis::Back}, BoomLength, BoomRadius)) {
         // What the pivot already stands in, a car that drove into the van, is looked out of rather than into.
         if (hit.distance <= 0 || hit.collider->Owner().IsUnder(world_.Van())) continue;
         length = Clamp(hit.distance - 0.15f, 0.45f, length);
     }
-    const Vec3 eye = boom.At(length);
-    if (const std::optional<Vec3> above = AboveVanRoof(eye, boom.origin)) {
-        world_.Camera().Owner().SetPose(*above, LookRotation(boom.origin - *above));
-        return HideVanAroundCamera(false);
-    }
-    world_.Camera().Owner().SetPose(eye, view);
-    HideVanAroundCamera(length < BoomLength);
+    return length;
 }
 
-std::optional<Vec3> CameraRig::AboveVanRoof(Vec3 eye, Vec3 pivot) {
-    constexpr float Margin = 0.2f;    // kept between the eye and the van's skin
-    constexpr float RoofGap = 0.45f;  // above the roof, where the eye goes instead
+bool CameraRig::InsideVan(Vec3 eye) const {
     engine::Node& van = world_.Van();
     const Bounds body = world_.Positions().VehicleBounds(van);
-    const Vec3 margin = Vec3(Margin) / glm::max(glm::abs(van.WorldScale()), Vec3(0.001f));
-    const Vec3 local = van.ToLocalPoint(eye);
-    if (body.Empty() || !Bounds{body.min - margin, body.max + margin}.Contains(local)) return std::nullopt;
-
-    // A wall close behind pulls the eye into the cargo box: it rises over the roof instead, as far back as nothing
-    // hangs over it.
-    const Vec3 middle = van.ToLocalPoint(pivot);
-    const auto clear = [&](const engine::Node& node) { return node.IsUnder(van); };
-    for (const float back : {1.f, 0.75f, 0.5f, 0.25f, 0.f}) {
-        const Vec2 spot = Lerp(Vec2(middle.x, middle.z), Vec2(local.x, local.z), back);
-        const Vec3 above = van.ToWorldPoint({spot.x, body.max.y, spot.y}) + Axis::Up * RoofGap;
-        if (boom_.WayClear(pivot, above, 0.28f, clear)) return above;
-    }
-    return std::nullopt;
+    const Vec3 margin = Vec3(VanMargin) / glm::max(glm::abs(van.WorldScale()), Vec3(0.001f));
+    return !body.Empty() && Bounds{body.min - margin, body.max + margin}.Contains(van.ToLocalPoint(eye));
 }
 
 void CameraRig::HideVanAroundCamera(bool boomShortened) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "control/OwnerProbe.h"
 
 namespace lumora {
@@ -50,9 +48,10 @@ private:
     void UpdateWalkingCamera(float dt);
     void UpdateVehicleCamera(float dt);
     void UpdateOverviewCamera(float dt);
-    /// Where the eye goes when the boom would leave it inside the van: over the roof. None when it is outside already,
-    /// or when something overhead leaves no room.
-    std::optional<Vec3> AboveVanRoof(Vec3 eye, Vec3 pivot);
+    /// How far behind the pivot the chase camera may stand, looking along `view`, before it meets something.
+    float BoomLengthFor(Vec3 pivot, Quat view);
+    /// Whether the eye lies in the van's box or too close to its skin.
+    bool InsideVan(Vec3 eye) const;
     /// Stops drawing the parts of the van that the camera stands in; with false, draws them all again.
     void HideVanAroundCamera(bool boomShortened);
 

@@ -135,6 +135,13 @@ TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTh
         play.Photograph(fmt::format("along-the-cooperative-{}", side));
         Play({Key::S, Key::D}, 3, fmt::format("backing toward the cooperative's front, side {}", side));
     }
+    // Backing up to the entrance, which is wide enough for the van but lets only the owner through.
+    play.Park(terrace + out * 6.f, YawOf(out));
+    Play({Key::S}, 4, "backing up to the cooperative's entrance");
+    const Vec3 wall = terrace - out * 1.225f;
+    EXPECT_GT(Dot(play.World().Van().Position() - wall, out), 2) << "the van stays out of the shop";
+    play.Photograph("backed-up-to-the-entrance");
+
     // Backing up to a display window, with the camera between the two.
     play.Park(terrace + out * 6.f + along * 5.4f, YawOf(out));
     Play({Key::S}, 4, "backing up to the cooperative's front");
