@@ -9,6 +9,7 @@
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
 #include "text/PlayerTextController.h"
+#include "world/PositionResolver.h"
 
 namespace lumora {
 namespace {
@@ -136,6 +137,22 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
     play.Wait(8);
     EXPECT_TRUE(Van().CanUnstuckVehicle());
     EXPECT_EQ(HiddenVanParts(), 0);
+}
+
+TEST_F(DrivingTest, TheKitchensDoorwaysStopTheVanAndRecoveryLeavesRoomToDriveOff) {
+    // From the home bay the nose points at the loading doorway, which is wide and tall enough for the van's box.
+    constexpr float FrontWall = 5;
+    play.Hold(Key::W, 3);
+    EXPECT_EQ(Van().VehicleGear(), 0);
+    const float nose = Position().z + play.World().Positions().VehicleBounds(play.World().Van()).max.z;
+    EXPECT_LT(nose, FrontWall) << "the van stays out of the kitchen";
+
+    play.Tap(Key::R);
+    ASSERT_THAT(play.Notice(), StartsWith("Mobil dibebaskan"));
+    const Vec3 ahead = Yaw(Van().Model().Heading()) * Axis::Forward * 4.f;
+    EXPECT_GE(play.World().Positions().VehicleTravelFraction(Position(), ahead, Van().Model().Heading()), 1);
+    play.Hold(Key::W, 1);
+    EXPECT_GT(Van().VehicleSpeedKph(), 5) << "the freed van drives off";
 }
 
 TEST_F(DrivingTest, TheFrontWheelsFollowTheStickAndTheVanSlowsOffTheRoad) {
