@@ -30,7 +30,9 @@ constexpr float ChaseRestPitch = 22;
 constexpr float BoomLength = 7;
 constexpr float BoomRadius = 0.28f;
 constexpr float VanMargin = 0.2f;  // kept between the eye and the van's skin
-constexpr float RoofGap = 0.45f;   // above the roof, where the eye goes when the boom would end inside the van
+// Above the roof, where the eye goes when the boom would end inside the van: as high as there is room for.
+constexpr float RoofGaps[] = {1.2f, 0.45f};
+constexpr float SightAhead = 8;  // from the pivot to where the eye over the roof looks
 constexpr float FollowDelaySeconds = 2.5f;
 
 constexpr float SmallestMap = 12;
@@ -140,12 +142,16 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     const Vec3 middle = world_.Van().ToLocalPoint(pivot), local = world_.Van().ToLocalPoint(eye);
     const float roof = world_.Positions().VehicleBounds(world_.Van()).max.y;
     const auto clear = [&](const engine::Node& node) { return node.IsUnder(world_.Van()); };
-    for (const float back : {1.f, 0.75f, 0.5f, 0.25f, 0.f, -0.5f, -1.f}) {
-        const Vec2 spot = Lerp(Vec2(middle.x, middle.z), Vec2(local.x, local.z), back);
-        const Vec3 above = world_.Van().ToWorldPoint({spot.x, roof, spot.y}) + Axis::Up * RoofGap;
-        if (boom_.WayClear(pivot, above, BoomRadius, clear)) {
-            world_.Camera().Owner().SetPose(above, LookRotation(pivot - above));
-            return HideVanAroundCamera(false);
+    // From over the roof the eye looks past the van, down the way the view faces, rather than at the roof.
+    const Vec3 sight = pivot + Normalized(WithY(view * Axis::Forward, 0)) * SightAhead;
+    for (const float gap : RoofGaps) {
+        for (const float back : {1.f, 0.75f, 0.5f, 0.25f, 0.f, -0.5f, -1.f}) {
+            const Vec2 spot = Lerp(Vec2(middle.x, middle.z), Vec2(local.x, local.z), back);
+            const Vec3 above = world_.Van().ToWorldPoint({spot.x, roof, spot.y}) + Axis::Up * gap;
+            if (boom_.WayClear(pivot, above, BoomRadius, clear)) {
+                world_.Camera().Owner().SetPose(above, LookRotation(sight - above));
+                return HideVanAroundCamera(false);
+            }
         }
     }
     for (const float turn : {45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
