@@ -141,11 +141,13 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
 
 TEST_F(DrivingTest, TheKitchensDoorwaysStopTheVanAndRecoveryLeavesRoomToDriveOff) {
     // From the home bay the nose points at the loading doorway, which is wide and tall enough for the van's box.
-    constexpr float FrontWall = 5;
+    constexpr float FrontWallFace = 5 - 0.125f;
     play.Hold(Key::W, 3);
     EXPECT_EQ(Van().VehicleGear(), 0);
     const float nose = Position().z + play.World().Positions().VehicleBounds(play.World().Van()).max.z;
-    EXPECT_LT(nose, FrontWall) << "the van stays out of the kitchen";
+    EXPECT_LT(nose, FrontWallFace) << "the van stays out of the kitchen, its nose out of the wall";
+    EXPECT_GT(nose, FrontWallFace - 0.3f) << "it drove up to the wall";
+    play.Photograph("at-the-loading-doorway");
 
     play.Tap(Key::R);
     ASSERT_THAT(play.Notice(), StartsWith("Mobil dibebaskan"));
