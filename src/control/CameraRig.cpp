@@ -4,6 +4,7 @@
 #include "control/MainMenuDancer.h"
 #include "control/OwnerOnFoot.h"
 #include "control/VanDriving.h"
+#include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -12,6 +13,7 @@
 #include "text/PlayerTextController.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "world/PositionResolver.h"
 #include "world/WorldMapNavigation.h"
 
 namespace lumora {
@@ -26,6 +28,11 @@ constexpr float DrivingStickLookRate = 650;
 
 constexpr float ChaseRestPitch = 22;
 constexpr float BoomLength = 7;
+constexpr float BoomRadius = 0.28f;
+constexpr float VanMargin = 0.2f;  // kept between the eye and the van's skin
+// Above the roof, where the eye goes when the boom would end inside the van: as high as there is room for.
+constexpr float RoofGaps[] = {1.2f, 0.45f};
+constexpr float SightAhead = 8;  // from the pivot to where the eye over the roof looks
 constexpr float FollowDelaySeconds = 2.5f;
 
 constexpr float SmallestMap = 12;
@@ -44,13 +51,21 @@ void CameraRig::Look(float dt) {
     if (game_.Overview()) return;
 
     const engine::Input& input = game_.Controls();
-    if (input.Held(engine::MouseButton::Right)) delta += input.MouseDelta();
+    delta += input.MouseDragDelta(engine::MouseButton::Right);
     delta += input.RightStick() * (PadLookRate * dt);
     if (game_.InVehicle())
         return UpdateVehicleLook(delta + game_.UI().DrivingLookValue() * (DrivingStickLookRate * dt));
 
     yaw += delta.x * DegreesPerPixel.x;
     pitch = Clamp(pitch - delta.y * DegreesPerPixel.y, -65, 75);
+}
+
+void CameraRig::HoldPointerForLook(bool looking) {
+    // Held in place, the pointer cannot reach the edge of the screen, where a long drag would stop turning.
+    engine::Application& application = game_.App();
+    const engine::CursorLock wanted = looking ? engine::CursorLock::Locked : engine::CursorLock::None;
+    if (application.GetCursorLock() != wanted && (looking || pointerHeld_)) application.SetCursorLock(wanted);
+    pointerHeld_ = looking;
 }
 
 void CameraRig::UpdateVehicleLook(Vec2 delta) {
@@ -69,6 +84,7 @@ void CameraRig::ResetChase() {
 
 void CameraRig::UpdateCamera(float dt) {
     const bool overview = game_.Started() && game_.Overview();
+    HoldPointerForLook(game_.InControl() && !overview && game_.Controls().Held(engine::MouseButton::Right));
     if (!game_.FirstPerson()) game_.Walking().ResetWalkingCamera();
     game_.GetScene().System<engine::Environment>().fog.enabled = !overview || mapSize_ < FoglessMap;
     world_.SetKitchenInterior(!overview);
@@ -113,13 +129,57 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     }
 
     const Quat view = Euler(chasePitch_, yaw, 0);
-    const Ray boom{world_.Van().Position() + Axis::Up * 1.5f, view * Axis::Back};
-    float length = BoomLength;
-    for (const engine::Hit& hit : boom_.Cast(boom, BoomLength, 0.28f)) {
-        if (!hit.collider->Owner().IsUnder(world_.Van())) length = Clamp(hit.distance - 0.15f, 0.45f, length);
+    const Vec3 pivot = world_.Van().Position() + Axis::Up * 1.5f;
+    const float length = BoomLengthFor(pivot, view);
+    const Vec3 eye = pivot + view * Axis::Back * length;
+    if (!InsideVan(eye)) {
+        world_.Camera().Owner().SetPose(eye, view);
+        return HideVanAroundCamera(length < BoomLength);
     }
-    world_.Camera().Owner().SetPose(boom.At(length), view);
-    HideVanAroundCamera(length < BoomLength);
+
+    // A wall close behind pulls the eye into the cargo box. It rises over the roof instead, as far back as nothing
+    // hangs over it, or over the cab; with a roof low over the whole van, it swings round to a side that is open.
+    const Vec3 middle = world_.Van().ToLocalPoint(pivot), local = world_.Van().ToLocalPoint(eye);
+    const float roof = world_.Positions().VehicleBounds(world_.Van()).max.y;
+    const auto clear = [&](const engine::Node& node) { return node.IsUnder(world_.Van()); };
+    // From over the roof the eye looks past the van, down the way the view faces, rather than at the roof.
+    const Vec3 sight = pivot + Normalized(WithY(view * Axis::Forward, 0)) * SightAhead;
+    for (const float gap : RoofGaps) {
+        for (const float back : {1.f, 0.75f, 0.5f, 0.25f, 0.f, -0.5f, -1.f}) {
+            const Vec2 spot = Lerp(Vec2(middle.x, middle.z), Vec2(local.x, local.z), back);
+            const Vec3 above = world_.Van().ToWorldPoint({spot.x, roof, spot.y}) + Axis::Up * gap;
+            if (boom_.WayClear(pivot, above, BoomRadius, clear)) {
+                world_.Camera().Owner().SetPose(above, LookRotation(sight - above));
+                return HideVanAroundCamera(false);
+            }
+        }
+    }
+    for (const float turn : {45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
+        const Quat swung = Euler(chasePitch_, yaw + turn, 0);
+        const Vec3 aside = pivot + swung * Axis::Back * BoomLengthFor(pivot, swung);
+        if (InsideVan(aside)) continue;
+        world_.Camera().Owner().SetPose(aside, swung);
+        return HideVanAroundCamera(false);
+    }
+    world_.Camera().Owner().SetPose(eye, view);
+    HideVanAroundCamera(true);
+}
+
+float CameraRig::BoomLengthFor(Vec3 pivot, Quat view) {
+    float length = BoomLength;
+    for (const engine::Hit& hit : boom_.Cast({pivot, view * Axis::Back}, BoomLength, BoomRadius)) {
+        // What the pivot already stands in, a car that drove into the van, is looked out of rather than into.
+        if (hit.distance <= 0 || hit.collider->Owner().IsUnder(world_.Van())) continue;
+        length = Clamp(hit.distance - 0.15f, 0.45f, length);
+    }
+    return length;
+}
+
+bool CameraRig::InsideVan(Vec3 eye) const {
+    engine::Node& van = world_.Van();
+    const Bounds body = world_.Positions().VehicleBounds(van);
+    const Vec3 margin = Vec3(VanMargin) / glm::max(glm::abs(van.WorldScale()), Vec3(0.001f));
+    return !body.Empty() && Bounds{body.min - margin, body.max + margin}.Contains(van.ToLocalPoint(eye));
 }
 
 void CameraRig::HideVanAroundCamera(bool boomShortened) {

@@ -40,12 +40,18 @@ public:
     void ReturnToOwnerView();
 
 private:
+    /// Keeps the pointer still while the right button looks around, and lets it go after.
+    void HoldPointerForLook(bool looking);
     void UpdateVehicleLook(Vec2 delta);
     void UsePerspective(float fieldOfView);
     void UpdateMainMenuCamera();
     void UpdateWalkingCamera(float dt);
     void UpdateVehicleCamera(float dt);
     void UpdateOverviewCamera(float dt);
+    /// How far behind the pivot the chase camera may stand, looking along `view`, before it meets something.
+    float BoomLengthFor(Vec3 pivot, Quat view);
+    /// Whether the eye lies in the van's box or too close to its skin.
+    bool InsideVan(Vec3 eye) const;
     /// Stops drawing the parts of the van that the camera stands in; with false, draws them all again.
     void HideVanAroundCamera(bool boomShortened);
 
@@ -58,6 +64,7 @@ private:
     Vec3 mapFocus_{0};
     engine::NodeRef body_;  // the figure that `bodyDrawn_` was applied to
     bool bodyDrawn_ = true;
+    bool pointerHeld_ = false;     // the pointer is held still for looking
     bool vanPartsHidden_ = false;  // some of the van's parts are not drawn because the camera is inside them
 };
 

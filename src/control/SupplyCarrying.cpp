@@ -150,13 +150,27 @@ bool SupplyCarrying::EndSupplyDrag(int pointerId) {
 void SupplyCarrying::UpdateHeldSupply() {
     const engine::Node& eye = world_.Camera().Owner();
     engine::Node& parcel = held_->Owner();
-    parcel.SetPose(eye.ToWorldPoint(SupplyCarryOffset), eye.Rotation());
+    parcel.SetPose(CarryPoint(eye), eye.Rotation());
     parcel.SetLocalScale(SupplyCarryScale / glm::max(glm::abs(parcel.Parent()->WorldScale()), 0.0001f));
 
     const Placement placement = CheckPlacement();
     world_.Supplies().SetSupplyDropHighlights(placement.possible && placement.intoVehicle,
                                               placement.possible && !placement.intoVehicle);
     hint_ = placement.hint;
+}
+
+/// Held before the eyes, or nearer where a wall, a post or the van's floor comes between: nothing passes through it.
+Vec3 SupplyCarrying::CarryPoint(const engine::Node& eye) {
+    constexpr float Radius = 0.24f;   // about the carried parcel's half size
+    constexpr float Nearest = 0.45f;  // from the eye, so that it never fills the view
+    const Vec3 from = eye.Position(), hands = eye.ToWorldPoint(SupplyCarryOffset);
+    const float reach = Distance(from, hands);
+    const Ray way{from, (hands - from) / reach};
+    float free = reach;
+    for (const engine::Hit& hit : probe_.Cast(way, reach, Radius)) {
+        if (!hit.collider->Owner().GetAbove<SupplyParcelView>()) free = std::min(free, hit.distance);
+    }
+    return way.At(Clamp(free, Nearest, reach));
 }
 
 // Putting it down

@@ -60,6 +60,7 @@ private:
     void UpdateHover(bool running);
     void SetHovered(SupplyParcelView* view);
     void UpdateHeldSupply();
+    Vec3 CarryPoint(const engine::Node& eye);
     void UpdatePlayerSupplyBodyAction();
 
     GameController& game_;

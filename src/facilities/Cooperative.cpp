@@ -106,6 +106,9 @@ void Walls(const FacilityParts& shop, const engine::MaterialPtr& glass) {
         {"Pelindung dinding gudang", {0, 0.63, 3.1}, {7.05, 0.5, 0.04}, "AFBDB6", PairX(5.3)},
         {"Ambang atas pintu gudang", {0, 3.2, 3.2}, {3.65, 0.4, 0.16}, White, Wall},
         {"Ambang atas pintu bongkar", {0, 3.45, 6.875}, {3.65, 0.8, 0.25}, White, Wall},
+        // The doorways let the owner through but not the van, whose box rises above anyone's head.
+        {"Batas mobil pintu masuk koperasi", {0, 2.55, -6.875}, {3.9, 0.7, 0.25}, White, Invisible},
+        {"Batas mobil pintu bongkar koperasi", {0, 2.6, 6.875}, {3.65, 0.9, 0.25}, White, Invisible},
     });
     CoopDoorFrame(shop, "Pintu masuk koperasi", -6.96, 3.6);
     CoopDoorFrame(shop, "Pintu gudang koperasi", 3.2, 3.4);

@@ -138,9 +138,12 @@ bool DrivenVan::SafeVehicleRecoveryPose(Vec3 position, float heading) const {
     const float halfWidth = resolver_.VehicleBounds(van).Extents().x * std::abs(van->WorldScale().x);
     if (!site_.streets.OnDriveableRoad(position, -(halfWidth + KerbGap))) return false;
 
+    // A van freed nose to a post would be stuck again at once: it needs room to drive off.
+    constexpr float RoomAhead = 4;
     const Vec3 feet = site_.ground.OnGround(position, FeetLift);
     return resolver_.PlayerPositionClear(feet, true) && resolver_.VehicleHeadingClear(feet, heading) &&
-           (!pedestrianPoseClear || pedestrianPoseClear(feet, heading));
+           (!pedestrianPoseClear || pedestrianPoseClear(feet, heading)) &&
+           resolver_.VehicleTravelFraction(feet, Yaw(heading) * Axis::Forward * RoomAhead, heading) >= 1;
 }
 
 std::optional<RecoveryPose> DrivenVan::TryRecoverVehicle() const {

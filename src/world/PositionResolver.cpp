@@ -64,7 +64,8 @@ VehicleBody PositionResolver::VehicleBodyBox(Vec3 position, float heading) const
     const Vec3 size = bounds.Size() * scale;
 
     VehicleBody body{.rotation = Yaw(heading), .ground = site_.ground.GroundHeight(position)};
-    body.half = glm::max(WithY(size * 0.47f, (size.y - GroundClearance) / 2), Vec3(0.5f, 0.45f, 1));
+    // The whole of the van's plan: a box a little smaller let its nose into walls, trees and planters.
+    body.half = glm::max(WithY(size * 0.5f, (size.y - GroundClearance) / 2), Vec3(0.5f, 0.45f, 1));
     body.center =
         WithY(position + body.rotation * (bounds.Center() * scale), body.ground + GroundClearance + body.half.y);
     return body;

@@ -9,6 +9,7 @@
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
 #include "text/PlayerTextController.h"
+#include "world/PositionResolver.h"
 
 namespace lumora {
 namespace {
@@ -124,8 +125,9 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
     EXPECT_EQ(Van().VehicleGear(), 0);
     EXPECT_GT(wall.ToLocalPoint(Position()).z, 2);
     EXPECT_GT(wall.ToLocalPoint(play.World().Camera().Owner().Position()).z, 0.2f);
-    EXPECT_EQ(DrawnVanPartsAroundCamera(), 0) << "the camera looks out of the cargo box";
-    EXPECT_GT(HiddenVanParts(), 0);
+    EXPECT_EQ(DrawnVanPartsAroundCamera(), 0) << "the camera is not in the cargo box";
+    EXPECT_EQ(HiddenVanParts(), 0) << "the camera rises over the roof and sees the whole van";
+    EXPECT_GT(play.World().Camera().Owner().Position().y, Position().y + 2.5f);
 
     play.Park({-60, 0, -45}, 0);
     play.Tap(Key::R);
@@ -135,6 +137,24 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
     play.Wait(8);
     EXPECT_TRUE(Van().CanUnstuckVehicle());
     EXPECT_EQ(HiddenVanParts(), 0);
+}
+
+TEST_F(DrivingTest, TheKitchensDoorwaysStopTheVanAndRecoveryLeavesRoomToDriveOff) {
+    // From the home bay the nose points at the loading doorway, which is wide and tall enough for the van's box.
+    constexpr float FrontWallFace = 5 - 0.125f;
+    play.Hold(Key::W, 3);
+    EXPECT_EQ(Van().VehicleGear(), 0);
+    const float nose = Position().z + play.World().Positions().VehicleBounds(play.World().Van()).max.z;
+    EXPECT_LT(nose, FrontWallFace) << "the van stays out of the kitchen, its nose out of the wall";
+    EXPECT_GT(nose, FrontWallFace - 0.3f) << "it drove up to the wall";
+    play.Photograph("at-the-loading-doorway");
+
+    play.Tap(Key::R);
+    ASSERT_THAT(play.Notice(), StartsWith("Mobil dibebaskan"));
+    const Vec3 ahead = Yaw(Van().Model().Heading()) * Axis::Forward * 4.f;
+    EXPECT_GE(play.World().Positions().VehicleTravelFraction(Position(), ahead, Van().Model().Heading()), 1);
+    play.Hold(Key::W, 1);
+    EXPECT_GT(Van().VehicleSpeedKph(), 5) << "the freed van drives off";
 }
 
 TEST_F(DrivingTest, TheFrontWheelsFollowTheStickAndTheVanSlowsOffTheRoad) {

@@ -78,11 +78,24 @@ TEST(GameFlow, TheOwnerWalksJumpsAndLooks) {
     play.Post(engine::MouseMoveEvent{{640, 360}, {100, 0}});
     play.Step();
     EXPECT_EQ(play.Game().Cameras().yaw, yaw) << "the mouse looks only while its right button is held";
+    play.Post(engine::MouseMoveEvent{{640, 360}, {300, 0}});
     play.Post(engine::MouseButtonEvent{engine::MouseButton::Right, true, {640, 360}});
     play.Post(engine::MouseMoveEvent{{640, 360}, {100, 5000}});
     play.Step();
-    EXPECT_NEAR(play.Game().Cameras().yaw, yaw + 14, 0.01f);
+    EXPECT_NEAR(play.Game().Cameras().yaw, yaw + 14, 0.01f) << "only the move after the press looks";
     EXPECT_EQ(play.Game().Cameras().pitch, -65);
+    EXPECT_EQ(play.App().GetCursorLock(), engine::CursorLock::Locked) << "a long drag never meets the screen's edge";
+
+    for (int frame = 0; frame < 8; ++frame) {
+        play.Post(engine::MouseMoveEvent{{640, 360}, {100, 0}});
+        play.Step();
+    }
+    EXPECT_NEAR(play.Game().Cameras().yaw, yaw + 14 + 112, 0.01f) << "800 pixels turn 112 degrees";
+    play.Post(engine::MouseButtonEvent{engine::MouseButton::Right, false, {640, 360}});
+    play.Post(engine::MouseMoveEvent{{640, 360}, {100, 0}});
+    play.Step();
+    EXPECT_NEAR(play.Game().Cameras().yaw, yaw + 126, 0.01f);
+    EXPECT_EQ(play.App().GetCursorLock(), engine::CursorLock::None);
 }
 
 TEST(GameFlow, LosingTheFocusSavesAndPausesAndPlayAutosaves) {

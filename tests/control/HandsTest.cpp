@@ -65,6 +65,15 @@ TEST_F(HandsTest, AParcelIsTakenThroughTheVansRearButNotThroughAWallAndStoredAtT
     const engine::Camera& eye = play.World().Camera();
     const Vec3 held = eye.Owner().ToLocalPoint(play.World().Supplies().GetSupplyView(id)->Owner().Position());
     EXPECT_LT(Distance(held, {0, -0.56f, 1.1f}), 0.01f) << "it floats in front of the eyes";
+    const auto heldAt = [&] { return play.World().Supplies().GetSupplyView(id)->Owner().Position(); };
+    const Vec3 eyes = eye.Owner().Position();
+    engine::Node& post = WallBetween(eyes, 2.f * heldAt() - eyes);  // a wall through the middle of the parcel
+    play.Step();
+    EXPECT_LT(Distance(eyes, heldAt()), Distance(eyes, post.Position()) - 0.2f) << "a post never passes through it";
+    play.Photograph("carrying-before-a-wall");
+    post.DestroyNow();
+    play.Step();
+    EXPECT_LT(Distance(eye.Owner().ToLocalPoint(heldAt()), {0, -0.56f, 1.1f}), 0.01f);
     EXPECT_FALSE(ZoneLit("Area penerimaan bahan RULO")) << "far from the warehouse";
     play.Tap(Key::Escape);
     EXPECT_FALSE(play.Game().HoldingSupply());

@@ -70,7 +70,7 @@ TEST_F(Placing, TheVanStopsShortOfWallsButDrivesOverKerbs) {
     EXPECT_EQ(positions.VehicleTravelFraction(Vec3(0), {0, 0, 10}, 0), 1);
 
     Block({0, 0, 10.5f}, {9, 0.32f, 1});
-    EXPECT_NEAR(positions.VehicleTravelFraction(Vec3(0), {0, 0, 10}, 0), (10 - 1.88f - 0.04f) / 10, 0.001);
+    EXPECT_NEAR(positions.VehicleTravelFraction(Vec3(0), {0, 0, 10}, 0), (10 - 2 - 0.04f) / 10, 0.001);
     EXPECT_FALSE(positions.VehicleHeadingClear({0, 0, 8.5f}, 0));
     EXPECT_TRUE(positions.VehicleHeadingClear({0, 0, 8.5f}, 90));
     EXPECT_EQ(positions.VehicleTravelFraction({1819, 0, 0}, {3, 0, 0}, 90), 0) << "it would end in the sea";

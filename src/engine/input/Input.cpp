@@ -24,6 +24,7 @@ void Input::BeginFrame() {
     mouseButtons_.pressed.reset();
     padButtons_.pressed.reset();
     mouseDelta_ = Vec2(0);
+    dragDeltas_.fill(Vec2(0));
     wheel_ = 0;
 
     events_.clear();
@@ -37,6 +38,9 @@ void Input::Apply(const InputEvent& event) {
     } else if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
         mousePosition_ = move->position;
         mouseDelta_ += move->delta;
+        for (std::size_t button = 0; button < dragDeltas_.size(); ++button) {
+            if (mouseButtons_.held[button]) dragDeltas_[button] += move->delta;
+        }
     } else if (const auto* click = std::get_if<MouseButtonEvent>(&event)) {
         mousePosition_ = click->position;
         mouseButtons_.Set(click->button, click->down);

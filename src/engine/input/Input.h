@@ -55,6 +55,9 @@ public:
     Vec2 MousePosition() const { return mousePosition_; }
     /// Pixels moved in this frame, y up.
     Vec2 MouseDelta() const { return mouseDelta_; }
+    /// Pixels moved in this frame while the button was held: what moved before it went down, or after it came up,
+    /// within the same frame does not count.
+    Vec2 MouseDragDelta(MouseButton button) const { return dragDeltas_[Index(button)]; }
     /// Turned in this frame; see `WheelNotch`.
     float Wheel() const { return wheel_; }
 
@@ -104,6 +107,7 @@ private:
     std::array<float, static_cast<std::size_t>(PadAxis::Count)> axes_{};
     Vec2 mousePosition_{0};
     Vec2 mouseDelta_{0};
+    std::array<Vec2, static_cast<std::size_t>(MouseButton::Count)> dragDeltas_{};
     float wheel_ = 0;
 };
 

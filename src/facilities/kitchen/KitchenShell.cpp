@@ -21,6 +21,16 @@ void OuterWalls(const KitchenWalls& walls) {
     walls.Header("Dinding RULO ambang penerimaan", AtX(-22), 24.4, 27);
 }
 
+/// The outer doorways are tall enough for the van's box to pass under their headers: above a walker's head they are
+/// closed to it.
+void VanStops(const FacilityParts& building) {
+    building.Add({
+        {"Batas mobil pintu depan RULO", {-12.9, 2.525, 5}, {4.2, 0.65, 0.25}, "FFFFFF", Invisible},
+        {"Batas mobil pintu muat RULO", {-4.7, 2.525, 5}, {4.6, 0.65, 0.25}, "FFFFFF", Invisible},
+        {"Batas mobil pintu penerimaan RULO", {-22, 2.525, 25.7}, {0.25, 0.65, 2.6}, "FFFFFF", Invisible},
+    });
+}
+
 /// A doorway in an outer wall, from the floor to the top of the door, on the wall's middle line.
 std::array<Vec3, 4> Doorway(WallLine on, float start, float end) {
     constexpr float Margin = 0.05f;
@@ -93,6 +103,7 @@ void KitchenShell(const FacilityParts& building) {
 
     const KitchenWalls walls(building);
     OuterWalls(walls);
+    VanStops(building);
     Partitions(walls);
     building.Add({
         {"Lis dinding RULO belakang", {-10, 0.43, 30.85}, {23.7, 0.3, 0.055}, "267D85"},

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "control/CameraRig.h"
+#include "control/VanDriving.h"
+#include "engine/canvas/WorldText.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "region/FacilityLayout.h"
+#include "region/WorldMapLayout.h"
+#include "support/game/TestGame.h"
+#include "world/PositionResolver.h"
+
+namespace lumora {
+namespace {
+
+using engine::Key;
+
+/// Walks and drives where the village is tightest, and looks at where the camera stands in every frame.
+class CameraClearanceTest : public testing::Test {
+protected:
+    static constexpr float EyeRadius = 0.1f;  // the near plane's corners lie about this far from the eye
+
+    Vec3 Eye() const { return play.World().Camera().Owner().Position(); }
+
+    /// The solid colliders that the eye is in, by name; the owner's own body and the driven van do not count.
+    std::string SolidsAroundEye() {
+        std::array<engine::Collider*, 32> found;
+        const engine::QueryFilter everything{.layers = engine::AllLayers};
+        const std::size_t count =
+            play.App().CurrentScene().System<engine::Physics>().OverlapSphere(Eye(), EyeRadius, found, everything);
+        std::string names;
+        for (const engine::Collider* collider : std::span(found).first(count)) {
+            if (collider->IsUnder(play.World().Player())) continue;
+            if (play.Game().InVehicle() && collider->IsUnder(play.World().Van())) continue;
+            names += collider->Owner().Name() + "; ";
+        }
+        return names;
+    }
+
+    /// The parts of the van whose box holds the eye, drawn or not.
+    std::string VanPartsAroundEye() const {
+        std::string names;
+        play.World().Van().ForEachBelow<engine::MeshRenderer>([&](engine::MeshRenderer& part) {
+            if (part.Owner().Get<engine::WorldText>()) return;  // a label floats above the roof
+            if (part.LocalBounds().Contains(part.Owner().ToLocalPoint(Eye()))) names += part.Owner().Name() + "; ";
+        });
+        return names;
+    }
+
+    /// In the van, whether the way from the chase camera's pivot to the eye passes through something solid.
+    std::string SolidsBeforeEye() {
+        if (!play.Game().InVehicle()) return "";
+        const Vec3 pivot = play.World().Van().Position() + Axis::Up * 1.5f;
+        std::array<engine::Hit, 32> hits;
+        const std::size_t count = play.App().CurrentScene().System<engine::Physics>().Raycast(
+            {pivot, Normalized(Eye() - pivot)}, Distance(pivot, Eye()), hits);
+        std::string names;
+        for (const engine::Hit& hit : std::span(hits).first(count)) {
+            if (!hit.collider->IsUnder(play.World().Player()) && !hit.collider->IsUnder(play.World().Van()))
+                names += hit.collider->Owner().Name() + "; ";
+        }
+        return names;
+    }
+
+    /// Steps with the keys held, checking the camera in every frame.
+    void Play(std::initializer_list<Key> keys, float seconds, const std::string& where) {
+        for (const Key key : keys) play.SetKey(key, true);
+        for (float t = 0; t < seconds; t += test::TestGame::FrameSeconds) {
+            play.Step();
+            EXPECT_EQ(SolidsAroundEye(), "") << where << " at " << t << " s";
+            EXPECT_EQ(VanPartsAroundEye(), "") << where << " at " << t << " s";
+            EXPECT_EQ(SolidsBeforeEye(), "") << where << " at " << t << " s";
+            if (play.Game().InVehicle()) {
+                EXPECT_TRUE(play.World().Positions().VehicleHeadingClear(play.World().Van().Position(),
+                                                                         play.Game().Driving().Model().Heading()))
+                    << "the van is in a wall " << where << " at " << t << " s";
+            }
+            if (HasFailure()) break;
+        }
+        for (const Key key : keys) play.SetKey(key, false);
+        play.Step();
+    }
+
+    /// Turns the chase camera or the view by a mouse drag, `pixels` to the right.
+    void Drag(float pixels) {
+        play.Post(engine::MouseButtonEvent{engine::MouseButton::Right, true, {640, 360}});
+        play.Post(engine::MouseMoveEvent{{640, 360}, {pixels, 0}});
+        play.Step();
+        play.Post(engine::MouseButtonEvent{engine::MouseButton::Right, false, {640, 360}});
+        play.Step();
+    }
+
+    test::TestGame play;
+};
+
+TEST_F(CameraClearanceTest, OnFootTheEyeStaysOutOfWallsAndTheVan) {
+    play.NewGame();
+    const Vec3 van = play.World().Van().Position();
+    // Into the van from behind, from the side and from the front, then against the kitchen's front.
+    for (const float side : {0.f, 90.f, 180.f, 270.f}) {
+        const Vec3 start = van + Yaw(side) * (play.World().Van().Rotation() * Axis::Back) * 6.f;
+        play.Stand(start, van + Axis::Up * 1.5f);
+        Play({Key::W}, 2.5f, fmt::format("walking at the van from {} degrees", side));
+    }
+    play.Stand(FacilityLayout::PlayerSpawn, FacilityLayout::PlayerSpawn + Vec3(0, 1.5f, 10));
+    Play({Key::W, Key::D}, 3, "walking into the kitchen's corridor");
+    Play({Key::S, Key::A}, 3, "walking back out of it");
+}
+
+TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTheTightSpots) {
+    play.NewGame();
+    play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
+    play.Tap(Key::F);
+    ASSERT_TRUE(play.Game().InVehicle());
+
+    // Out of the yard and back in reverse, looking around on the way.
+    Play({Key::W}, 2, "leaving the home bay");
+    Drag(600);
+    Play({Key::S}, 4, "backing into the yard");
+    Drag(600);
+    Play({Key::W, Key::A}, 3, "turning out of the yard");
+
+    // Along the cooperative's terrace roof and against its front, forward and in reverse.
+    engine::Node* canopy = play.App().CurrentScene().Root().FindDescendant("Kanopi teduh teras koperasi");
+    ASSERT_NE(canopy, nullptr);
+    const Vec3 out = canopy->Rotation() * Axis::Back, along = canopy->Rotation() * Axis::Right;
+    const Vec3 terrace = WithY(canopy->Position(), 0);
+    for (const float side : {-1.f, 1.f}) {
+        play.Park(terrace + out * 4.f + along * (7 * side), YawOf(-along * side));
+        Drag(400 * side);
+        Play({Key::W}, 3, fmt::format("driving along the cooperative's front, side {}", side));
+        play.Photograph(fmt::format("along-the-cooperative-{}", side));
+        Play({Key::S, Key::D}, 3, fmt::format("backing toward the cooperative's front, side {}", side));
+    }
+    // Backing up to the entrance, which is wide enough for the van but lets only the owner through.
+    play.Park(terrace + out * 6.f, YawOf(out));
+    Play({Key::S}, 4, "backing up to the cooperative's entrance");
+    const Vec3 wall = terrace - out * 1.225f;
+    EXPECT_GT(Dot(play.World().Van().Position() - wall, out), 2) << "the van stays out of the shop";
+    play.Photograph("backed-up-to-the-entrance");
+
+    // Backing up to a display window, with the camera between the two.
+    play.Park(terrace + out * 6.f + along * 5.4f, YawOf(out));
+    Play({Key::S}, 4, "backing up to the cooperative's front");
+    play.Photograph("backed-up-to-the-cooperative");
+}
+
+}  // namespace
+}  // namespace lumora
