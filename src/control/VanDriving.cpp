@@ -106,8 +106,13 @@ float VanDriving::Roll(const Travel& travel, float dt) {
     return Clamp01(Dot(moved, travel.displacement) / Square(planned));
 }
 
-/// Metres that the cash does not cover stay counted until it does.
+/// Metres that the cash does not cover stay counted until it does. An online kitchen's money is the service's, whose
+/// next answer would take back a charge made here.
 void VanDriving::ChargeRunningCost() {
+    if (game_.OnlineKitchen()) {
+        distanceTravelled_ = 0;
+        return;
+    }
     GameState& state = game_.State();
     while (distanceTravelled_ >= ChargedDistance && state.cash >= RunningCost) {
         distanceTravelled_ -= ChargedDistance;

@@ -111,6 +111,22 @@ TEST_F(OnlinePlayTest, TheSaveButtonOfAnOnlineKitchenWritesNothingAndPointsToThe
     EXPECT_EQ(ReadFile(Game().SavePath()), offline.saveFile);
 }
 
+TEST_F(OnlinePlayTest, DrivingAnOnlineKitchensVanChargesNothingThatTheServiceWouldTakeBack) {
+    EnterKitchen();
+    const std::int64_t cash = State().cash;
+    Game().Driving().Seat(true);
+    Park({-30, 0, -6}, 90);
+    const Vec3 start = World().Van().Position();
+    SetKey(Key::W, true);
+    for (int frame = 0; frame < 2000 && FlatDistance(World().Van().Position(), start) < 120; ++frame) {
+        Step();
+        ASSERT_EQ(State().cash, cash) << "after " << FlatDistance(World().Van().Position(), start) << " m";
+    }
+    SetKey(Key::W, false);
+    EXPECT_GE(FlatDistance(World().Van().Position(), start), 120);
+    Online().ReturnFromOnlineKitchen();
+}
+
 TEST_F(OnlinePlayTest, AWholeDayIsPlayedThroughTheService) {
     EnterKitchen();
     EXPECT_EQ(Notice(), "RULO online aktif · progres tersimpan di akun.");
