@@ -20,7 +20,7 @@ struct SoundTraits {
 };
 
 // clang-format off
-constexpr std::array<SoundTraits, GameAudio::SoundCount> Sounds{{
+constexpr SoundTraits Sounds[] = {
     {"UiClick", 0.45f, 0.04f, 40}, {"UiBack", 0.45f, 0.04f, 40},
     {.name = "Success", .priority = 40}, {.name = "Error", .priority = 40},
     {"Footstep", 0.4f, 0.16f, 100, 0.055f}, {"Jump"}, {"Land"}, {"Pickup"}, {"Place"}, {"Load"},
@@ -28,8 +28,9 @@ constexpr std::array<SoundTraits, GameAudio::SoundCount> Sounds{{
     {"Horn"}, {"Brake"}, {"EngineStart"}, {"EngineLoop"}, {"Door"},
     {"Hit"}, {.name = "CrimeAlert", .priority = 35}, {.name = "ProtestAlert", .priority = 35},
     {"Navigation"}, {"EmployeeHire"}, {"EngineStop"}, {"AmbientLoop"},
-}};
+};
 // clang-format on
+static_assert(std::size(Sounds) == GameAudio::SoundCount);
 
 constexpr float FullRevsKph = 65;
 

@@ -20,7 +20,7 @@ struct CueTraits {
     float pitchStep = 0.022f;
 };
 
-constexpr std::array<CueTraits, VisitAudio::VisitCueCount> Cues{{
+constexpr CueTraits Cues[] = {
     {"Audio/Sfx/Footstep", 0.4f, 170, 40, 0.055f},
     {"Audio/Multiplayer/Whistle", 0.65f, 30, 30},
     {"Audio/Sfx/Hit", 0.65f, 35, 35},
@@ -30,7 +30,8 @@ constexpr std::array<CueTraits, VisitAudio::VisitCueCount> Cues{{
     {"Audio/Multiplayer/Expelled", 0.65f, 35, 35},
     {"Audio/Multiplayer/SafeExit", 0.65f, 100, 40},
     {"Audio/Sfx/Cash", 0.65f, 100, 40},
-}};
+};
+static_assert(std::size(Cues) == VisitAudio::VisitCueCount);
 
 constexpr float PrivateCooldown = 0.04f;  // seconds
 constexpr float BehindWallGain = 0.38f;

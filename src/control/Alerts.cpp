@@ -78,8 +78,11 @@ int DeliveryAlerts::DeliveryWarningLevel(SchoolDeliveryStatus status) {
         case SchoolDeliveryStatus::DueSoon: return 1;
         case SchoolDeliveryStatus::Urgent: return 2;
         case SchoolDeliveryStatus::Overdue: return 3;
-        default: return 0;
+        case SchoolDeliveryStatus::Locked:
+        case SchoolDeliveryStatus::Complete:
+        case SchoolDeliveryStatus::Waiting: break;
     }
+    return 0;
 }
 
 int DeliveryAlerts::FreshLevel(int school) const {

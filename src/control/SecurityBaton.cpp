@@ -189,10 +189,11 @@ std::string SecurityBaton::AdviceLine(bool touch, const SecurityTargetContext& t
             return equipped_ ? "Datangi RULO; dekati sampai 2,5 m." : "Pakai tongkat, lalu dekati sampai 2,5 m.";
         case SecurityTargetStatus::NeedsAim: return "Hadapkan bidikan ke tubuh penyusup.";
         case SecurityTargetStatus::Blocked: return "Terhalang; dekati dari sisi terbuka.";
-        default:
-            if (touch) return equipped_ ? "Ketuk Ayun tongkat untuk mengusir." : "Ketuk Pakai tongkat untuk bersiap.";
-            return equipped_ ? "Klik kiri / RB: ayun untuk mengusir." : "B: pakai tongkat untuk bersiap.";
+        case SecurityTargetStatus::Fleeing:
+        case SecurityTargetStatus::Reachable: break;
     }
+    if (touch) return equipped_ ? "Ketuk Ayun tongkat untuk mengusir." : "Ketuk Pakai tongkat untuk bersiap.";
+    return equipped_ ? "Klik kiri / RB: ayun untuk mengusir." : "B: pakai tongkat untuk bersiap.";
 }
 
 }  // namespace lumora

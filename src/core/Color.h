@@ -68,12 +68,4 @@ constexpr Pixel ToPixel(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-constexpr Color ToColor(Pixel pixel) {
-    return {pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f, pixel.a / 255.f};
-}
-
-/// Hue, saturation and value, each 0..1.
-Vec3 ToHsv(Color color);
-Color FromHsv(Vec3 hsv, float alpha = 1);
-
 }  // namespace lumora

@@ -145,11 +145,6 @@ Quat Slerp(Quat from, Quat to, float weight) {
     return glm::normalize(glm::slerp(from, to, Clamp01(weight)));
 }
 
-Quat RotateTowards(Quat current, Quat target, float maxDegrees) {
-    const float angle = Angle(current, target);
-    return angle <= maxDegrees ? target : Slerp(current, target, maxDegrees / angle);
-}
-
 float Angle(Quat from, Quat to) {
     const Quat turn = Inverse(from) * to;
     return Degrees(2 * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));

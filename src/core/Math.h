@@ -192,7 +192,6 @@ inline Quat Inverse(Quat rotation) {
     return glm::conjugate(rotation);
 }
 Quat Slerp(Quat from, Quat to, float weight);
-Quat RotateTowards(Quat current, Quat target, float maxDegrees);
 float Angle(Quat from, Quat to);
 
 // Matrices
@@ -201,9 +200,6 @@ float Angle(Quat from, Quat to);
 Mat4 Compose(Vec3 position, Quat rotation = NoRotation, Vec3 scale = Vec3(1));
 inline Vec3 TransformPoint(const Mat4& m, Vec3 p) {
     return Vec3(m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]);
-}
-inline Vec3 TransformVector(const Mat4& m, Vec3 v) {
-    return Vec3(m[0] * v.x + m[1] * v.y + m[2] * v.z);
 }
 
 /// An axis-aligned box. A new one is empty and grows around what it includes.

@@ -18,10 +18,6 @@ std::uint64_t Entropy() {
 
 }  // namespace
 
-Random Random::Unseeded() {
-    return Random(static_cast<std::int64_t>(Entropy()));
-}
-
 std::uint64_t Random::NextBits() {
     std::uint64_t bits = state_ += 0x9E3779B97F4A7C15;
     bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;

@@ -10,8 +10,6 @@ namespace lumora {
 class Random {
 public:
     explicit Random(std::int64_t seed) : state_(static_cast<std::uint64_t>(seed)) {}
-    /// Seeded differently on every call.
-    static Random Unseeded();
 
     std::uint64_t NextBits();
     /// In [0, 1).

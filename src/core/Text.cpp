@@ -77,10 +77,6 @@ std::string ToLower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
 }
 
-std::string ToUpper(std::string_view text) {
-    return ShiftLetters(text, 'a', 'A');
-}
-
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return ToLower(a) == ToLower(b);
 }
@@ -95,15 +91,6 @@ std::string ReplaceAll(std::string_view text, std::string_view part, std::string
         result.append(text.substr(0, at)).append(replacement);
     }
     return result.append(text);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1)) {
-        pieces.push_back(text.substr(0, at));
-    }
-    pieces.push_back(text);
-    return pieces;
 }
 
 std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {

@@ -27,7 +27,6 @@ bool IsBlank(std::string_view text);
 
 /// Only the letters A to Z change.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 inline bool Contains(std::string_view text, std::string_view part) {
@@ -35,8 +34,6 @@ inline bool Contains(std::string_view text, std::string_view part) {
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view part, std::string_view replacement);
-/// Keeps empty pieces. The pieces point into `text`.
-std::vector<std::string_view> Split(std::string_view text, char separator);
 
 /// Standard base64, padded. Nothing for any other character or a length that is not a multiple of four.
 std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text);

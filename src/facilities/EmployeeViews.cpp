@@ -31,8 +31,9 @@ const char* RoleOf(const EmployeeState& employee) {
         case EmployeeTask::Warehouse: return "citizen_m";
         case EmployeeTask::Loading: return "packer";
         case EmployeeTask::Delivery: return "courier";
-        default: return "security";
+        case EmployeeTask::Security: break;
     }
+    return "security";
 }
 
 /// It starts hidden.
@@ -181,8 +182,9 @@ std::optional<EmployeeViews::Station> EmployeeViews::StationOf(const Simulation&
             return Station{PackStaff + 1.2f * alongTable};
         case EmployeeTask::Delivery:
             return Station{site_.ground.OnGround(WorldMapLayout::Depot + Vec3(3 + 1.2f * slot, 0, 2)), 180};
-        default: return std::nullopt;
+        case EmployeeTask::Security: break;
     }
+    return std::nullopt;
 }
 
 void EmployeeViews::ShowWork(const Simulation& sim, const EmployeeState& employee, EmployeeView& view) const {

@@ -171,8 +171,10 @@ Vec3 IntruderBodyPresentation::Bend(BoneKind kind) const {
         case BoneKind::RightArm: return Vec3(-30, 0, 24) * recoil;
         case BoneKind::LeftForearm: return Vec3(0, -30, 0) * recoil;
         case BoneKind::RightForearm: return Vec3(0, 30, 0) * recoil;
-        default: return Vec3(0);
+        case BoneKind::LeftHand:
+        case BoneKind::RightHand: break;
     }
+    return Vec3(0);
 }
 
 /// Out to the cash, over an arc to the pocket, and back to where the reach starts.

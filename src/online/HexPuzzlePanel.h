@@ -30,7 +30,6 @@ public:
     /// Masks are cut to six bits, bit d for side d, which faces 60° × d anticlockwise from the right.
     void SetState(int portMask, int linkedMask, bool isConnected, bool isSelected, bool enabled);
     int PortMask() const { return state_.ports; }
-    int LinkedMask() const { return state_.connectedPorts; }
     bool Selected() const { return state_.selected; }
     bool Connected() const { return state_.connected; }
     bool Interactable() const { return state_.interactable; }

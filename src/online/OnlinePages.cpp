@@ -18,6 +18,7 @@ constexpr auto PreviewPrefix = "SERVER PENGEMBANGAN · ";
 
 constexpr std::string_view PageNames[] = {"None",      "Home",     "Auth",          "Profile", "ProvincePicker",
                                           "Provinces", "Rankings", "Notifications", "Visit",   "Connection"};
+static_assert(std::size(PageNames) == static_cast<std::size_t>(MultiplayerPage::Connection) + 1);
 
 /// Equal exactly when every value added to it was, since each value carries its length.
 class Signature {
@@ -149,7 +150,10 @@ std::string OnlinePages::MultiplayerSignature() const {
                           << "";
             }
             break;
-        default: break;
+        case None:
+        case Auth:
+        case Profile:
+        case Connection: break;
     }
     return std::move(signature).Text();
 }

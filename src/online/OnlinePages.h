@@ -47,8 +47,6 @@ public:
 
     const MultiplayerUiView& View() const { return *view_; }
     const MultiplayerUiActions& Actions() const { return actions_; }
-    /// Real seconds since start-up when the latest view arrived.
-    double MultiplayerViewReceivedAt() const { return receivedAt_; }
     /// Real seconds since the latest view arrived, by which the visit HUD counts the service's clock down.
     double MultiplayerSecondsSinceView() const { return std::max(0.0, realSeconds_ - receivedAt_); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,27 +48,46 @@ enum class OnboardingStage {
 
 inline constexpr std::array AllIngredients{Ingredient::Beras, Ingredient::Tempe, Ingredient::Ayam, Ingredient::Sayur};
 inline constexpr int IngredientCount = static_cast<int>(AllIngredients.size());
+inline constexpr std::array AllUpgrades{Upgrade::Kompor, Upgrade::Pendingin, Upgrade::Kurir, Upgrade::Pengemasan};
+inline constexpr std::array AllSupplyLocations{SupplyLocation::Cooperative, SupplyLocation::Vehicle};
 inline constexpr std::array AllEmployeeTasks{EmployeeTask::Cooking, EmployeeTask::Cleaning, EmployeeTask::Warehouse,
                                              EmployeeTask::Loading, EmployeeTask::Delivery, EmployeeTask::Security};
+inline constexpr std::array AllEmployeeJobs{
+    EmployeeJob::None,     EmployeeJob::Cooking,        EmployeeJob::CleanLitter,
+    EmployeeJob::Sanitize, EmployeeJob::UnloadSupply,   EmployeeJob::LoadMeals,
+    EmployeeJob::Delivery, EmployeeJob::SecurityPatrol, EmployeeJob::SecurityRespond,
+    EmployeeJob::PackMeals};
+inline constexpr std::array AllOnboardingStages{
+    OnboardingStage::MoveLook,   OnboardingStage::BuyIngredients, OnboardingStage::PickupSupply,
+    OnboardingStage::LoadSupply, OnboardingStage::StoreSupply,    OnboardingStage::Cook,
+    OnboardingStage::Stir,       OnboardingStage::Pack,           OnboardingStage::LoadMeals,
+    OnboardingStage::Deliver,    OnboardingStage::Complete};
+
+/// Whether `value` is one of `all`, the members of its enumeration in order from 0.
+template <class Enum, std::size_t Count>
+constexpr bool IsAmong(Enum value, const std::array<Enum, Count>& all) {
+    const auto index = static_cast<std::size_t>(value);
+    return index < Count && all[index] == value;
+}
 
 // A value read from a file may be none of its enumeration's members.
 constexpr bool IsDefined(Ingredient item) {
-    return item >= Ingredient::Beras && item <= Ingredient::Sayur;
+    return IsAmong(item, AllIngredients);
 }
 constexpr bool IsDefined(Upgrade upgrade) {
-    return upgrade >= Upgrade::Kompor && upgrade <= Upgrade::Pengemasan;
+    return IsAmong(upgrade, AllUpgrades);
 }
 constexpr bool IsDefined(SupplyLocation place) {
-    return place == SupplyLocation::Cooperative || place == SupplyLocation::Vehicle;
+    return IsAmong(place, AllSupplyLocations);
 }
 constexpr bool IsDefined(EmployeeTask task) {
-    return task >= EmployeeTask::Cooking && task <= EmployeeTask::Security;
+    return IsAmong(task, AllEmployeeTasks);
 }
 constexpr bool IsDefined(EmployeeJob job) {
-    return job >= EmployeeJob::None && job <= EmployeeJob::PackMeals;
+    return IsAmong(job, AllEmployeeJobs);
 }
 constexpr bool IsDefined(OnboardingStage stage) {
-    return stage >= OnboardingStage::MoveLook && stage <= OnboardingStage::Complete;
+    return IsAmong(stage, AllOnboardingStages);
 }
 
 /// Food at any stage between the stove and a school.

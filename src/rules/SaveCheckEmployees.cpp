@@ -31,8 +31,12 @@ bool ValidJobTarget(const EmployeeState& employee, const GameState& state) {
             return employee.targetId == -1 && state.packingRemaining > 0 &&
                    employee.taskDuration <= Simulation::BasePackingDuration &&
                    std::abs(employee.taskRemaining - state.packingRemaining) <= TimerTolerance;
-        default: return true;
+        case EmployeeJob::None:
+        case EmployeeJob::Cooking:
+        case EmployeeJob::Sanitize:
+        case EmployeeJob::LoadMeals: break;
     }
+    return true;
 }
 
 bool ValidJob(const EmployeeState& employee, const GameState& state) {

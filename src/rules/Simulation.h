@@ -112,7 +112,8 @@ public:
 
     // ---- Supplies and warehouse (SimulationSupplies.cpp) ----
 
-    static constexpr std::array<int, IngredientCount> IngredientPrices{1800, 1800, 4100, 1500};
+    static constexpr std::array IngredientPrices{1800, 1800, 4100, 1500};
+    static_assert(IngredientPrices.size() == IngredientCount);
     static constexpr int SupplyParcelSize = 20;
     static constexpr int OutstandingSupplyParcelLimit = 48;
     static constexpr int SupplyVehicleParcelCapacity = 12;

@@ -6,7 +6,8 @@ namespace {
 
 namespace Copy = PlayerText::SimulationCopy;
 
-constexpr std::array<float, Simulation::MenuCount> MenuQuality{80, 85, 80};
+constexpr std::array MenuQuality{80.f, 85.f, 80.f};  // by menu
+static_assert(MenuQuality.size() == Simulation::MenuCount);
 constexpr int QualityPerStoveLevel = 3;
 constexpr int TastiestStoveLevel = 5;
 constexpr float QualityLostPerDayInStock = 7;

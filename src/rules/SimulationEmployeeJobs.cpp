@@ -54,8 +54,10 @@ EmployeeTask Simulation::EmployeeJobRole(EmployeeJob job) {
         case EmployeeJob::PackMeals: return EmployeeTask::Loading;
         case EmployeeJob::SecurityPatrol:
         case EmployeeJob::SecurityRespond: return EmployeeTask::Security;
-        default: return EmployeeTask::Delivery;
+        case EmployeeJob::None:
+        case EmployeeJob::Delivery: break;
     }
+    return EmployeeTask::Delivery;
 }
 
 float Simulation::EmployeeDurationMultiplier(int tier) {
@@ -155,7 +157,13 @@ bool Simulation::ProcessEmployee(EmployeeState& employee) {
             return SecondsUntilStir() <= EmployeeTimeTolerance && QuietEmployeeAction([this] { return Stir(); });
         case EmployeeJob::PackMeals: employee.taskRemaining = state_.packingRemaining; return false;
         case EmployeeJob::Delivery: employee.taskRemaining = state_.courierRemaining; return false;
-        default: break;
+        case EmployeeJob::None:
+        case EmployeeJob::CleanLitter:
+        case EmployeeJob::Sanitize:
+        case EmployeeJob::UnloadSupply:
+        case EmployeeJob::LoadMeals:
+        case EmployeeJob::SecurityPatrol:
+        case EmployeeJob::SecurityRespond: break;
     }
     if (employee.taskRemaining > EmployeeTimeTolerance) return false;
 
@@ -216,8 +224,12 @@ bool Simulation::CompleteEmployeeJob(const EmployeeState& employee) {
             return true;
         case EmployeeJob::SecurityRespond:
             return AtPost(*this, employee) && state_.elapsed < state_.crimeDeadline && StrikeIntruder();
-        default: return false;
+        case EmployeeJob::None:
+        case EmployeeJob::Cooking:
+        case EmployeeJob::Delivery:
+        case EmployeeJob::PackMeals: break;
     }
+    return false;
 }
 
 bool Simulation::StartAvailableEmployeeJob(EmployeeState& employee) {

@@ -13,6 +13,7 @@ namespace Copy = PlayerText::EmployeeProgressionCopy;
 /// By role, then by level - 1.
 template <class T>
 using RoleTable = T[Simulation::EmployeeProfessionCount][Simulation::EmployeeMaximumLevel];
+static_assert(Simulation::EmployeeProfessionCount == AllEmployeeTasks.size());
 
 constexpr RoleTable<int> EmployeeRoleJobThresholds{
     {0, 6, 16, 32, 55},  // Cooking

@@ -41,8 +41,9 @@ const char* Simulation::FixedEmployeeStatus(const EmployeeState& employee) const
         case EmployeeJob::SecurityPatrol: return "Patroli lingkungan RULO";
         case EmployeeJob::SecurityRespond: return ChasingIntruder;
         case EmployeeJob::PackMeals: return PlayerText::PackagingCopy::Packing;
-        default: return IdleStatus(employee.task);
+        case EmployeeJob::None: break;
     }
+    return IdleStatus(employee.task);
 }
 
 // What somebody in `role` is waiting for.

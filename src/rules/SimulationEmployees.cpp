@@ -21,8 +21,10 @@ int BaseWage(EmployeeTask task) {
         case EmployeeTask::Cleaning: return 20'000;
         case EmployeeTask::Warehouse: return 22'000;
         case EmployeeTask::Loading: return 20'000;
-        default: return 30'000;
+        case EmployeeTask::Delivery:
+        case EmployeeTask::Security: break;
     }
+    return 30'000;
 }
 
 int WagesOwed(const EmployeeState& employee) {

@@ -19,8 +19,9 @@ int FirstUpgradeCost(Upgrade upgrade) {
         case Upgrade::Kompor: return 180'000;
         case Upgrade::Pendingin: return 350'000;
         case Upgrade::Pengemasan: return 140'000;
-        default: return 260'000;
+        case Upgrade::Kurir: break;
     }
+    return 260'000;
 }
 
 }  // namespace
@@ -30,8 +31,9 @@ int GameState::*Simulation::EquipmentField(Upgrade upgrade) {
         case Upgrade::Kompor: return &GameState::stoveLevel;
         case Upgrade::Pendingin: return &GameState::coolerLevel;
         case Upgrade::Pengemasan: return &GameState::packingLevel;
-        default: return &GameState::driverLevel;
+        case Upgrade::Kurir: break;
     }
+    return &GameState::driverLevel;
 }
 
 int Simulation::StoredEquipmentLevel(Upgrade upgrade) const {
@@ -44,8 +46,10 @@ int Simulation::EquipmentCapacityAtLevel(Upgrade upgrade, int displayedLevel) {
         case Upgrade::Kurir:
             return static_cast<int>(std::min<std::int64_t>(EquipmentBatchLimit, BatchesPerVan * batch));
         case Upgrade::Pendingin: return std::max(SmallestCooler, batch);
-        default: return batch;
+        case Upgrade::Kompor:
+        case Upgrade::Pengemasan: break;
     }
+    return batch;
 }
 
 int Simulation::KitchenStudentCapacity() const {

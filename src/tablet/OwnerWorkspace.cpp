@@ -24,6 +24,7 @@ constexpr AppEntry Apps[] = {
     {HudActionIcon::Deliver, ShowOwnerDelivery}, {HudActionIcon::Overview, ShowRegions},
     {HudActionIcon::Finance, ShowOwnerFinance},  {HudActionIcon::Employees, ShowOwnerEmployees},
 };
+static_assert(std::size(Apps) == OwnerAppCount && std::size(Copy::AppLabels) == OwnerAppCount);
 
 // Other screens open these pages directly, so the tablet knows them by how their titles begin.
 constexpr std::pair<std::string_view, OwnerDetail> DetailTitles[] = {

@@ -7,6 +7,7 @@ namespace lumora {
 
 /// The tablet's apps, in the order of its list.
 enum class OwnerApp { Ringkasan, Produksi, Kopdes, Peralatan, Pengiriman, Wilayah, Keuangan, Karyawan };
+inline constexpr int OwnerAppCount = static_cast<int>(OwnerApp::Karyawan) + 1;
 
 /// The screens that open on top of an app, and go back to it.
 enum class OwnerDetail { None, Pangan, Atlas, EndDay, Gudang, Karyawan };

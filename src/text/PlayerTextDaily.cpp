@@ -40,8 +40,10 @@ const char* Status(SchoolDeliveryStatus status, int received) {
         case SchoolDeliveryStatus::DueSoon: return "Mendekati batas";
         case SchoolDeliveryStatus::Urgent: return "Segera antar MBG";
         case SchoolDeliveryStatus::Overdue: return received <= 0 ? "Belum menerima MBG" : "Pengantaran belum tuntas";
-        default: return received <= 0 ? "Menunggu MBG" : "Diterima sebagian";
+        case SchoolDeliveryStatus::Locked:
+        case SchoolDeliveryStatus::Waiting: break;
     }
+    return received <= 0 ? "Menunggu MBG" : "Diterima sebagian";
 }
 
 std::string Timing(SchoolDeliveryStatus status, int minutes) {

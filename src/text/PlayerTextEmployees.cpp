@@ -22,8 +22,9 @@ std::string TaskName(EmployeeTask task) {
         case EmployeeTask::Warehouse: return "Petugas gudang";
         case EmployeeTask::Loading: return "Petugas pengemasan";
         case EmployeeTask::Security: return "Satpam";
-        default: return "Kurir makanan";
+        case EmployeeTask::Delivery: break;
     }
+    return "Kurir makanan";
 }
 
 std::string TaskDescription(EmployeeTask task) {
@@ -38,10 +39,10 @@ std::string TaskDescription(EmployeeTask task) {
         case EmployeeTask::Security:
             return "Patroli menjaga keamanan RULO dan dekati penyusup untuk mengusirnya. Satpam mendapat gaji sesuai "
                    "waktu aktif.";
-        default:
-            return "Kirim makanan aman ke sekolah yang belum selesai, lalu bawa pulang ompreng. Tidak perlu upgrade "
-                   "kurir atau biaya per perjalanan.";
+        case EmployeeTask::Delivery: break;
     }
+    return "Kirim makanan aman ke sekolah yang belum selesai, lalu bawa pulang ompreng. Tidak perlu upgrade kurir atau "
+           "biaya per perjalanan.";
 }
 
 std::string Salary(std::int64_t amount) {
@@ -152,7 +153,7 @@ std::string Benefits(EmployeeTask role, int tier) {
                 "Patroli {} detik: keamanan +{}. Ayunan {} detik saat penyusup dekat dan terlihat. Satu satpam "
                 "bertugas pada satu waktu.",
                 20 - 2 * trained, DecimalNumber(2 + 0.5 * trained, 0, 1), DecimalNumber(2 - 0.2 * trained, 0, 1));
-        default: break;
+        case EmployeeTask::Delivery: break;
     }
     const std::string trip =
         trained == 0 ? "Durasi perjalanan standar."

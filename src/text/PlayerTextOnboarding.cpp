@@ -110,10 +110,15 @@ const char* ControlHint(const Simulation& sim, bool touch, std::optional<Onboard
             return touch ? "Naik/turun lewat tombol. Analog kiri: gas/kemudi; kanan: kamera."
                          : "F: naik/turun. WASD: gas/kemudi. Spasi: rem.";
         case Stir: return touch ? "Ketuk Aduk saat penanda di zona hijau." : "Tekan Spasi saat dekat kompor.";
-        default:
-            return touch ? "Ketuk tombol aksi yang muncul saat mendekati tujuan."
-                         : "E: aksi di dekat tujuan. F: naik/turun truk.";
+        case PickupSupply:
+        case LoadSupply:
+        case Cook:
+        case Pack:
+        case LoadMeals:
+        case Complete: break;
     }
+    return touch ? "Ketuk tombol aksi yang muncul saat mendekati tujuan."
+                 : "E: aksi di dekat tujuan. F: naik/turun truk.";
 }
 
 }  // namespace lumora::PlayerText::OnboardingCopy

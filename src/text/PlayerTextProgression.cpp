@@ -48,8 +48,9 @@ const char* EquipmentName(Upgrade upgrade) {
         case Upgrade::Kompor: return "Kompor";
         case Upgrade::Pendingin: return "Pendingin & kotak makanan";
         case Upgrade::Kurir: return "Kurir desa";
-        default: return "Meja pengemasan";
+        case Upgrade::Pengemasan: break;
     }
+    return "Meja pengemasan";
 }
 
 std::string Level(int level) {
@@ -73,10 +74,9 @@ std::string Capability(const Simulation& sim, Upgrade upgrade, bool next) {
             if (stored == 0) return fmt::format("Belum direkrut · mobil {} porsi", capacity);
             return fmt::format("Mobil/kurir {} porsi · rute SD {} detik", capacity,
                                Simulation::CourierDurationForLevel(0, stored));
-        default:
-            return fmt::format("{} porsi/batch · {} detik", capacity,
-                               Tenths(Simulation::EquipmentPackingDuration(stored)));
+        case Upgrade::Pengemasan: break;
     }
+    return fmt::format("{} porsi/batch · {} detik", capacity, Tenths(Simulation::EquipmentPackingDuration(stored)));
 }
 
 std::string CapabilityNowAndNext(const Simulation& sim, Upgrade upgrade) {

@@ -19,8 +19,9 @@ std::string IngredientLabel(Ingredient item) {
         case Ingredient::Beras: return "Beras";
         case Ingredient::Tempe: return "Tempe";
         case Ingredient::Ayam: return "Ayam";
-        default: return "Sayur";
+        case Ingredient::Sayur: break;
     }
+    return "Sayur";
 }
 
 std::string UpgradeLabel(Upgrade item) {
@@ -28,8 +29,9 @@ std::string UpgradeLabel(Upgrade item) {
         case Upgrade::Kompor: return "Kompor";
         case Upgrade::Pendingin: return "Pendingin";
         case Upgrade::Pengemasan: return "Pengemasan";
-        default: return "Kurir";
+        case Upgrade::Kurir: break;
     }
+    return "Kurir";
 }
 
 std::string RegionUnavailable(bool closed, int pending) {

@@ -8,6 +8,7 @@ namespace lumora::PlayerText::EmployeeUi {
 
 const char* TaskTab(EmployeeTask task) {
     static constexpr std::array Names{"Masak", "Kebersihan", "Gudang", "Pengemasan", "Pengiriman", "Satpam"};
+    static_assert(Names.size() == AllEmployeeTasks.size());
     return Names[static_cast<std::size_t>(IsDefined(task) ? task : EmployeeTask::Delivery)];
 }
 

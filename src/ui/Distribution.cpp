@@ -62,8 +62,10 @@ Tone RowTone(SchoolDeliveryStatus status) {
         case SchoolDeliveryStatus::Urgent:
         case SchoolDeliveryStatus::DueSoon: return {ColorOf("F1E7CF"), Palette::Warning};
         case SchoolDeliveryStatus::Complete: return {ColorOf("E0EBD9"), Palette::Green};
-        default: return {Palette::ListRow, Palette::Muted};
+        case SchoolDeliveryStatus::Locked:
+        case SchoolDeliveryStatus::Waiting: break;
     }
+    return {Palette::ListRow, Palette::Muted};
 }
 
 void DistributionCard(GameUI& ui, Widget& page, int column, const char* title, const std::string& value) {

@@ -96,8 +96,10 @@ Color MapLocationColor(MinimapIconKind kind) {
         case MinimapIconKind::Shop: return ColorOf("AA7845");
         case MinimapIconKind::Warehouse: return ColorOf("847556");
         case MinimapIconKind::Security: return ColorOf("5C7790");
-        default: return Palette::Green;
+        case MinimapIconKind::Kitchen:
+        case MinimapIconKind::Office: break;
     }
+    return Palette::Green;
 }
 
 }  // namespace lumora

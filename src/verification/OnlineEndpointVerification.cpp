@@ -53,8 +53,9 @@ const char* TransportResult(const engine::HttpResponse& response) {
     switch (response.outcome) {
         case engine::HttpOutcome::Answered: return response.status < FirstErrorStatus ? "Success" : "ProtocolError";
         case engine::HttpOutcome::TooLarge: return "DataProcessingError";
-        default: return "ConnectionError";
+        case engine::HttpOutcome::Unreachable: break;
     }
+    return "ConnectionError";
 }
 
 HealthResponse ReadHealth(const engine::HttpResponse& response) {

@@ -91,9 +91,6 @@ public:
     /// Starts the run in the next frame. Only the first call does anything.
     void Begin();
     bool Finished() const { return finished_; }
-    const Report& Results() const { return report_; }
-    /// Empty until the run has begun.
-    const std::filesystem::path& Directory() const { return directory_; }
 
     /// A false condition stops the run, with `name` for its failure; a true one is reported as passed.
     void Check(bool pass, std::string_view name);

@@ -99,6 +99,7 @@ const MaterialPtr& WorldMaterials::AsphaltMaterial() {
 
 const MaterialPtr& WorldMaterials::GroundMaterial(GroundCover cover, std::string_view tint) {
     constexpr const char* CoverNames[] = {"grass", "soil", "terrain"};
+    static_assert(std::size(CoverNames) == static_cast<std::size_t>(GroundCover::Terrain) + 1);
     const std::string key = fmt::format("{}:{}", CoverNames[static_cast<int>(cover)], tint);
     MaterialPtr& material = groundSurfaces_[key];
     if (material) return material;

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/Files.h"
+#include "core/Numbers.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
@@ -8,6 +10,7 @@
 #include "facilities/Kitchen.h"
 #include "facilities/School.h"
 #include "region/FacilityLayout.h"
+#include "rules/Simulation.h"
 #include "support/village/TestVillage.h"
 
 namespace lumora {
@@ -164,6 +167,19 @@ TEST(FacilityBuildings, CooperativeStandsWithoutTheArtCatalogue) {
     Node& shop = CooperativeBuilding(artless.site, artless.site.kit.Root());
     EXPECT_THAT(Named(shop, "Daun tanaman koperasi"), SizeIs(6));
     EXPECT_THAT(Named(shop, "Kemasan bahan pangan"), SizeIs(3 * 21));
+}
+
+TEST(FacilityBuildings, CooperativePriceBoardAsksWhatTheRulesCharge) {
+    test::BareSite bare;
+    const std::vector<std::string> texts = Texts(CooperativeBuilding(bare.site, bare.site.kit.Root()));
+    const auto board = std::ranges::find_if(texts, [](std::string_view text) { return text.starts_with("BAHAN MBG"); });
+    ASSERT_NE(board, texts.end());
+    for (const Ingredient item : AllIngredients) {
+        const int price = Simulation::IngredientPrices[static_cast<int>(item)];
+        EXPECT_THAT(*board,
+                    testing::HasSubstr(fmt::format("\n{}  Rp {}", PlayerText::SimulationCopy::IngredientLabel(item),
+                                                   GroupedNumber(price))));
+    }
 }
 
 TEST(FacilityBuildings, SchoolsTakeTheirKindAndSizeFromTheirTitle) {

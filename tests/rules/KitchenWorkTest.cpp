@@ -1,7 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/Numbers.h"
+#include "core/Text.h"
 #include "rules/SaveCheck.h"
 #include "support/rules/Kitchens.h"
+#include "text/PlayerTextDaily.h"
 
 namespace lumora {
 namespace {
@@ -122,6 +126,26 @@ TEST(Cooking, UsesTheOldestStockWhoseAgeCostsTasteAndSafety) {
     EXPECT_THAT(kitchen.State().prepared,
                 ElementsAre(MealBatch{.quantity = 10, .quality = 66 - 3, .risk = 24, .cookedAt = 8, .expiresAt = 248}));
     EXPECT_EQ(kitchen.State().elapsed, 100);
+}
+
+TEST(Cooking, MenuCardsNameTheIngredientsAndTheTasteThatCookingGives) {
+    for (int menu = 0; menu < Simulation::MenuCount; ++menu) {
+        SCOPED_TRACE(menu);
+        GameState state = NewGame();
+        state.selectedMenu = menu;
+        state.stock = {{Beras, 10, 1}, {Simulation::MenuProtein(menu), 10, 1}, {Sayur, 10, 1}};
+        Simulation kitchen(state);
+        ASSERT_TRUE(kitchen.Cook());
+
+        std::string ingredients;
+        for (const Ingredient item : kitchen.MenuIngredients()) {
+            ingredients += (ingredients.empty() ? "" : " + ") + Copy::IngredientLabel(item);
+        }
+        const std::string_view description = PlayerText::MenuCopy::Descriptions[menu];
+        EXPECT_TRUE(EqualsIgnoreCase(description.substr(0, description.find('\n')), ingredients)) << description;
+        EXPECT_THAT(description, testing::EndsWith(fmt::format("\nNilai rasa: {} / 100",
+                                                               RoundToInt(kitchen.State().cookingBatch->quality))));
+    }
 }
 
 TEST(Cooking, BadStirCannotMakeTasteNegative) {

@@ -16,6 +16,7 @@ constexpr float ShortestLoop = 0.001f;  // seconds
 
 /// By `HumanBone`. A figure faces +z, so its right arm lies at +x: the side whose joints end in L.
 constexpr std::string_view BoneNames[] = {"Head", "EyeR", "EyeL", "UpperArmL", "ForearmL", "HandL"};
+static_assert(std::size(BoneNames) == static_cast<std::size_t>(HumanBone::RightHand) + 1);
 
 template <class T>
 bool Holds(const std::vector<T>& items, int index) {

@@ -159,7 +159,6 @@ void Application::SetSleepTimeout(ScreenSleep timeout) {
 }
 
 void Application::SetVerticalSync(bool on) {
-    verticalSync_ = on;
     if (window_) window_->SetVerticalSync(on);
 }
 

@@ -112,7 +112,6 @@ public:
     void SetSleepTimeout(ScreenSleep timeout);
 
     /// Off when the window opens: `Run` keeps the pace of `TargetFrameRate` by itself.
-    bool VerticalSync() const { return verticalSync_; }
     void SetVerticalSync(bool on);
 
     bool CursorVisible() const { return cursorVisible_; }
@@ -172,7 +171,6 @@ private:
     ScreenSleep sleepTimeout_ = ScreenSleep::SystemSetting;
     CursorLock cursorLock_ = CursorLock::None;
     bool cursorVisible_ = true;
-    bool verticalSync_ = false;
     bool quit_ = false;
     bool reloadWanted_ = false;
     std::function<bool()> closeGuard_;

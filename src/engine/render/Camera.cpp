@@ -36,11 +36,6 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
     return ViewportPointToRay(point / glm::max(ScreenRect().Size(), 1.f));
 }
 
-Mat4 Camera::ViewMatrix() const {
-    const Quat turn = Inverse(Owner().Rotation());
-    return Compose(turn * -Owner().Position(), turn);
-}
-
 Mat4 Camera::ProjectionMatrix(float aspect) const {
     const Vec2 half = HalfExtentsAt(nearPlane, aspect);
     return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)

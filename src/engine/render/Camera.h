@@ -35,7 +35,6 @@ public:
     Ray ViewportPointToRay(Vec2 point) const;
     Ray ScreenPointToRay(Vec2 point) const;
 
-    Mat4 ViewMatrix() const;
     /// To OpenGL's clip space.
     Mat4 ProjectionMatrix(float aspect) const;
     /// Half the width and height of what is seen at `distance` in front of the camera.

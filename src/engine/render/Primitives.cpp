@@ -128,6 +128,7 @@ const MeshPtr& PrimitiveMesh(Primitive shape) {
         MakeMesh("Cylinder", Cylinder()), MakeMesh("Capsule", StretchedSphere(Radius)),
         MakeMesh("Quad", Quad()),
     };
+    static_assert(std::tuple_size_v<decltype(meshes)> == static_cast<std::size_t>(Primitive::Quad) + 1);
     return meshes[static_cast<std::size_t>(shape)];
 }
 

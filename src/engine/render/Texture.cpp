@@ -62,14 +62,6 @@ void Texture::Resize(int width, int height) {
     NoteChange({0, 0, width_, height_});
 }
 
-Bitmap Texture::ToBitmap() const {
-    Bitmap picture(width_, height_);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) picture.At(x, y) = At(x, y);
-    }
-    return picture;
-}
-
 PixelRect Texture::ChangedSince(std::uint64_t version) const {
     if (version >= version_) return {};
     return version >= changesFrom_ ? changes_ : PixelRect{0, 0, width_, height_};

@@ -60,8 +60,6 @@ public:
     /// Changes the size; pixels keep their coordinates and new ones are transparent black.
     void Resize(int width, int height);
 
-    Bitmap ToBitmap() const;
-
     /// Grows with every write.
     std::uint64_t Version() const { return version_; }
     /// Covers everything written after `version`.

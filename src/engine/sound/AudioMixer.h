@@ -35,8 +35,6 @@ public:
     explicit AudioMixer(AudioOutput output = AudioOutput::None);
     ~AudioMixer();
 
-    bool HasOutput() const { return device_ != nullptr; }
-
     /// 0 to 1, over everything.
     float MasterVolume() const { return masterVolume_; }
     void SetMasterVolume(float volume);
