@@ -272,7 +272,8 @@ TEST(Monkey, SeveralDaysOfRandomInputEndWithoutErrorsOrGrowthAndWithAValidSave) 
             // holds more than the first did (though no more than a third), so the days are counted afresh.
             std::printf("Quit after %d actions, and launched again\n", actions);
             play.Restart();
-            ASSERT_TRUE(play.Press(PlayerText::FrontEnd::Continue));
+            // Continue is on offer once a game was saved; a player who quit before that starts one as at first.
+            ASSERT_TRUE(play.Press(PlayerText::FrontEnd::Continue) || play.Press(PlayerText::FrontEnd::NewGame));
             dayStarts.clear();
             warmFrom = actions + WarmUpActions;
         }
