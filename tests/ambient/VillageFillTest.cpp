@@ -7,12 +7,49 @@
 #include "engine/render/MeshRenderer.h"
 #include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
+#include "world/PositionResolver.h"
 
 namespace lumora {
 namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
+
+/// Metres from the front of the van's body to the first drawn surface ahead of it, up to `reach`. Triangles are
+/// sampled about every 15 cm.
+float DrawnGapAhead(const engine::Scene& scene, const VehicleBody& body, float reach) {
+    const Quat toBody = glm::inverse(body.rotation);
+    const Bounds ahead{-body.half, Vec3(body.half.x, body.half.y, body.half.z + reach)};
+    const Bounds region = ahead.Transformed(Compose(body.center, body.rotation));
+    float gap = reach;
+    scene.Root().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        if (!part.Enabled() || !part.GetMesh() || !part.WorldBounds().Intersects(region)) return;
+        const engine::MeshData& mesh = part.GetMesh()->Data();
+        const Mat4& toWorld = part.Owner().WorldMatrix();
+        for (const engine::Triangles& triangles : mesh.subMeshes) {
+            for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                Vec3 corner[3];
+                Bounds bounds;
+                for (int k = 0; k < 3; ++k) {
+                    corner[k] = toBody * (TransformPoint(toWorld, mesh.positions[triangles[i + k]]) - body.center);
+                    bounds.Include(corner[k]);
+                }
+                if (!bounds.Intersects(ahead)) continue;
+                const Vec3 u = corner[1] - corner[0];
+                const Vec3 v = corner[2] - corner[0];
+                const int steps = std::min(200, static_cast<int>(std::max({Length(u), Length(v)}) / 0.15f) + 1);
+                for (int a = 0; a <= steps; ++a) {
+                    for (int b = 0; a + b <= steps; ++b) {
+                        const Vec3 point = corner[0] + (u * static_cast<float>(a) + v * static_cast<float>(b)) /
+                                                           static_cast<float>(steps);
+                        if (ahead.Contains(point)) gap = std::min(gap, point.z - body.half.z);
+                    }
+                }
+            }
+        }
+    });
+    return gap;
+}
 
 int BlocksAlong(const UrbanDistrict& urban, int route) {
     return static_cast<int>(std::ranges::count_if(urban.UrbanLots(), [&](const UrbanBuildingLot& lot) {
@@ -49,6 +86,27 @@ TEST(VillageFill, ShippedPackGivesSoundDistrictsAndShowsEveryProp) {
     village.site.kit.Box("Wall", house.Outline().InFront(3), Vec3(2), "FFFFFF", {}, Solid::Yes);
     EXPECT_THAT(urban.ValidateUrbanDistrict().text, StartsWith("FAIL"));
     EXPECT_THAT(density.ValidateBuildingDensity(props).text, HasSubstr("FAIL " + house.name + ":"));
+}
+
+// A van driven up a yard path stops where the building is seen to begin, not at a collider reaching out beyond it.
+TEST(VillageFill, TheVanDrivesUpEveryYardPathToTheBuildingItSees) {
+    test::TestVillage village;
+    const PositionResolver& positions = village.world.Positions();
+    int lots = 0;
+    for (const SettlementPlot& plot : village.site.plots.All()) {
+        const Vec3 direction = Normalized(Flat(plot.center - plot.roadEntry));
+        const float heading = glm::degrees(std::atan2(direction.x, direction.z));
+        constexpr float Step = 0.25f;
+        Vec3 van = village.site.ground.OnGround(plot.roadEntry, 0.3f);
+        for (float driven = 0; driven < FlatDistance(plot.roadEntry, plot.center); driven += Step) {
+            if (positions.VehicleTravelFraction(van, direction * Step, heading) < 1) break;
+            van = village.site.ground.OnGround(van + direction * Step, 0.3f);
+        }
+        EXPECT_LT(DrawnGapAhead(village.scene, positions.VehicleBodyBox(van, heading), 3), 1.5f)
+            << plot.name << " at " << plot.center.x << ", " << plot.center.z;
+        ++lots;
+    }
+    EXPECT_GT(lots, 500);
 }
 
 TEST(VillageFill, ComesOutTheSameOnEveryRun) {

@@ -114,8 +114,9 @@ Building RiceMill() {
                        barn.Sides(Gable(4.6f, 1.35f, Bamboo, DarkWood).At(0, 3.2f, 0)) +
                        GableRoof({9, 5.6f}, 1.65f, {Roofing::Kind::Sheets, Rust, Zinc}).At(0, 2.96f, 0);
     const Shape grain =
-        Block({3, 0.07f, 2}, Blue) + Lathe({{0.95f, 0.07f}, {0, 0.5f}}, 7, Butter).Scaled({1.4f, 1, 0.9f});
-    return {body.At(0, 0, 1.2f) + grain.At(-2.4f, 0, -2.4f) + Row(Sack(), 3, 0.58f).At(2.6f, 0, -1.7f), {8.4f, 7.2f}};
+        Block({3, 0.07f, 1.2f}, Blue) + Lathe({{0.95f, 0.07f}, {0, 0.45f}}, 7, Butter).Scaled({1.3f, 1, 0.55f});
+    // The grain and the sacks keep to the barn's front wall, so that the footprint ends where the mill is seen to.
+    return {body.At(0, 0, 0.35f) + grain.At(-2.4f, 0, -2.05f) + Row(Sack(), 3, 0.58f).At(2.6f, 0, -2.3f), {8.4f, 5.4f}};
 }
 
 }  // namespace lumora::assetgen
