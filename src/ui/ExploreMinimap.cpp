@@ -77,7 +77,7 @@ void ExploreMinimap::BuildCaptions() {
     Named(ui_.Text(panel_, HudCopy::NearbyMap, 14, {13, 8, 168, 24}, White, Bold, Align::Left), "PETA SEKITAR");
     Named(ui_.Text(panel_, "↗", 20, {202, 6, 30, 26}, ColorOf("F6B632"), Bold, Align::Right), "ATLAS");
 
-    Image& compass = ControlImage(panel_, "Kompas utara", {0, 90}, 24, Palette::ControlFace);
+    Image& compass = ControlImage(panel_, "Kompas utara", {46, 76}, 24, Palette::ControlFace);
     ui_.Text(compass, HudCopy::North, 13, {0, 0, 24, 24}, White, Bold, Align::Center);
 
     ui_.Text(panel_, HudCopy::MapLegend, 12, {12, 204, 225, 20}, White, Regular, Align::Left);

@@ -61,9 +61,13 @@ TEST_F(MapViews, MinimapSlidesWithTheOwnerAndItsMarkersOpenTheirPlaces) {
     EXPECT_NEAR(The("Arah pandang owner").rotation, -90, 1);
     Photograph("minimap-on-foot");
 
+    const Rect view = The("Peta lokal utara di atas").ScreenRect();
+    const Rect compass = The("Kompas utara").ScreenRect();
+    EXPECT_TRUE(view.Contains(compass.Min() + 0.5f) && view.Contains(compass.Max() - 0.5f))
+        << "the compass stands on the map, not across its edge";
+
     // A road's middle stays a road's middle under the sliding picture, and the picture always fills the view.
     const Image& terrain = The<Image>("Jalan dan bangunan");
-    const Rect view = The("Peta lokal utara di atas").ScreenRect();
     const auto colorAt = [&](Vec3 ground) {
         const Vec2 inView = XZ(ground - World().Player().Position()) * (220 / 320.f);
         const Vec2 share = (inView - terrain.position) / terrain.size + 0.5f;
