@@ -108,6 +108,16 @@ TEST_F(CameraClearanceTest, OnFootTheEyeStaysOutOfWallsAndTheVan) {
     play.Stand(FacilityLayout::PlayerSpawn, FacilityLayout::PlayerSpawn + Vec3(0, 1.5f, 10));
     Play({Key::W, Key::D}, 3, "walking into the kitchen's corridor");
     Play({Key::S, Key::A}, 3, "walking back out of it");
+
+    // Straight at the cooperative's pickup table, which stands before the shop's front.
+    engine::Node* table = play.App().CurrentScene().Root().FindDescendant("Belanjaan di teras Koperasi");
+    ASSERT_NE(table, nullptr);
+    play.Stand(table->ToWorldPoint({0, 0, -2.5f}), table->ToWorldPoint({0, 1.5f, 3}));
+    Play({Key::W}, 2, "walking at the cooperative's pickup table");
+    constexpr float TableFront = -0.47f;
+    EXPECT_LT(table->ToLocalPoint(play.World().Player().Position()).z, TableFront - PositionResolver::WalkingRadius)
+        << "the owner stops before the table";
+    play.Photograph("before-the-pickup-table");
 }
 
 TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTheTightSpots) {
