@@ -151,12 +151,14 @@ TEST_F(DrivingTest, TheOwnerGetsInAndOutOnlyOnTheVansSideOfTheCooperativesGlass)
     play.Tap(Key::F);
     ASSERT_FALSE(play.Game().InVehicle());
     EXPECT_TRUE(outside()) << "out on the road side, not through the glass";
+    play.Photograph("out-of-the-van-before-the-cooperative");
 
     play.Stand(glass - out * 0.7f, glass + out * 2.6f + Axis::Up);
     ASSERT_FALSE(outside());
     play.Tap(Key::F);
     EXPECT_FALSE(play.Game().InVehicle()) << "the van 3 m away behind the glass";
     EXPECT_EQ(play.Notice(), PlayerText::ControllerCopy::ApproachCar(false));
+    play.Photograph("the-van-behind-the-cooperatives-glass");
 
     play.Stand(glass + out * 5.5f, glass + out * 2.6f + Axis::Up);
     play.Tap(Key::F);
