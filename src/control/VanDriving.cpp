@@ -8,6 +8,7 @@
 #include "text/PlayerTextController.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "world/PersonAnimation.h"
 
 namespace lumora {
 namespace {
@@ -150,14 +151,15 @@ void VanDriving::ToggleVehicle() {
     game_.Save();
 }
 
-/// Not through a wall or a shop's glass, though over a table or a planter.
+/// Not through a wall or a shop's glass, though over a table or a planter and past a passer-by.
 bool VanDriving::WithinReach() {
     constexpr float Chest = 1.3f;  // above the feet
     const Vec3 owner = world_.Player().Position(), van = world_.Van().Position();
     if (Distance(owner, van) > BoardingReach) return false;
     const Vec3 from = owner + Axis::Up * Chest, to = WithY(van, from.y);
-    return Distance(from, to) < 0.01f ||
-           reach_.WayClear(from, to, 0, [&](const engine::Node& node) { return node.IsUnder(world_.Van()); });
+    return Distance(from, to) < 0.01f || reach_.WayClear(from, to, 0, [&](const engine::Node& node) {
+        return node.IsUnder(world_.Van()) || node.GetAbove<PersonAnimation>();
+    });
 }
 
 const char* VanDriving::ToggleRefusal() {
