@@ -150,8 +150,11 @@ bool SupplyCarrying::EndSupplyDrag(int pointerId) {
 void SupplyCarrying::UpdateHeldSupply() {
     const engine::Node& eye = world_.Camera().Owner();
     engine::Node& parcel = held_->Owner();
-    parcel.SetPose(CarryPoint(eye), eye.Rotation());
-    parcel.SetLocalScale(SupplyCarryScale / glm::max(glm::abs(parcel.Parent()->WorldScale()), 0.0001f));
+    const Vec3 held = CarryPoint(eye);
+    // Held nearer, it is smaller by as much, so that it looks the same and still clears what came between.
+    const float size = SupplyCarryScale * Distance(eye.Position(), held) / Length(SupplyCarryOffset);
+    parcel.SetPose(held, eye.Rotation());
+    parcel.SetLocalScale(size / glm::max(glm::abs(parcel.Parent()->WorldScale()), 0.0001f));
 
     const Placement placement = CheckPlacement();
     world_.Supplies().SetSupplyDropHighlights(placement.possible && placement.intoVehicle,
@@ -159,10 +162,10 @@ void SupplyCarrying::UpdateHeldSupply() {
     hint_ = placement.hint;
 }
 
-/// Held before the eyes, or nearer where a wall, a post or the van's floor comes between: nothing passes through it.
+/// Held before the eyes, or nearer where a wall, a post or the van's body comes between: nothing passes through it.
 Vec3 SupplyCarrying::CarryPoint(const engine::Node& eye) {
-    constexpr float Radius = 0.24f;   // about the carried parcel's half size
-    constexpr float Nearest = 0.45f;  // from the eye, so that it never fills the view
+    constexpr float Radius = SupplyCarryScale / 2;  // the carried parcel's half size, which only shrinks nearer
+    constexpr float Nearest = 0.12f;                // from the eye, beyond the near plane
     const Vec3 from = eye.Position(), hands = eye.ToWorldPoint(SupplyCarryOffset);
     const float reach = Distance(from, hands);
     const Ray way{from, (hands - from) / reach};

@@ -8,6 +8,7 @@
 #include "text/PlayerTextController.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "world/PersonAnimation.h"
 
 namespace lumora {
 namespace {
@@ -30,7 +31,7 @@ Vec3 Along(float heading) {
 
 }  // namespace
 
-VanDriving::VanDriving(GameController& game) : game_(game), world_(game.World()) {}
+VanDriving::VanDriving(GameController& game) : game_(game), world_(game.World()), reach_(world_, 16) {}
 
 // Driving
 
@@ -150,11 +151,18 @@ void VanDriving::ToggleVehicle() {
     game_.Save();
 }
 
-bool VanDriving::WithinReach() const {
-    return Distance(world_.Player().Position(), world_.Van().Position()) <= BoardingReach;
+/// Not through a wall or a shop's glass, though over a table or a planter and past a passer-by.
+bool VanDriving::WithinReach() {
+    constexpr float Chest = 1.3f;  // above the feet
+    const Vec3 owner = world_.Player().Position(), van = world_.Van().Position();
+    if (Distance(owner, van) > BoardingReach) return false;
+    const Vec3 from = owner + Axis::Up * Chest, to = WithY(van, from.y);
+    return Distance(from, to) < 0.01f || reach_.WayClear(from, to, 0, [&](const engine::Node& node) {
+        return node.IsUnder(world_.Van()) || node.GetAbove<PersonAnimation>();
+    });
 }
 
-const char* VanDriving::ToggleRefusal() const {
+const char* VanDriving::ToggleRefusal() {
     if (game_.HandsBusy()) return "Tunggu aktivitas di tangan selesai sebelum naik atau turun mobil.";
     if (game_.HoldingSupply()) return "Taruh barang di area muat mobil sebelum naik.";
     if (game_.InVehicle()) return Parked() ? nullptr : Copy::ParkFirst;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/OwnerProbe.h"
 #include "control/VehicleDriveModel.h"
 
 namespace lumora {
@@ -21,8 +22,8 @@ public:
     explicit VanDriving(GameController& game);
 
     void MoveVehicle(const DrivingInput& input, float dt);
-    /// The owner stands near enough to get in.
-    bool WithinReach() const;
+    /// The owner stands near enough to get in, with nothing solid in between.
+    bool WithinReach();
     /// Gets in or out, or says why not.
     void ToggleVehicle();
     bool CanUnstuckVehicle() const;
@@ -66,7 +67,7 @@ private:
     float Roll(const Travel& travel, float dt);
     void ChargeRunningCost();
     void RecordPedestrianContact(const PedestrianContact& contact);
-    const char* ToggleRefusal() const;
+    const char* ToggleRefusal();
     void Board();
     bool Alight();
     void PutVan(Vec3 position, Vec3 forward);
@@ -75,6 +76,7 @@ private:
     GameController& game_;
     VillageWorld& world_;
     VehicleDriveModel model_;
+    OwnerProbe reach_;
     float distanceTravelled_ = 0;  // metres not yet charged
     double recoveryUntil_ = 0;     // frame clock
 };

@@ -79,14 +79,24 @@ std::optional<Vec3> DrivenVan::TryVehicleExit() const {
     return std::nullopt;
 }
 
+/// Room to stand there, and nothing solid between the driver's seat and it: no one gets out through a wall.
 bool DrivenVan::ExitClear(Vec3 feet) const {
     const WorldActors& actors = site_.actors;
+    const engine::Physics& physics = actors.van->GetScene().System<engine::Physics>();
+    const auto own = [&](const Collider* collider) {
+        return &collider->Owner() == actors.player.Get() || collider->IsUnder(actors.van);
+    };
     std::array<Collider*, 64> found;
-    const std::size_t count = actors.van->GetScene().System<engine::Physics>().OverlapCapsule(
-        feet + Axis::Up * 0.4f, feet + Axis::Up * 1.75f, PositionResolver::WalkingRadius, found);
-    return count < found.size() && std::ranges::all_of(std::span(found).first(count), [&](const Collider* collider) {
-               return &collider->Owner() == actors.player.Get() || collider->IsUnder(actors.van);
-           });
+    const std::size_t count =
+        physics.OverlapCapsule(feet + Axis::Up * 0.4f, feet + Axis::Up * 1.75f, PositionResolver::WalkingRadius, found);
+    if (count == found.size() || !std::ranges::all_of(std::span(found).first(count), own)) return false;
+
+    constexpr float Waist = 1;  // above the feet
+    const Vec3 seat = WithY(actors.van->Position(), feet.y + Waist), stand = feet + Axis::Up * Waist;
+    std::array<engine::Hit, 64> hits;
+    const std::size_t crossed = physics.Raycast({seat, Normalized(stand - seat)}, Distance(seat, stand), hits);
+    return crossed < hits.size() && std::ranges::all_of(std::span(hits).first(crossed),
+                                                        [&](const engine::Hit& hit) { return own(hit.collider); });
 }
 
 void DrivenVan::CacheDrivenVehiclePresentation() {

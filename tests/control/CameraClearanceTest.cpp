@@ -107,6 +107,18 @@ TEST_F(CameraClearanceTest, OnFootTheEyeStaysOutOfWallsAndTheVan) {
     }
     play.Stand(FacilityLayout::PlayerSpawn, FacilityLayout::PlayerSpawn + Vec3(0, 1.5f, 10));
     Play({Key::W, Key::D}, 3, "walking into the kitchen's corridor");
+    // Against the wall, to the map and back with the key still held: the owner stays on this side of it.
+    play.SetKey(Key::W, true);
+    const Vec3 stood = play.World().Player().Position();
+    for (int round = 0; round < 3; ++round) {
+        play.Tap(Key::V);
+        play.App().Frame(0.4f);
+        play.Tap(Key::V);
+        play.App().Frame(0.4f);
+    }
+    play.SetKey(Key::W, false);
+    EXPECT_LT(FlatDistance(play.World().Player().Position(), stood), 0.3f);
+    Play({}, 0.5f, "back from the map against the corridor's wall");
     Play({Key::S, Key::A}, 3, "walking back out of it");
 
     // Straight at the cooperative's pickup table, which stands before the shop's front.

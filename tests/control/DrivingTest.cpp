@@ -139,6 +139,32 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
     EXPECT_EQ(HiddenVanParts(), 0);
 }
 
+TEST_F(DrivingTest, TheOwnerGetsInAndOutOnlyOnTheVansSideOfTheCooperativesGlass) {
+    engine::Node* canopy = play.App().CurrentScene().Root().FindDescendant("Kanopi teduh teras koperasi");
+    ASSERT_NE(canopy, nullptr);
+    const Vec3 out = canopy->Rotation() * Axis::Back, along = canopy->Rotation() * Axis::Right;
+    const Vec3 glass = WithY(canopy->Position(), 0) - out * 1.225f + along * 2.5f;  // a display window
+    const auto outside = [&] { return Dot(play.World().Player().Position() - glass, out) > 0; };
+
+    // Along the shop's front, its right side toward the window.
+    play.Park(glass + out * 2.6f, YawOf(-along));
+    play.Tap(Key::F);
+    ASSERT_FALSE(play.Game().InVehicle());
+    EXPECT_TRUE(outside()) << "out on the road side, not through the glass";
+    play.Photograph("out-of-the-van-before-the-cooperative");
+
+    play.Stand(glass - out * 0.7f, glass + out * 2.6f + Axis::Up);
+    ASSERT_FALSE(outside());
+    play.Tap(Key::F);
+    EXPECT_FALSE(play.Game().InVehicle()) << "the van 3 m away behind the glass";
+    EXPECT_EQ(play.Notice(), PlayerText::ControllerCopy::ApproachCar(false));
+    play.Photograph("the-van-behind-the-cooperatives-glass");
+
+    play.Stand(glass + out * 5.5f, glass + out * 2.6f + Axis::Up);
+    play.Tap(Key::F);
+    EXPECT_TRUE(play.Game().InVehicle());
+}
+
 TEST_F(DrivingTest, TheKitchensDoorwaysStopTheVanAndRecoveryLeavesRoomToDriveOff) {
     // From the home bay the nose points at the loading doorway, which is wide and tall enough for the van's box.
     constexpr float FrontWallFace = 5 - 0.125f;

@@ -70,6 +70,19 @@ TEST_F(HandsTest, AParcelIsTakenThroughTheVansRearButNotThroughAWallAndStoredAtT
     engine::Node& post = WallBetween(eyes, 2.f * heldAt() - eyes);  // a wall through the middle of the parcel
     play.Step();
     EXPECT_LT(Distance(eyes, heldAt()), Distance(eyes, post.Position()) - 0.2f) << "a post never passes through it";
+    float farthest = -Infinity;  // of the parcel's drawn corners, measured from the post toward its far side
+    play.World().Supplies().GetSupplyView(id)->Owner().ForEachBelow<engine::MeshRenderer>(
+        [&](engine::MeshRenderer& part) {
+            const Bounds box = part.LocalBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                 corner & 4 ? box.max.z : box.min.z};
+                farthest = std::max(farthest, Dot(part.Owner().ToWorldPoint(local) - post.Position(), post.Forward()));
+            }
+        });
+    EXPECT_LT(farthest, -0.02f) << "no corner of it pokes through the post";
+    const float apparent = play.World().Supplies().GetSupplyView(id)->Owner().WorldScale().x / Distance(eyes, heldAt());
+    EXPECT_NEAR(apparent, 0.62f / Length(Vec3(0, -0.56f, 1.1f)), 0.01f) << "nearer, it is smaller and looks the same";
     play.Photograph("carrying-before-a-wall");
     post.DestroyNow();
     play.Step();

@@ -68,6 +68,21 @@ TEST_F(DrivenVanTest, DriverGetsOutOnTheFirstFreeSide) {
     EXPECT_FALSE(driven.TryVehicleExit());
 }
 
+TEST_F(DrivenVanTest, DriverNeverGetsOutThroughAWall) {
+    driven.GroundVehicle(van, Vec3(0), Axis::Forward);
+    const Vec3 body = resolver.VehicleBounds(van).Extents();
+    // Thin glass along the right side, with room to stand behind it, and a wall across the front.
+    Obstruct(van.Right() * (body.x + 0.3f) + Axis::Up, Vec3(0.05f, 3, 12));
+    Obstruct(van.Forward() * (body.z + 0.2f) + Axis::Up, Vec3(12, 3, 0.05f));
+    const std::optional<Vec3> exit = driven.TryVehicleExit();
+    ASSERT_TRUE(exit);
+    EXPECT_LT(Angle(Flat(*exit), -van.Right()), 0.1f) << "out on the left, the open side";
+
+    Obstruct(-van.Right() * (body.x + 0.3f) + Axis::Up, Vec3(0.05f, 3, 12));
+    Obstruct(-van.Forward() * (body.z + 0.2f) + Axis::Up, Vec3(12, 3, 0.05f));
+    EXPECT_FALSE(driven.TryVehicleExit()) << "walled in on every side";
+}
+
 TEST_F(DrivenVanTest, WheelsRollByTheDistanceAndOnlyTheFrontOnesSteer) {
     const Node& front = *van.FindChild("RULO_Wheel_fl");
     const Node& rear = *van.FindChild("RULO_Wheel_rr");
