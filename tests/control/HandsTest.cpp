@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "control/Alerts.h"
+#include "control/Interactions.h"
 #include "control/LitterCleaning.h"
+#include "control/OwnerOnFoot.h"
 #include "control/ProtestTalks.h"
 #include "control/SecurityBaton.h"
 #include "control/SupplyCarrying.h"
@@ -18,6 +20,7 @@
 #include "support/game/TestGame.h"
 #include "support/rules/Kitchens.h"
 #include "text/PlayerTextController.h"
+#include "text/PlayerTextSimulation.h"
 
 namespace lumora {
 namespace {
@@ -160,6 +163,46 @@ TEST_F(HandsTest, AParentIsPaidOnlyFromTheFront) {
     }
     EXPECT_TRUE(play.Game().Protests().PayProtestSettlement(1));
     EXPECT_FALSE(play.World().Site().points.Find("protest1"));
+}
+
+// A stir is one press, judged by the marker at that moment; the pot does not wait for it.
+TEST_F(HandsTest, SpaceAtTheStoveStirsOnceAndAnUnstirredPotCooksOnToItsEnd) {
+    namespace Copy = PlayerText::SimulationCopy;
+    constexpr float Frame = test::TestGame::FrameSeconds;
+    GameState state = GameWithStock();
+    state.onboardingEnabled = true;
+    for (const float pressAt : {2.5f, 0.5f, Infinity}) {  // seconds into a batch of five; never
+        SCOPED_TRACE(pressAt);
+        play.Resume(state);
+        play.UI().CloseToOwner();
+        play.Stand(FacilityLayout::CookPoint, FacilityLayout::CookPoint + Vec3(0, 1, 2));
+        const float hygiene = play.State().hygiene;
+        play.Tap(Key::E);
+        float since = 2 * Frame;
+        ASSERT_TRUE(play.Game().Stations().CanStirCooking()) << play.Notice();
+        EXPECT_EQ(play.Notice(), Copy::CookingStarted(10));
+        EXPECT_EQ(play.State().hygiene, hygiene - 4) << "each batch costs cleanliness, said by nobody";
+        EXPECT_EQ(play.Sim().CurrentOnboardingStage(), OnboardingStage::Stir);
+
+        const bool pressed = pressAt < Infinity;
+        if (pressed) {
+            play.Wait(pressAt);
+            play.Tap(Key::Space);
+            EXPECT_TRUE(play.State().stirred);
+            EXPECT_EQ(play.Notice(), pressAt > 2 ? Copy::StirPerfect : Copy::StirMissed);
+            EXPECT_EQ(play.Sim().CurrentOnboardingStage(), OnboardingStage::Pack) << "a mistimed stir moves on too";
+            play.Tap(Key::Space);
+            EXPECT_TRUE(play.Game().Walking().OwnerAirborne()) << "once stirred, Space jumps";
+            since += pressAt + 4 * Frame;
+        }
+        play.Wait(4.9f - since);
+        EXPECT_EQ(play.Sim().Prepared(), 0) << "eight game seconds last five at the first speed";
+        play.Wait(0.2f);
+        ASSERT_EQ(play.Sim().Prepared(), 10);
+        EXPECT_EQ(play.State().stirred, pressed);
+        EXPECT_EQ(play.State().prepared.front().quality, !pressed ? 80 : pressAt > 2 ? 90 : 77);
+        EXPECT_EQ(play.Sim().CurrentOnboardingStage(), OnboardingStage::Pack) << "nor does the guide wait for it";
+    }
 }
 
 TEST_F(HandsTest, StaffReachTheVanOnlyNearbyAndInTheOpen) {
