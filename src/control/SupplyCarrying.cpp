@@ -71,23 +71,41 @@ bool SupplyCarrying::SupplyPickupWithinReach(const SupplyParcelView& view) const
            StandsAtLoadZone() && SupplyWithinReach(world_.Supplies().VehicleSupplyDropPosition());
 }
 
+/// The parcel whose package the ray meets first, short of anything solid. A pointer box stands proud of its package,
+/// so a ray over one crate on its way to the next may cross that box before it reaches the package it points at; only
+/// where it meets no package does the nearest box decide.
 SupplyParcelView* SupplyCarrying::PickSupply(Vec2 screenPosition) {
-    const auto hits =
-        probe_.Cast(world_.Camera().ScreenPointToRay(screenPosition), PickRayLength, 0, {.triggers = true});
+    const Ray ray = world_.Camera().ScreenPointToRay(screenPosition);
+    const auto hits = probe_.Cast(ray, PickRayLength, 0, {.triggers = true});
     if (probe_.Overflowed()) return nullptr;
 
     const bool looksIntoVan = StandsAtLoadZone();
-    SupplyParcelView* picked = nullptr;
-    float nearest = Infinity;
+    float solid = Infinity;
     for (const engine::Hit& hit : hits) {
         const engine::Node& node = hit.collider->Owner();
-        auto* parcel = node.GetAbove<SupplyParcelView>();
-        const bool seenThrough = !parcel && (hit.collider->IsTrigger() || (looksIntoVan && node.IsUnder(world_.Van())));
-        if (seenThrough || hit.distance >= nearest) continue;
-        picked = parcel;
-        nearest = hit.distance;
+        if (node.GetAbove<SupplyParcelView>() || hit.collider->IsTrigger() ||
+            (looksIntoVan && node.IsUnder(world_.Van())))
+            continue;
+        solid = std::min(solid, hit.distance);
     }
-    return picked;
+
+    SupplyParcelView* nearestBox = nullptr;
+    SupplyParcelView* nearestPackage = nullptr;
+    float boxDistance = solid;
+    float packageDistance = solid;
+    for (const engine::Hit& hit : hits) {
+        auto* parcel = hit.collider->Owner().GetAbove<SupplyParcelView>();
+        if (!parcel || hit.distance >= solid) continue;
+        if (hit.distance < boxDistance) {
+            nearestBox = parcel;
+            boxDistance = hit.distance;
+        }
+        if (const auto met = parcel->PackageEntry(ray); met && *met < packageDistance) {
+            nearestPackage = parcel;
+            packageDistance = *met;
+        }
+    }
+    return nearestPackage ? nearestPackage : nearestBox;
 }
 
 void SupplyCarrying::UpdateHover(bool running) {

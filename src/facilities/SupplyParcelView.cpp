@@ -1,6 +1,7 @@
 #include "facilities/SupplyParcelView.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "facilities/FacilitySigns.h"
 #include "text/PlayerTextViews.h"
 #include "world/WorldSite.h"
@@ -14,6 +15,22 @@ constexpr Vec3 BoxCenter{0, 0.38f, 0};
 constexpr Vec3 BoxSize{0.98f, 0.8f, 0.75f};
 /// The caption is level with the parcel stacked on this one, so it floats this far toward the camera.
 constexpr Vec3 BeforeStack{0, 0, -0.65f};
+
+/// Where the ray `origin` + t · `direction` meets the triangle, from either side.
+std::optional<float> RayMeetsTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a;
+    const Vec3 across = Cross(direction, ac);
+    const float determinant = Dot(ab, across);
+    if (std::abs(determinant) < 1e-12f) return std::nullopt;
+    const Vec3 fromA = origin - a;
+    const float u = Dot(fromA, across) / determinant;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 up = Cross(fromA, ab);
+    const float v = Dot(direction, up) / determinant;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float t = Dot(ac, up) / determinant;
+    return t >= 0 ? std::optional(t) : std::nullopt;
+}
 
 engine::Node& BuildOutline(const FacilityParts& frame) {
     constexpr float Bar = 0.022f;
@@ -32,6 +49,10 @@ engine::Node& BuildOutline(const FacilityParts& frame) {
 }  // namespace
 
 void SupplyParcelView::OnCreate() {
+    // What stands below the node so far is the package; the frame and the caption come next.
+    Owner().ForEachBelow<engine::MeshRenderer>([this](const engine::MeshRenderer& part) {
+        if (part.GetMesh()) package_.push_back(part.GetMesh());
+    });
     pointer_ = Owner().Add<engine::BoxCollider>(BoxCenter, BoxSize);
     pointer_->SetTrigger(true);
     outline_ = BuildOutline({site_, Owner().CreateChild("Sorotan paket")});
@@ -50,6 +71,24 @@ void SupplyParcelView::OnDisable() {
 void SupplyParcelView::LateUpdate() {
     if (!labelRoot_->ActiveInHierarchy() || !site_.actors.camera) return;
     labelRoot_->SetRotation(site_.actors.camera->Owner().Rotation());
+}
+
+std::optional<float> SupplyParcelView::PackageEntry(const Ray& ray) const {
+    // A step along the ray is as long in the package's space as in the world's, scaled or not.
+    const Vec3 origin = Owner().ToLocalPoint(ray.origin);
+    const Vec3 direction = Owner().ToLocalPoint(ray.origin + ray.direction) - origin;
+    std::optional<float> nearest;
+    for (const engine::MeshPtr& mesh : package_) {
+        const std::vector<Vec3>& corners = mesh->Data().positions;
+        for (const engine::Triangles& triangles : mesh->Data().subMeshes) {
+            for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                const auto met = RayMeetsTriangle(origin, direction, corners[triangles[i]], corners[triangles[i + 1]],
+                                                  corners[triangles[i + 2]]);
+                if (met && (!nearest || *met < *nearest)) nearest = met;
+            }
+        }
+    }
+    return nearest;
 }
 
 void SupplyParcelView::SetQuantity(int quantity) {

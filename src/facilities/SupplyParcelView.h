@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Behaviour.h"
 #include "facilities/CountCaption.h"
 #include "rules/KitchenRecords.h"
@@ -20,6 +24,9 @@ public:
     engine::BoxCollider& PointerCollider() const { return *pointer_; }
     /// A held parcel is posed by whoever carries it.
     bool Held() const { return held_; }
+    /// How far along the ray it meets the package itself, which its pointer box stands proud of: most of all over an
+    /// open crate. None when it passes by.
+    std::optional<float> PackageEntry(const Ray& ray) const;
 
     void SetQuantity(int quantity);
     void SetSelectable(bool selectable);
@@ -36,6 +43,7 @@ private:
 
     WorldSite& site_;
     Ingredient ingredient_;
+    std::vector<engine::MeshPtr> package_;  // as drawn, in this node's space
     engine::Handle<engine::BoxCollider> pointer_;
     engine::NodeRef outline_;
     engine::NodeRef labelRoot_;

@@ -21,6 +21,7 @@
 #include "support/rules/Kitchens.h"
 #include "text/PlayerTextController.h"
 #include "text/PlayerTextSimulation.h"
+#include "world/BuildingPlots.h"
 
 namespace lumora {
 namespace {
@@ -105,6 +106,50 @@ TEST_F(HandsTest, AParcelIsTakenThroughTheVansRearButNotThroughAWallAndStoredAtT
     play.Tap(Key::E);
     EXPECT_FALSE(play.Game().HoldingSupply());
     EXPECT_GT(play.Sim().WarehouseUsed(), 0);
+}
+
+// A pointer box stands above an open crate, so the ray to the greens beside or behind it crosses that box first.
+TEST_F(HandsTest, ThePointerTakesTheParcelWhosePackageItIsOn) {
+    play.NewGame();
+    play.Sim().BuyBasket();  // rice, tempe and greens, side by side on the table
+    SupplyViews& supplies = play.World().Supplies();
+    const SettlementPlot& cooperative = *play.World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
+    const Vec3 front = cooperative.rotation * Axis::Back;
+    const Vec3 right = cooperative.rotation * Axis::Right;
+    play.Park(supplies.SupplyPickupPosition() + front * 6.f, YawOf(front));
+    const Vec3 table = supplies.SupplyPickupPosition();
+
+    struct Aim {
+        bool inVan;
+        Vec3 stance;  ///< From the table or the van's drop point: across, up, toward the player.
+        Ingredient at;
+    };
+    const Aim aims[] = {
+        {false, {-1.5f, 0, 1.2f}, Ingredient::Sayur},  // over the tempe, from the rice's end
+        {false, {1.5f, 0, 1.2f}, Ingredient::Beras},   // over the tempe, from the greens' end
+        {false, {0, 0, 1.9f}, Ingredient::Tempe},
+        {true, {0.9f, 0, 0}, Ingredient::Sayur},  // past the tempe, to the greens behind the rice
+        {true, {0, 0, 0}, Ingredient::Tempe},
+    };
+    for (const Aim& aim : aims) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(aim.at) << (aim.inVan ? " in the van" : ""));
+        if (aim.inVan) {
+            for (SupplyParcel& parcel : play.State().supplies) parcel.location = SupplyLocation::Vehicle;
+        }
+        play.Step(2);
+        const auto parcel = std::ranges::find(play.State().supplies, aim.at, &SupplyParcel::ingredient);
+        ASSERT_NE(parcel, play.State().supplies.end());
+        const Vec3 contents = supplies.GetSupplyView(parcel->id)->Owner().ToWorldPoint({0, 0.3f, 0});
+        const engine::Node& van = play.World().Van();
+        const Vec3 from =
+            aim.inVan ? supplies.VehicleSupplyDropPosition() + van.Right() * aim.stance.x - van.Forward() * aim.stance.z
+                      : table + right * aim.stance.x + front * aim.stance.z;
+        play.Stand(from, contents);
+        play.Click(Vec2(play.World().Camera().WorldToScreenPoint(contents)));
+        ASSERT_TRUE(play.Game().HoldingSupply());
+        EXPECT_EQ(play.Game().Parcels().HeldSupplyId(), parcel->id);
+        play.Tap(Key::Escape);
+    }
 }
 
 TEST_F(HandsTest, LitterIsSweptInGameTimeUnlessTheWayIsBlocked) {

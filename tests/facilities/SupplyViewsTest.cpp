@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "facilities/SupplyParcelView.h"
 #include "region/FacilityLayout.h"
 #include "support/village/ShownKitchen.h"
@@ -112,6 +113,71 @@ TEST_F(SupplyViewsTest, TheKitchenShowsItsStockAndCookedFood) {
 
     EXPECT_TRUE(SupplyViews::IsWarehouseSupplyDrop(FacilityLayout::ReceivingPoint + Axis::Right * 1.4f));
     EXPECT_FALSE(SupplyViews::IsWarehouseSupplyDrop(FacilityLayout::ReceivingPoint + Axis::Right * 1.5f));
+}
+
+/// The colours of a package's parts.
+std::vector<std::string> Colours(const engine::Node& package) {
+    std::vector<std::string> colours;
+    for (const auto& part : package.Children()) {
+        if (part->Name() == "Kemasan") colours.push_back(part->Get<engine::MeshRenderer>()->GetMaterial()->name);
+    }
+    return colours;
+}
+
+TEST_F(SupplyViewsTest, EveryIngredientIsShownAndNamedAsItIsBoughtCarriedAndStored) {
+    struct Kind {
+        Ingredient ingredient;
+        std::string name;
+        std::string inSentence;
+        std::string colour;  ///< Of what only its package shows: sack, tempe leaf, cool box, greens.
+    };
+    const Kind kinds[] = {
+        {Ingredient::Beras, "Beras", "beras", "E5D7AC"},
+        {Ingredient::Tempe, "Tempe", "tempe", "71965A"},
+        {Ingredient::Ayam, "Ayam", "ayam", "72ACB7"},
+        {Ingredient::Sayur, "Sayur", "sayur", "538967"},
+    };
+    NoticeLog said(sim);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_TRUE(sim.Buy(kind.ingredient, 15));
+        EXPECT_THAT(said.Last(), testing::StartsWith("15 porsi " + kind.inSentence + " siap di Koperasi."));
+        const int id = state.supplies.back().id;
+        Frame();
+
+        SupplyParcelView& parcel = View(id);
+        EXPECT_EQ(parcel.GetIngredient(), kind.ingredient);
+        parcel.SetHighlighted(true);
+        EXPECT_THAT(ShownTexts(parcel.Owner()), ElementsAre(kind.name + " · 15 porsi"));
+        parcel.SetHighlighted(false);
+        const std::vector<std::string> colours = Colours(parcel.Owner());
+        for (const Kind& other : kinds) {
+            EXPECT_EQ(std::ranges::count(colours, other.colour), other.name == kind.name ? 1 : 0) << other.name;
+        }
+        parcel.Owner().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+            if (part.Owner().Name() == "Kemasan") {
+                EXPECT_THAT(part.GetMesh()->Name(), testing::EndsWith(kind.name));
+            }
+        });
+
+        ASSERT_TRUE(sim.TryLoadSupply(id));
+        EXPECT_THAT(said.Last(), testing::StartsWith("Paket " + kind.inSentence + " untuk 15 porsi dimuat ke mobil."));
+        Frame();
+        EXPECT_EQ(Colours(View(id).Owner()), colours) << "the same package in the van";
+        ASSERT_TRUE(sim.TryUnloadSupply(id));
+        EXPECT_THAT(said.Last(), testing::StartsWith("Stok " + kind.inSentence + " untuk 15 porsi masuk gudang."));
+        Frame();
+
+        std::vector<const engine::Node*> shelved;
+        for (const auto& cell : Named("Persediaan nyata gudang RULO").Children()) {
+            if (cell->Name().starts_with("Stok gudang •") && cell->ActiveSelf()) shelved.push_back(cell.get());
+        }
+        ASSERT_EQ(shelved.size(), 1u) << "one package for 15 units";
+        EXPECT_EQ(shelved[0]->Name(), "Stok gudang • " + kind.name);
+        EXPECT_EQ(Colours(*shelved[0]), colours);
+        EXPECT_THAT(ShownTexts(*shelved[0]), ElementsAre("15"));
+        state.stock.clear();
+    }
 }
 
 TEST_F(SupplyViewsTest, LitterLiesOnTheGroundUnderWhoeverStandsThereAndShrinksAsItIsSwept) {
