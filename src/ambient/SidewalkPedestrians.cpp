@@ -140,6 +140,7 @@ void SidewalkPedestrianSystem::Tick(float dt, bool running) {
         CacheResidents(false);
         registryTimer_ = RegistrySeconds;
     }
+    MeasureVan();
     if (populationTimer_ <= 0) {
         Populate(ViewerPosition());
         populationTimer_ = PopulationSeconds;
@@ -165,6 +166,12 @@ void SidewalkPedestrianSystem::Walk(SidewalkPedestrian& actor, float dt, float b
     Vec3 point, heading;
     route.Sample(next, actor.direction, point, heading);
     point.y = StandingHeight(point);
+    if (IntoTheVan(actor.Position(), point)) {
+        // Caught inside, as by doors opening about a passer-by, a walker turns and walks back out.
+        if (VanDepth(actor.Position()) > 0) actor.direction = -actor.direction;
+        actor.Speed = 0;
+        return;
+    }
     if (!OnSidewalk(point) || PersonAhead(actor, point) || SolidObstacle(actor, point)) {
         actor.Speed = 0;
         return;
@@ -197,6 +204,29 @@ bool SidewalkPedestrianSystem::SolidObstacle(const SidewalkPedestrian& actor, Ve
         return collider && !collider->IsUnder(actor.Transform) &&
                collider->WorldBounds().max.y > point.y + LowestObstacle;
     });
+}
+
+void SidewalkPedestrianSystem::MeasureVan() {
+    van_.reset();
+    const engine::Node* van = site_.actors.van.Get();
+    if (!drawnVan || !van || !van->ActiveInHierarchy()) return;
+    const Bounds drawn = drawnVan();
+    const Vec3 half = drawn.Extents() * glm::abs(van->WorldScale()) + BodyRadius;
+    van_ = VanOutline{van->ToWorldPoint(drawn.Center()), Inverse(Yaw(YawOf(van->Forward()))), Vec2(half.x, half.z)};
+}
+
+/// How far in from the edge of the van's outline a point lies; not above 0 outside it.
+float SidewalkPedestrianSystem::VanDepth(Vec3 point) const {
+    if (!van_) return -Infinity;
+    const Vec3 local = van_->toVan * (point - van_->center);
+    return std::min(van_->half.x - std::abs(local.x), van_->half.y - std::abs(local.z));
+}
+
+/// Whether a step leads into the van or, for one caught inside, deeper in. Along the van's side is no deeper.
+bool SidewalkPedestrianSystem::IntoTheVan(Vec3 from, Vec3 to) const {
+    constexpr float Level = 0.001f;  // metres
+    const float here = VanDepth(from), there = VanDepth(to);
+    return there > 0 && (here <= 0 || there > here + Level);
 }
 
 // Who walks
@@ -238,7 +268,7 @@ bool SidewalkPedestrianSystem::TrySpawn(SidewalkPedestrian& actor, Vec3 viewer) 
         const float g = HorizontalSquared(viewer, point);
         if (g < NearestSpawnSquared || g > FarthestSpawnSquared) continue;
         if (g < HiddenSpawnSquared && hasRun_ && InView(point)) continue;
-        if (!OnSidewalk(point) || PersonAhead(actor, point)) continue;
+        if (!OnSidewalk(point) || PersonAhead(actor, point) || VanDepth(point) > 0) continue;
         point.y = StandingHeight(point);
         if (SolidObstacle(actor, point)) continue;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -81,6 +83,10 @@ public:
     /// Takes in figures that have appeared, moving nobody.
     void RefreshResidents() { CacheResidents(false); }
 
+    /// The van as it is drawn now, open doors and all, in its own space. Unset, walkers keep off the van's middle
+    /// alone.
+    std::function<Bounds()> drawnVan;
+
     // Contacts with the van
 
     /// Unlatches everybody.
@@ -106,6 +112,13 @@ public:
     float TotalDistanceTravelled() const { return totalDistanceTravelled_; }
 
 private:
+    /// The van seen from above, grown by a body's radius.
+    struct VanOutline {
+        Vec3 center{0};
+        Quat toVan = NoRotation;
+        Vec2 half{0};
+    };
+
     Vec3 ViewerPosition() const;
     bool InView(Vec3 point) const;
     void Populate(Vec3 viewer);
@@ -113,6 +126,9 @@ private:
     void Walk(SidewalkPedestrian& actor, float dt, float blend);
     bool PersonAhead(const SidewalkPedestrian& actor, Vec3 point) const;
     bool SolidObstacle(const SidewalkPedestrian& actor, Vec3 point);
+    void MeasureVan();
+    float VanDepth(Vec3 point) const;
+    bool IntoTheVan(Vec3 from, Vec3 to) const;
     bool OnSidewalk(Vec3 point) const;
     float StandingHeight(Vec3 point) const;
     void CacheResidents(bool relocateRoadResidents);
@@ -129,6 +145,7 @@ private:
     std::vector<Resident> residents_;
     std::unordered_map<engine::NodeRef, std::size_t> residentLookup_;  // into `residents_`
     std::array<engine::Collider*, 24> obstacleHits_{};
+    std::optional<VanOutline> van_;  // as it stood at this frame's start
     float populationTimer_ = 0;
     float registryTimer_ = 0;
     std::int32_t spawnSerial_ = 0;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "facilities/DrivenVan.h"
 #include "facilities/FacilitySigns.h"
 #include "facilities/SupplyParcelView.h"
@@ -217,6 +218,19 @@ Vec3 SupplyViews::SupplyPickupPosition() const {
 Vec3 SupplyViews::VehicleSupplyDropPosition() const {
     if (!site_.actors.van) return Vec3(0);
     return site_.actors.van->ToWorldPoint(VanCargoSpace{positions_.VehicleBounds(site_.actors.van)}.DropPoint());
+}
+
+Bounds SupplyViews::DrawnVanBounds() const {
+    Bounds drawn = positions_.VehicleBounds(site_.actors.van);
+    if (!site_.actors.van) return drawn;
+    const Mat4 toVan = glm::inverse(site_.actors.van->WorldMatrix());
+    for (const SupplyDoor& door : supplyVanDoors_) {
+        if (!door.leaf) continue;
+        door.leaf->ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+            if (part.GetMesh()) drawn.Include(part.LocalBounds().Transformed(toVan * part.Owner().WorldMatrix()));
+        });
+    }
+    return drawn;
 }
 
 bool SupplyViews::IsVehicleSupplyDrop(Vec3 point) const {

@@ -37,6 +37,8 @@ public:
     Vec3 SupplyPickupPosition() const;
     /// The middle of the load zone behind the van.
     Vec3 VehicleSupplyDropPosition() const;
+    /// The van as it is drawn now, its doors open or shut, in its own unscaled space.
+    Bounds DrawnVanBounds() const;
 
     // Both accept somewhat more than the zone that is drawn.
 

@@ -6,6 +6,9 @@
 
 #include "ambient/AmbientViewer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "rules/Simulation.h"
+#include "support/rules/Kitchens.h"
 #include "support/village/TestVillage.h"
 
 namespace lumora {
@@ -384,6 +387,82 @@ TEST_F(LivingVillage, TheVanHitsAPersonOnceWhileItStillTouches) {
     // Away and back after 3 s is another contact.
     EXPECT_FALSE(drive(12, 4));
     EXPECT_TRUE(drive(3, 4));
+}
+
+/// The van as drawn, its doors as they stand, in its own space.
+Bounds DrawnVan(VillageWorld& world) {
+    const engine::Node& van = world.Van();
+    Bounds drawn = world.Positions().VehicleBounds(world.Site().actors.van);
+    const Mat4 toVan = glm::inverse(van.WorldMatrix());
+    van.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        if (part.Owner().Name().starts_with("RULO_BoxDoor"))
+            drawn.Include(part.LocalBounds().Transformed(toVan * part.Owner().WorldMatrix()));
+    });
+    return drawn;
+}
+
+/// Whether someone standing there overlaps the outline, as seen from above, by more than `slack`.
+bool WithinOutline(const engine::Node& van, const Bounds& outline, Vec3 person, float slack) {
+    const Vec3 offset = glm::abs(van.ToLocalPoint(person) - outline.Center());
+    const Vec3 reach = outline.Extents() + SidewalkPedestrianSystem::BodyRadius - slack;
+    return offset.x < reach.x && offset.z < reach.z;
+}
+
+TEST_F(LivingVillage, WalkersKeepOutOfTheVanAndItsOpenDoors) {
+    engine::Node& van = World().Van();
+    engine::Node& owner = World().Player();
+    const Vec3 vanHome = van.Position(), ownerHome = owner.Position();
+    const Quat vanTurn = van.Rotation();
+    Simulation loaded(NewGame()), empty(NewGame());
+    loaded.State().cargo.push_back({.quantity = 10});
+    const auto frame = [&](Simulation& sim) {
+        World().SyncSupplies(sim);
+        Tick(1 / 30.f);
+    };
+
+    // A walker with a long way ahead, and the van parked across its sidewalk, the back of the van toward it.
+    const SidewalkPedestrian* walker = nullptr;
+    for (int f = 0; f < 30 * 30 && !walker; ++f) {
+        frame(empty);
+        for (const SidewalkPedestrian& actor : Walkers().Actors()) {
+            const float room = Walkers().Routes()[actor.RouteIndex].Length() - actor.Distance;
+            if (actor.Active && actor.Speed > 0 && (actor.direction > 0 ? room : actor.Distance) > 20) walker = &actor;
+        }
+    }
+    ASSERT_NE(walker, nullptr);
+    Vec3 point, heading;
+    Walkers().Routes()[walker->RouteIndex].Sample(walker->Distance + walker->direction * 7.5f, walker->direction, point,
+                                                  heading);
+    World().Driving().GroundVehicle(van, point, heading);
+    const Vec3 drop = World().Supplies().VehicleSupplyDropPosition();
+    const auto ownerAside = [&](float metres) { owner.SetPosition(drop + RightOf(heading) * metres); };
+
+    // The owner stands by the back of the van, whose doors are open: the walker stops short of them.
+    ownerAside(3);
+    frame(loaded);
+    const Bounds open = DrawnVan(World());
+    ASSERT_LT(open.min.z, World().Positions().VehicleBounds(World().Site().actors.van).min.z - 0.5f) << "doors open";
+    for (int f = 0; f < 8 * 30; ++f) {
+        frame(loaded);
+        ASSERT_FALSE(WithinOutline(van, open, walker->Position(), 0.05f)) << "at " << f / 30.f << " s";
+    }
+    EXPECT_EQ(walker->Speed, 0);
+
+    // The owner walks off, the doors shut and the walker steps up to the van; back come the owner, open go the doors,
+    // and out walks the walker.
+    ownerAside(9);
+    for (int f = 0; f < 5 * 30; ++f) frame(loaded);
+    ASSERT_TRUE(WithinOutline(van, open, walker->Position(), 0.05f)) << "where the doors swing";
+    ownerAside(3);
+    for (int f = 0; f < 2 * 30; ++f) frame(loaded);
+    for (int f = 0; f < 6 * 30; ++f) {
+        frame(loaded);
+        ASSERT_FALSE(WithinOutline(van, open, walker->Position(), 0.05f)) << "at " << f / 30.f << " s";
+    }
+
+    owner.SetPosition(ownerHome);
+    van.SetPose(vanHome, vanTurn);
+    frame(empty);
 }
 
 }  // namespace
