@@ -130,6 +130,20 @@ TEST_F(CameraClearanceTest, OnFootTheEyeStaysOutOfWallsAndTheVan) {
     EXPECT_LT(table->ToLocalPoint(play.World().Player().Position()).z, TableFront - PositionResolver::WalkingRadius)
         << "the owner stops before the table";
     play.Photograph("before-the-pickup-table");
+
+    // Straight at the hand-wash basin outside the kitchen's front, and along it.
+    engine::Node* basin = play.App().CurrentScene().Root().FindDescendant("Wastafel luar RULO");
+    ASSERT_NE(basin, nullptr);
+    const auto* counter = basin->Get<engine::MeshRenderer>();
+    ASSERT_NE(counter, nullptr);
+    const Vec3 edge = basin->ToWorldPoint(counter->LocalBounds().min);
+    const Vec3 front(basin->Position().x, 0, edge.z);
+    play.Stand(front + Axis::Back * 2.5f, front + Axis::Up * 1.05f);
+    Play({Key::W}, 2, "walking at the hand-wash basin");
+    EXPECT_LT(play.World().Player().Position().z, front.z - PositionResolver::WalkingRadius + 0.01f)
+        << "the owner stops before the basin";
+    play.Photograph("before-the-hand-wash-basin");
+    Play({Key::W, Key::D}, 1.5f, "walking along the hand-wash basin");
 }
 
 TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTheTightSpots) {

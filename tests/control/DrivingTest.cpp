@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "ambient/AmbientTraffic.h"
 #include "control/RouteGuidance.h"
 #include "control/VanDriving.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -137,6 +139,55 @@ TEST_F(DrivingTest, AWallStopsTheVanAndPullsTheCameraInAndRecoveryFreesIt) {
     play.Wait(8);
     EXPECT_TRUE(Van().CanUnstuckVehicle());
     EXPECT_EQ(HiddenVanParts(), 0);
+}
+
+TEST_F(DrivingTest, RecoveryBesideMovingCarsNeverLeavesTheVanOrTheCameraInOne) {
+    ParkOnRoute(2, 300);
+    std::array<engine::Collider*, 48> found;
+    const auto cars = [&] { return play.World().Traffic()->Vehicles(); };
+    const auto isCar = [&](const engine::Collider* collider) {
+        return std::ranges::any_of(cars(),
+                                   [&](const AmbientTrafficVehicle& car) { return car.Collider.Get() == collider; });
+    };
+    int tries = 0;
+    for (int wait = 0; wait < 200 && tries < 16; ++wait) {
+        const auto moving = std::ranges::find_if(cars(), [&](const AmbientTrafficVehicle& car) {
+            return car.Active && car.Speed > 3 && FlatDistance(car.Position(), Position()) < 120;
+        });
+        if (moving == cars().end() || !Van().CanUnstuckVehicle()) {
+            play.Wait(0.5f);
+            continue;
+        }
+        for (const AmbientTrafficVehicle& car : cars()) {
+            if (!car.Active) continue;
+            EXPECT_FALSE(play.World().Driving().SafeVehicleRecoveryPose(car.Position(), YawOf(car.Heading)));
+        }
+        // Stuck off the road beside the car's way, a little behind or ahead of it.
+        const Vec3 side = Normalized(Cross(Axis::Up, moving->Heading));
+        const float ahead = -9.f + 3.f * static_cast<float>(tries % 8);
+        play.Park(moving->Position() + moving->Heading * ahead + side * 6.f, YawOf(moving->Heading) + 40);
+        ++tries;
+        play.Tap(Key::R);
+        ASSERT_THAT(play.Notice(), StartsWith("Mobil dibebaskan"));
+        for (float t = 0; t < 3; t += test::TestGame::FrameSeconds) {
+            play.Step();
+            const VehicleBody body = play.World().Positions().VehicleBodyBox(Position(), Van().Model().Heading());
+            const auto& physics = play.App().CurrentScene().System<engine::Physics>();
+            const auto inBody =
+                std::span(found).first(physics.OverlapBox(body.center, body.half, body.rotation, found));
+            ASSERT_FALSE(std::ranges::any_of(inBody, isCar))
+                << "the van in a car, try " << tries << " at " << t << " s";
+            const Vec3 eye = play.World().Camera().Owner().Position();
+            const auto atEye = std::span(found).first(physics.OverlapSphere(eye, 0.1f, found));
+            ASSERT_FALSE(std::ranges::any_of(atEye,
+                                             [&](const engine::Collider* collider) {
+                                                 return !collider->IsUnder(play.World().Van()) &&
+                                                        !collider->IsUnder(play.World().Player());
+                                             }))
+                << "the camera in something, try " << tries << " at " << t << " s";
+        }
+    }
+    EXPECT_EQ(tries, 16);
 }
 
 TEST_F(DrivingTest, TheOwnerGetsInAndOutOnlyOnTheVansSideOfTheCooperativesGlass) {

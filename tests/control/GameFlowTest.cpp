@@ -8,6 +8,7 @@
 #include "engine/app/Platform.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
 #include "support/DiskFaults.h"
@@ -96,6 +97,22 @@ TEST(GameFlow, TheOwnerWalksJumpsAndLooks) {
     play.Step();
     EXPECT_NEAR(play.Game().Cameras().yaw, yaw + 126, 0.01f);
     EXPECT_EQ(play.App().GetCursorLock(), engine::CursorLock::None);
+
+    // After the look, the keys walk where the view now faces, and the view stays put while they do.
+    play.Stand({-13, 0, 0}, {-13, 1.6f, 20});
+    play.Post(engine::MouseButtonEvent{engine::MouseButton::Right, true, {640, 360}});
+    play.Post(engine::MouseMoveEvent{{640, 360}, {-250, 0}});
+    play.Post(engine::MouseButtonEvent{engine::MouseButton::Right, false, {640, 360}});
+    play.Step();
+    const engine::Node& eye = play.World().Camera().Owner();
+    const float view = YawOf(eye.Forward());
+    for (const auto& [key, turn] : {std::pair{Key::W, 0.f}, {Key::A, -90.f}, {Key::D, 90.f}}) {
+        const Vec3 from = play.World().Player().Position();
+        play.Hold(key, 0.4f);
+        play.Step();
+        EXPECT_NEAR(DeltaAngle(YawOf(play.World().Player().Position() - from), view + turn), 0, 1) << int(key);
+        EXPECT_NEAR(DeltaAngle(YawOf(eye.Forward()), view), 0, 0.01f) << int(key);
+    }
 }
 
 TEST(GameFlow, LosingTheFocusSavesAndPausesAndPlayAutosaves) {
