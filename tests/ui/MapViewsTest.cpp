@@ -187,6 +187,60 @@ TEST_F(MapViews, FollowingTheArrowLeadsAlongTheRoadsToTheTarget) {
     EXPECT_FALSE(Game().Navigation().NavigationTarget());
 }
 
+TEST_F(MapViews, TheArrowPointsBackAlongTheRouteToATargetBehind) {
+    const RouteGuidance& guidance = Game().Navigation();
+    const Widget& arrow = The("Arah rute");
+    // Where the arrow points in the world, read back from its turn on the panel.
+    const auto arrowWay = [&] {
+        const Vec3 ahead = Game().InVehicle() ? World().Van().Forward() : World().Camera().Owner().Forward();
+        return Yaw(-arrow.rotation) * Normalized(Flat(ahead));
+    };
+    // A few metres where the arrow points shorten the way left; as many straight ahead lengthen it.
+    const auto checkArrow = [&](const char* pose, bool behind) {
+        SCOPED_TRACE(pose);
+        Step(2);
+        ASSERT_TRUE(arrow.ActiveInHierarchy());
+        ASSERT_TRUE(guidance.NavigationUsesRoads());
+        const Vec3 owner = World().Player().Position(), way = arrowWay();
+        const float heading = YawOf(World().Van().Forward()), left = guidance.NavigationDistance();
+        EXPECT_GT(Dot(way, guidance.NavigationDirection()), 0.999f);
+        EXPECT_EQ(std::abs(arrow.rotation) > 120, behind) << arrow.rotation;
+        const auto leftFrom = [&](Vec3 step) {
+            if (Game().InVehicle()) {
+                Park(owner + step, heading);
+            } else {
+                Stand(owner + step, owner + step + World().Camera().Owner().Forward());
+            }
+            Step();
+            return guidance.NavigationDistance();
+        };
+        EXPECT_LT(leftFrom(way * 4.f), left - 3);
+        const Vec3 ahead = Game().InVehicle() ? World().Van().Forward() : World().Camera().Owner().Forward();
+        EXPECT_EQ(leftFrom(Normalized(Flat(ahead)) * 4.f) > left + 3, behind);
+    };
+
+    Stand({30, 0.1f, -7}, {60, 1.6f, 10});
+    ASSERT_TRUE(Game().Navigation().StartNavigation("warehouse"));
+    checkArrow("on foot, looking away", true);
+
+    EnterVan();
+    ASSERT_TRUE(Game().Navigation().StartNavigation("warehouse"));
+    Park({30, 0.1f, -7}, 110);
+    Wait(1.5f);
+    checkArrow("in the van, facing away", true);
+    Photograph("navigation-behind");
+
+    Park({-60, 0, -45}, 0);
+    Tap(Key::R);
+    ASSERT_TRUE(Notice().starts_with("Mobil dibebaskan")) << Notice();
+    Wait(1.5f);
+    checkArrow("freed onto the road", std::abs(arrow.rotation) > 120);
+
+    Park({0, 0.1f, -7}, -70);
+    Wait(1.5f);
+    checkArrow("facing the way", false);
+}
+
 TEST_F(MapViews, TheGuidesPlacesAreNamedOnArrivalAndItsDirectionsEndWithTheDay) {
     Game().Begin(false);
     UI().CloseToOwner();
