@@ -11,6 +11,7 @@
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
 #include "text/PlayerTextController.h"
+#include "text/PlayerTextHazards.h"
 #include "world/PositionResolver.h"
 
 namespace lumora {
@@ -279,10 +280,50 @@ TEST_F(DrivingTest, HittingAPersonMakesOneRoadIncidentWhileTheVanStillTouches) {
     ASSERT_EQ(play.Sim().RoadIncidents(), 1);
     EXPECT_GE(play.State().roadIncidents.back().speed, 2);
     EXPECT_LT(FlatDistance(Position(), person.Position()), 4) << "the van stopped at the person";
+    const RoadIncident& incident = play.State().roadIncidents.back();
+    const std::string told = PlayerText::ViralCopy::Collision(incident.viralPoints, play.Sim().ViralPoints());
+    EXPECT_EQ(play.Notice(), told) << "the player is told";
 
     // Pushing on against the person, long past the latch's 3 s, is still the same incident.
     play.Hold(Key::W, 5);
     EXPECT_EQ(play.Sim().RoadIncidents(), 1);
+}
+
+TEST_F(DrivingTest, AWalkerMeetingTheVansNoseTurnsBackRatherThanHoldItThere) {
+    SidewalkPedestrianSystem& walkers = *play.World().SidewalkPedestrians();
+    const auto walking = [&]() -> const SidewalkPedestrian* {
+        for (const SidewalkPedestrian& actor : walkers.Actors()) {
+            const float room = walkers.Routes()[actor.RouteIndex].Length() - actor.Distance;
+            if (actor.Active && actor.Speed > 0 && (actor.direction > 0 ? room : actor.Distance) > 20) return &actor;
+        }
+        return nullptr;
+    };
+    const SidewalkPedestrian* walker = nullptr;
+    for (int wait = 0; wait < 60 && !walker; ++wait) {
+        play.Wait(0.5f);
+        walker = walking();
+    }
+    ASSERT_NE(walker, nullptr);
+
+    // The van stands on the sidewalk, its nose toward the walker coming along it, where the chase camera cannot see
+    // in front of the nose.
+    Vec3 point, heading;
+    walkers.Routes()[walker->RouteIndex].Sample(walker->Distance + walker->direction * 9.f, walker->direction, point,
+                                                heading);
+    play.Park(point, YawOf(-heading));
+    const Vec3 parked = Position();
+    bool stopped = false;
+    for (float t = 0; t < 6 && !stopped; t += test::TestGame::FrameSeconds) {
+        play.Step();
+        stopped = FlatDistance(walker->Position(), parked) < 4 && walker->Speed == 0;
+    }
+    ASSERT_TRUE(stopped) << "the walker came up to the nose";
+
+    play.Wait(1);
+    EXPECT_GT(walker->Speed, 0);
+    EXPECT_LT(Dot(walker->Heading, heading), -0.9f) << "the walker turned back";
+    play.Hold(Key::W, 2);
+    EXPECT_GT(Dot(Position() - parked, -heading), 1) << "the van drove on";
 }
 
 TEST_F(DrivingTest, CarsAndWalkersStandStillWhileTheGameIsPaused) {
