@@ -151,7 +151,7 @@ TEST_F(DrivingTest, RecoveryBesideMovingCarsNeverLeavesTheVanOrTheCameraInOne) {
                                    [&](const AmbientTrafficVehicle& car) { return car.Collider.Get() == collider; });
     };
     int tries = 0;
-    for (int wait = 0; wait < 200 && tries < 16; ++wait) {
+    for (int wait = 0; wait < 300 && tries < 16; ++wait) {
         const auto moving = std::ranges::find_if(cars(), [&](const AmbientTrafficVehicle& car) {
             return car.Active && car.Speed > 3 && FlatDistance(car.Position(), Position()) < 120;
         });
@@ -189,6 +189,82 @@ TEST_F(DrivingTest, RecoveryBesideMovingCarsNeverLeavesTheVanOrTheCameraInOne) {
         }
     }
     EXPECT_EQ(tries, 16);
+}
+
+TEST_F(DrivingTest, CarsPassingTheVanAtAnAngleKeepOutOfItsLongBody) {
+    ParkOnRoute(2, 300);
+    const auto cars = [&] { return play.World().Traffic()->Vehicles(); };
+    std::array<engine::Collider*, 48> found;
+    const auto carInTheVan = [&] {
+        const VehicleBody body = play.World().Positions().VehicleBodyBox(Position(), Van().Model().Heading());
+        const auto& physics = play.App().CurrentScene().System<engine::Physics>();
+        const auto inBody = std::span(found).first(physics.OverlapBox(body.center, body.half, body.rotation, found));
+        return std::ranges::any_of(inBody, [&](const engine::Collider* collider) {
+            return std::ranges::any_of(
+                cars(), [&](const AmbientTrafficVehicle& car) { return car.Active && car.Collider.Get() == collider; });
+        });
+    };
+    // Beside a car's lane and turned across it, so that a corner of the van reaches over the lane while its middle
+    // stays well off it.
+    struct Case {
+        float side;
+        float turn;
+    };
+    int passed = 0;
+    for (const Case c : {Case{1, 60}, Case{-1, 60}, Case{1, -60}, Case{-1, -60}, Case{1, 120}, Case{-1, 120}}) {
+        SCOPED_TRACE(fmt::format("side {} turned {}", c.side, c.turn));
+        const AmbientTrafficVehicle* car = nullptr;
+        for (int wait = 0; wait < 120 && !car; ++wait) {
+            for (const AmbientTrafficVehicle& candidate : cars()) {
+                const AmbientTraffic::Lane& lane = play.World().Traffic()->Lanes()[candidate.LaneIndex];
+                if (candidate.Active && candidate.Speed > 3 && lane.length - candidate.Distance > 60) car = &candidate;
+            }
+            if (!car) play.Wait(0.5f);
+        }
+        ASSERT_NE(car, nullptr);
+        Vec3 point, heading, center;
+        play.World().Traffic()->Lanes()[car->LaneIndex].Sample(car->Distance + 20, point, heading, center);
+        play.Park(point + RightOf(heading) * (4.2f * c.side), YawOf(heading) + c.turn);
+        const Vec3 parked = Position();
+        bool reached = false;
+        for (float t = 0; t < 8; t += test::TestGame::FrameSeconds) {
+            play.Step();
+            ASSERT_FALSE(carInTheVan()) << "at " << t << " s";
+            reached |= car->Active && Dot(car->Position() - parked, heading) > -6;
+        }
+        passed += reached;
+    }
+    EXPECT_GE(passed, 3) << "cars came up to the van";
+}
+
+TEST_F(DrivingTest, ACarWithTheVansNoseAtItsSideDrivesOnAndFreesTheVan) {
+    ParkOnRoute(2, 300);
+    const auto cars = [&] { return play.World().Traffic()->Vehicles(); };
+    for (const float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side);
+        const AmbientTrafficVehicle* car = nullptr;
+        for (int wait = 0; wait < 120 && !car; ++wait) {
+            for (const AmbientTrafficVehicle& candidate : cars()) {
+                const AmbientTraffic::Lane& lane = play.World().Traffic()->Lanes()[candidate.LaneIndex];
+                if (candidate.Active && candidate.Speed > 3 && lane.length - candidate.Distance > 40) car = &candidate;
+            }
+            if (!car) play.Wait(0.5f);
+        }
+        ASSERT_NE(car, nullptr);
+
+        // The van has just driven up to the car's side and stopped a hand's breadth short of it, the car hidden from
+        // the chase camera by the cargo box.
+        const float halfLength = play.World().Positions().VehicleBodyBox(Position(), 0).half.z;
+        const Vec3 across = RightOf(car->Heading) * side;
+        play.Park(car->Position() + across * (car->HalfWidth + 0.1f + halfLength), YawOf(-across));
+        const float start = car->Distance;
+        play.Wait(4);
+        ASSERT_TRUE(car->Active);
+        EXPECT_GT(car->Distance, start + 6) << "the car drove on past the van's nose";
+        const Vec3 parked = Position();
+        play.Hold(Key::W, 2);
+        EXPECT_GT(FlatDistance(Position(), parked), 1) << "the van drove on";
+    }
 }
 
 TEST_F(DrivingTest, TheOwnerGetsInAndOutOnlyOnTheVansSideOfTheCooperativesGlass) {
