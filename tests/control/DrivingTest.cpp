@@ -261,6 +261,7 @@ TEST_F(DrivingTest, ACarWithTheVansNoseAtItsSideDrivesOnAndFreesTheVan) {
         play.Wait(4);
         ASSERT_TRUE(car->Active);
         EXPECT_GT(car->Distance, start + 6) << "the car drove on past the van's nose";
+        play.Photograph(fmt::format("car-past-the-nose-{}", side));
         const Vec3 parked = Position();
         play.Hold(Key::W, 2);
         EXPECT_GT(FlatDistance(Position(), parked), 1) << "the van drove on";
@@ -398,6 +399,7 @@ TEST_F(DrivingTest, AWalkerMeetingTheVansNoseTurnsBackRatherThanHoldItThere) {
     play.Wait(1);
     EXPECT_GT(walker->Speed, 0);
     EXPECT_LT(Dot(walker->Heading, heading), -0.9f) << "the walker turned back";
+    play.Photograph("walker-turned-at-the-nose");
     play.Hold(Key::W, 2);
     EXPECT_GT(Dot(Position() - parked, -heading), 1) << "the van drove on";
 }
