@@ -11,7 +11,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "facilities/DrivenVan.h"
-#include "world/PositionResolver.h"
 #include "world/WorldSite.h"
 
 namespace lumora {

@@ -90,7 +90,7 @@ bool AmbientTraffic::PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 cen
 
 /// The van is kept off by a wide square about its middle, which also takes in the sides of a car that the van's nose or
 /// tail stands beside. Driving on, that car would never touch it, and waiting it would hold the driven van there for
-/// good, where the driver cannot see it. The parked van holds nobody up, and stops cars by its colliders as before.
+/// good, its driver unable to see the car past the cargo box. A parked van, which holds no driver up, still stops it.
 bool AmbientTraffic::VanBeside(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const {
     if (!site_.actors.van || !PlayerDriving()) return false;
     const VehicleBody body = driving_.Body();
