@@ -300,14 +300,15 @@ bool AmbientTraffic::HoldJunctions(AmbientTrafficVehicle& actor) {
 }
 
 bool AmbientTraffic::StepCollides(const AmbientTrafficVehicle& actor) const {
-    const bool driving = PlayerDriving();
-    if (PointBlocks(actor, actor.nextPosition, actor.nextHeading, PlayerPosition(), driving ? 2.8f : 0.65f)) {
+    const auto vanInTheWay = [&](Vec3 at) {
+        return PointBlocks(actor, actor.nextPosition, actor.nextHeading, at, 2.8f) &&
+               !VanBeside(actor, actor.nextPosition, actor.nextHeading, Vec3(0));
+    };
+    if (PlayerDriving() ? vanInTheWay(PlayerPosition())
+                        : PointBlocks(actor, actor.nextPosition, actor.nextHeading, PlayerPosition(), 0.65f)) {
         return true;
     }
-    if (site_.actors.van &&
-        PointBlocks(actor, actor.nextPosition, actor.nextHeading, site_.actors.van->Position(), 2.8f)) {
-        return true;
-    }
+    if (site_.actors.van && vanInTheWay(site_.actors.van->Position())) return true;
     return std::ranges::any_of(vehicles_, [&](const AmbientTrafficVehicle& other) {
         if (&other == &actor || !other.Active) return false;
         return FootprintsOverlap(actor, other, actor.nextPosition, actor.nextHeading, other.Position(), other.Heading,

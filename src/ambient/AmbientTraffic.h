@@ -159,6 +159,8 @@ private:
     static Bounds MeshBounds(const engine::Node& vehicle);
     void CacheResidents();
     bool PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 center, Vec3 heading, Vec3 half);
+    /// Whether the driven van, moved by `shift`, lies wholly to one side of the way of a car at that pose.
+    bool VanBeside(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const;
     bool IsTrafficCollider(const engine::Collider& collider) const;
 
     Vec3 ViewerPosition() const;

@@ -167,8 +167,10 @@ void SidewalkPedestrianSystem::Walk(SidewalkPedestrian& actor, float dt, float b
     route.Sample(next, actor.direction, point, heading);
     point.y = StandingHeight(point);
     if (IntoTheVan(actor.Position(), point)) {
-        // Caught inside, as by doors opening about a passer-by, a walker turns and walks back out.
-        if (VanDepth(actor.Position()) > 0) actor.direction = -actor.direction;
+        // Caught inside, as by doors opening about a passer-by, a walker turns and walks back out. So does one whom the
+        // driven van stands in the way of: it would wait for the van, and the van, whose driver cannot see it below
+        // the nose, for it.
+        if (VanDepth(actor.Position()) > 0 || driving_.VehicleOccupied()) actor.direction = -actor.direction;
         actor.Speed = 0;
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "facilities/DrivenVan.h"
 #include "world/PersonAnimation.h"
+#include "world/PositionResolver.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -87,6 +88,18 @@ bool AmbientTraffic::PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 cen
     });
 }
 
+/// The van is kept off by a wide square about its middle, which also takes in the sides of a car that the van's nose or
+/// tail stands beside. Driving on, that car would never touch it, and waiting it would hold the driven van there for
+/// good, its driver unable to see the car past the cargo box. A parked van, which holds no driver up, still stops it.
+bool AmbientTraffic::VanBeside(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const {
+    if (!site_.actors.van || !PlayerDriving()) return false;
+    const VehicleBody body = driving_.Body();
+    const Vec2 across = Normalized(Vec2(heading.z, -heading.x));
+    const Vec2 along = XZ(body.rotation * Axis::Forward), side = XZ(body.rotation * Axis::Right);
+    const float reach = std::abs(Dot(along, across)) * body.half.z + std::abs(Dot(side, across)) * body.half.x;
+    return std::abs(Dot(XZ(body.center + shift) - XZ(position), across)) - reach > actor.HalfWidth;
+}
+
 bool AmbientTraffic::SpawnClear(const AmbientTrafficVehicle& actor, Vec3 point, Vec3 heading) {
     for (const AmbientTrafficVehicle& other : vehicles_) {
         if (&other != &actor && other.Active &&
@@ -108,12 +121,16 @@ bool AmbientTraffic::HasObstacleAhead(const AmbientTrafficVehicle& actor) {
     const float reach = actor.HalfLength + 3.5f + actor.Speed * 0.45f;
     const auto blocks = [&](Vec3 obstacle, float radius) { return AheadBlocks(actor, p, h, obstacle, radius, reach); };
 
+    const auto blocksVan = [&](Vec3 at, Vec3 shift) {
+        return blocks(at, DrivenVanRadius) && !VanBeside(actor, p, h, shift);
+    };
+
     const bool driving = PlayerDriving();
     const Vec3 owner = PlayerPosition();
-    if (blocks(owner, driving ? DrivenVanRadius : PersonRadius)) return true;
-    if (site_.actors.van && blocks(site_.actors.van->Position(), DrivenVanRadius)) return true;
+    if (driving ? blocksVan(owner, Vec3(0)) : blocks(owner, PersonRadius)) return true;
+    if (site_.actors.van && blocksVan(site_.actors.van->Position(), Vec3(0))) return true;
     if (Present(site_.actors.courier) && blocks(site_.actors.courier->Position(), DrivenVanRadius)) return true;
-    if (driving && blocks(owner + ownerVelocity_ * OwnerLead, DrivenVanRadius)) return true;
+    if (driving && blocksVan(owner + ownerVelocity_ * OwnerLead, ownerVelocity_ * OwnerLead)) return true;
     for (const engine::NodeRef& resident : residents_) {
         if (Present(resident) && blocks(resident->Position(), PersonRadius)) return true;
     }

@@ -141,6 +141,11 @@ void DrivenVan::SoundVehicleHorn() {
     if (Node* van = site_.actors.van.Get()) horn_.Sound(*van, van->GetScene().Time().elapsed);
 }
 
+VehicleBody DrivenVan::Body() const {
+    const engine::NodeRef& van = site_.actors.van;
+    return van ? resolver_.VehicleBodyBox(van->Position(), YawOf(van->Forward())) : VehicleBody{};
+}
+
 bool DrivenVan::SafeVehicleRecoveryPose(Vec3 position, float heading) const {
     constexpr float KerbGap = 0.2f;
     const engine::NodeRef& van = site_.actors.van;

@@ -11,6 +11,7 @@
 namespace lumora {
 
 class PositionResolver;
+struct VehicleBody;
 struct WorldSite;
 
 namespace engine {
@@ -53,6 +54,9 @@ public:
     bool SafeVehicleRecoveryPose(Vec3 position, float heading) const;
     /// The nearest safe spot in the left lane of any road, for a van that is stuck.
     std::optional<RecoveryPose> TryRecoverVehicle() const;
+
+    /// The van's solid body where it stands now.
+    VehicleBody Body() const;
 
     /// Whether no pedestrian stands where the van would at a position and heading. Unset while there are none.
     std::function<bool(Vec3 position, float heading)> pedestrianPoseClear;

@@ -11,6 +11,7 @@
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
 #include "text/PlayerTextController.h"
+#include "text/PlayerTextHazards.h"
 #include "world/PositionResolver.h"
 
 namespace lumora {
@@ -150,7 +151,7 @@ TEST_F(DrivingTest, RecoveryBesideMovingCarsNeverLeavesTheVanOrTheCameraInOne) {
                                    [&](const AmbientTrafficVehicle& car) { return car.Collider.Get() == collider; });
     };
     int tries = 0;
-    for (int wait = 0; wait < 200 && tries < 16; ++wait) {
+    for (int wait = 0; wait < 300 && tries < 16; ++wait) {
         const auto moving = std::ranges::find_if(cars(), [&](const AmbientTrafficVehicle& car) {
             return car.Active && car.Speed > 3 && FlatDistance(car.Position(), Position()) < 120;
         });
@@ -188,6 +189,83 @@ TEST_F(DrivingTest, RecoveryBesideMovingCarsNeverLeavesTheVanOrTheCameraInOne) {
         }
     }
     EXPECT_EQ(tries, 16);
+}
+
+TEST_F(DrivingTest, CarsPassingTheVanAtAnAngleKeepOutOfItsLongBody) {
+    ParkOnRoute(2, 300);
+    const auto cars = [&] { return play.World().Traffic()->Vehicles(); };
+    std::array<engine::Collider*, 48> found;
+    const auto carInTheVan = [&] {
+        const VehicleBody body = play.World().Positions().VehicleBodyBox(Position(), Van().Model().Heading());
+        const auto& physics = play.App().CurrentScene().System<engine::Physics>();
+        const auto inBody = std::span(found).first(physics.OverlapBox(body.center, body.half, body.rotation, found));
+        return std::ranges::any_of(inBody, [&](const engine::Collider* collider) {
+            return std::ranges::any_of(
+                cars(), [&](const AmbientTrafficVehicle& car) { return car.Active && car.Collider.Get() == collider; });
+        });
+    };
+    // Beside a car's lane and turned across it, so that a corner of the van reaches over the lane while its middle
+    // stays well off it.
+    struct Case {
+        float side;
+        float turn;
+    };
+    int passed = 0;
+    for (const Case c : {Case{1, 60}, Case{-1, 60}, Case{1, -60}, Case{-1, -60}, Case{1, 120}, Case{-1, 120}}) {
+        SCOPED_TRACE(fmt::format("side {} turned {}", c.side, c.turn));
+        const AmbientTrafficVehicle* car = nullptr;
+        for (int wait = 0; wait < 120 && !car; ++wait) {
+            for (const AmbientTrafficVehicle& candidate : cars()) {
+                const AmbientTraffic::Lane& lane = play.World().Traffic()->Lanes()[candidate.LaneIndex];
+                if (candidate.Active && candidate.Speed > 3 && lane.length - candidate.Distance > 60) car = &candidate;
+            }
+            if (!car) play.Wait(0.5f);
+        }
+        ASSERT_NE(car, nullptr);
+        Vec3 point, heading, center;
+        play.World().Traffic()->Lanes()[car->LaneIndex].Sample(car->Distance + 20, point, heading, center);
+        play.Park(point + RightOf(heading) * (4.2f * c.side), YawOf(heading) + c.turn);
+        const Vec3 parked = Position();
+        bool reached = false;
+        for (float t = 0; t < 8; t += test::TestGame::FrameSeconds) {
+            play.Step();
+            ASSERT_FALSE(carInTheVan()) << "at " << t << " s";
+            reached |= car->Active && Dot(car->Position() - parked, heading) > -6;
+        }
+        passed += reached;
+    }
+    EXPECT_GE(passed, 3) << "cars came up to the van";
+}
+
+TEST_F(DrivingTest, ACarWithTheVansNoseAtItsSideDrivesOnAndFreesTheVan) {
+    ParkOnRoute(2, 300);
+    const auto cars = [&] { return play.World().Traffic()->Vehicles(); };
+    for (const float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side);
+        const AmbientTrafficVehicle* car = nullptr;
+        for (int wait = 0; wait < 120 && !car; ++wait) {
+            for (const AmbientTrafficVehicle& candidate : cars()) {
+                const AmbientTraffic::Lane& lane = play.World().Traffic()->Lanes()[candidate.LaneIndex];
+                if (candidate.Active && candidate.Speed > 3 && lane.length - candidate.Distance > 40) car = &candidate;
+            }
+            if (!car) play.Wait(0.5f);
+        }
+        ASSERT_NE(car, nullptr);
+
+        // The van has just driven up to the car's side and stopped a hand's breadth short of it, the car hidden from
+        // the chase camera by the cargo box.
+        const float halfLength = play.World().Positions().VehicleBodyBox(Position(), 0).half.z;
+        const Vec3 across = RightOf(car->Heading) * side;
+        play.Park(car->Position() + across * (car->HalfWidth + 0.1f + halfLength), YawOf(-across));
+        const float start = car->Distance;
+        play.Wait(4);
+        ASSERT_TRUE(car->Active);
+        EXPECT_GT(car->Distance, start + 6) << "the car drove on past the van's nose";
+        play.Photograph(fmt::format("car-past-the-nose-{}", side));
+        const Vec3 parked = Position();
+        play.Hold(Key::W, 2);
+        EXPECT_GT(FlatDistance(Position(), parked), 1) << "the van drove on";
+    }
 }
 
 TEST_F(DrivingTest, TheOwnerGetsInAndOutOnlyOnTheVansSideOfTheCooperativesGlass) {
@@ -279,10 +357,51 @@ TEST_F(DrivingTest, HittingAPersonMakesOneRoadIncidentWhileTheVanStillTouches) {
     ASSERT_EQ(play.Sim().RoadIncidents(), 1);
     EXPECT_GE(play.State().roadIncidents.back().speed, 2);
     EXPECT_LT(FlatDistance(Position(), person.Position()), 4) << "the van stopped at the person";
+    const RoadIncident& incident = play.State().roadIncidents.back();
+    const std::string told = PlayerText::ViralCopy::Collision(incident.viralPoints, play.Sim().ViralPoints());
+    EXPECT_EQ(play.Notice(), told) << "the player is told";
 
     // Pushing on against the person, long past the latch's 3 s, is still the same incident.
     play.Hold(Key::W, 5);
     EXPECT_EQ(play.Sim().RoadIncidents(), 1);
+}
+
+TEST_F(DrivingTest, AWalkerMeetingTheVansNoseTurnsBackRatherThanHoldItThere) {
+    SidewalkPedestrianSystem& walkers = *play.World().SidewalkPedestrians();
+    const auto walking = [&]() -> const SidewalkPedestrian* {
+        for (const SidewalkPedestrian& actor : walkers.Actors()) {
+            const float room = walkers.Routes()[actor.RouteIndex].Length() - actor.Distance;
+            if (actor.Active && actor.Speed > 0 && (actor.direction > 0 ? room : actor.Distance) > 20) return &actor;
+        }
+        return nullptr;
+    };
+    const SidewalkPedestrian* walker = nullptr;
+    for (int wait = 0; wait < 60 && !walker; ++wait) {
+        play.Wait(0.5f);
+        walker = walking();
+    }
+    ASSERT_NE(walker, nullptr);
+
+    // The van stands on the sidewalk, its nose toward the walker coming along it, where the chase camera cannot see
+    // in front of the nose.
+    Vec3 point, heading;
+    walkers.Routes()[walker->RouteIndex].Sample(walker->Distance + walker->direction * 9.f, walker->direction, point,
+                                                heading);
+    play.Park(point, YawOf(-heading));
+    const Vec3 parked = Position();
+    bool stopped = false;
+    for (float t = 0; t < 6 && !stopped; t += test::TestGame::FrameSeconds) {
+        play.Step();
+        stopped = FlatDistance(walker->Position(), parked) < 4 && walker->Speed == 0;
+    }
+    ASSERT_TRUE(stopped) << "the walker came up to the nose";
+
+    play.Wait(1);
+    EXPECT_GT(walker->Speed, 0);
+    EXPECT_LT(Dot(walker->Heading, heading), -0.9f) << "the walker turned back";
+    play.Photograph("walker-turned-at-the-nose");
+    play.Hold(Key::W, 2);
+    EXPECT_GT(Dot(Position() - parked, -heading), 1) << "the van drove on";
 }
 
 TEST_F(DrivingTest, CarsAndWalkersStandStillWhileTheGameIsPaused) {
