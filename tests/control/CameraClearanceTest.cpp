@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "facilities/SupplyViews.h"
 #include "region/FacilityLayout.h"
 #include "region/WorldMapLayout.h"
 #include "support/game/TestGame.h"
@@ -182,6 +183,27 @@ TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTh
     play.Park(terrace + out * 6.f + along * 5.4f, YawOf(out));
     Play({Key::S}, 4, "backing up to the cooperative's front");
     play.Photograph("backed-up-to-the-cooperative");
+}
+
+TEST_F(CameraClearanceTest, TheVansOpenBackDoorsStopTheOwner) {
+    play.NewGame();
+    play.Sim().BuyBasket();
+    play.Sim().TryLoadSupply(play.State().supplies.front().id);  // a load opens the doors to whoever comes near
+    play.Park({-28.5f, 0, 25.7f}, 270);
+    for (const char* name : {"RULO_BoxDoor_l", "RULO_BoxDoor_r"}) {
+        const engine::Node* leaf = play.World().Van().FindDescendant(name);
+        ASSERT_NE(leaf, nullptr) << name;
+        for (const float side : {-1.f, 1.f}) {
+            play.Stand(play.World().Supplies().VehicleSupplyDropPosition(), play.World().Van().Position());
+            const Bounds drawn = leaf->Get<engine::MeshRenderer>()->LocalBounds();
+            const Vec3 middle = leaf->ToWorldPoint(drawn.Center()), across = Flat(leaf->Forward()) * side;
+            ASSERT_LT(std::abs(Dot(leaf->Forward(), play.World().Van().Forward())), 0.5f) << name << " stands open";
+            play.Stand(WithY(middle + across * 1.5f, 0), middle);
+            Play({Key::W}, 1.5f, fmt::format("walking at {} from its side {}", name, side));
+            EXPECT_GT(Dot(play.World().Player().Position() - middle, across), PositionResolver::WalkingRadius - 0.05f)
+                << "the owner stops before " << name << " from its side " << side;
+        }
+    }
 }
 
 }  // namespace
