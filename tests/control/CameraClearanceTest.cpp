@@ -8,10 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "facilities/SupplyParcelView.h"
 #include "facilities/SupplyViews.h"
 #include "region/FacilityLayout.h"
 #include "region/WorldMapLayout.h"
 #include "support/game/TestGame.h"
+#include "world/BuildingPlots.h"
 #include "world/PositionResolver.h"
 
 namespace lumora {
@@ -185,6 +187,55 @@ TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTh
     play.Photograph("backed-up-to-the-cooperative");
 }
 
+// At the cooperative the van stands with a wheel on the kerb, its back doors open as the owner comes near, and the load
+// zone lets the owner reach into its cargo: carrying a parcel there and walking on in every direction, turning the
+// while, neither the owner nor the eye gets into the van's body.
+TEST_F(CameraClearanceTest, CarryingAParcelToTheVanAtTheCooperativeKeepsTheEyeOutOfTheVan) {
+    play.NewGame();
+    play.Sim().BuyBasket();
+    play.Step();
+    SupplyViews& supplies = play.World().Supplies();
+    const SettlementPlot& cooperative = *play.World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
+    const Vec3 front = cooperative.rotation * Axis::Back, right = cooperative.rotation * Axis::Right;
+    const Vec3 table = supplies.SupplyPickupPosition();
+    const int id = play.State().supplies.front().id;
+
+    struct Pose {
+        float out, along, turn;  ///< From the table, in metres, and from facing the shop, in degrees
+    };
+    // Nose to the shop and tail to it, on the road and across its kerb; and along the kerb, tilted on it.
+    const Pose poses[] = {{4.5f, 0, 0}, {5.5f, -3, 25}, {7, 3, 180}, {5, 0, 90}, {14.5f, 0, 270}};
+    for (const Pose& pose : poses) {
+        const std::string where =
+            fmt::format("the van {} m out, {} m along, turned {}", pose.out, pose.along, pose.turn);
+        if (!play.Game().HoldingSupply()) {
+            play.Park(table + front * 20.f, YawOf(front));
+            play.Stand(table + front * 1.9f, supplies.GetSupplyView(id)->Owner().Position() + Axis::Up * 0.1f);
+            play.Click({640, 360});
+            ASSERT_TRUE(play.Game().HoldingSupply()) << where;
+        }
+        play.Park(table + front * pose.out + right * pose.along, YawOf(-front) + pose.turn);
+        const Vec3 van = play.World().Van().Position() + Axis::Up * 1.5f;
+        // Forward into the van's back, backwards, and sideways both ways, turning a little all along.
+        for (const auto& [key, facing] : {std::pair{Key::W, 0.f}, {Key::S, 180.f}, {Key::A, 90.f}, {Key::D, -90.f}}) {
+            for (const float spin : {-2.f, 2.f}) {
+                play.Stand(supplies.VehicleSupplyDropPosition(), van);
+                play.Game().Cameras().yaw += facing;
+                play.SetKey(key, true);
+                for (float t = 0; t < 2.5f && !HasFailure(); t += test::TestGame::FrameSeconds) {
+                    play.Game().Cameras().yaw += spin;
+                    play.Step();
+                    EXPECT_EQ(SolidsAroundEye() + VanPartsAroundEye(), "")
+                        << where << ", " << t << " s after the load zone";
+                }
+                play.SetKey(key, false);
+            }
+        }
+        if (HasFailure()) break;
+    }
+    play.Photograph("carrying-at-the-vans-back");
+}
+
 TEST_F(CameraClearanceTest, TheVansOpenBackDoorsStopTheOwner) {
     play.NewGame();
     play.Sim().BuyBasket();
@@ -202,6 +253,7 @@ TEST_F(CameraClearanceTest, TheVansOpenBackDoorsStopTheOwner) {
             Play({Key::W}, 1.5f, fmt::format("walking at {} from its side {}", name, side));
             EXPECT_GT(Dot(play.World().Player().Position() - middle, across), PositionResolver::WalkingRadius - 0.05f)
                 << "the owner stops before " << name << " from its side " << side;
+            play.Photograph(fmt::format("before-the-open-door-{}-{}", leaf->Name(), side));
         }
     }
 }
