@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "facilities/DrivenVan.h"
 #include "facilities/FacilitySigns.h"
@@ -76,6 +77,16 @@ void SupplyViews::FindDoors() {
         const auto* door = std::ranges::find(DoorNames, node.Name(), &DoorName::name);
         if (door != std::end(DoorNames)) supplyVanDoors_.push_back({node, node.LocalRotation(), door->angle});
     });
+    // Open, a leaf stands out beside the van's back, where the van's own box does not reach: it stops the owner itself.
+    for (const SupplyDoor& door : supplyVanDoors_) {
+        engine::Node& leaf = *door.leaf;
+        const Mat4 toLeaf = glm::inverse(leaf.WorldMatrix());
+        Bounds drawn;
+        leaf.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+            if (part.GetMesh()) drawn.Include(part.LocalBounds().Transformed(toLeaf * part.Owner().WorldMatrix()));
+        });
+        if (!drawn.Empty()) leaf.Add<engine::BoxCollider>(drawn.Center(), drawn.Size());
+    }
 }
 
 void SupplyViews::BuildHandOverTable() {

@@ -8,9 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "facilities/SupplyParcelView.h"
+#include "facilities/SupplyViews.h"
 #include "region/FacilityLayout.h"
 #include "region/WorldMapLayout.h"
 #include "support/game/TestGame.h"
+#include "world/BuildingPlots.h"
 #include "world/PositionResolver.h"
 
 namespace lumora {
@@ -182,6 +185,77 @@ TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTh
     play.Park(terrace + out * 6.f + along * 5.4f, YawOf(out));
     Play({Key::S}, 4, "backing up to the cooperative's front");
     play.Photograph("backed-up-to-the-cooperative");
+}
+
+// At the cooperative the van stands with a wheel on the kerb, its back doors open as the owner comes near, and the load
+// zone lets the owner reach into its cargo: carrying a parcel there and walking on in every direction, turning the
+// while, neither the owner nor the eye gets into the van's body.
+TEST_F(CameraClearanceTest, CarryingAParcelToTheVanAtTheCooperativeKeepsTheEyeOutOfTheVan) {
+    play.NewGame();
+    play.Sim().BuyBasket();
+    play.Step();
+    SupplyViews& supplies = play.World().Supplies();
+    const SettlementPlot& cooperative = *play.World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
+    const Vec3 front = cooperative.rotation * Axis::Back, right = cooperative.rotation * Axis::Right;
+    const Vec3 table = supplies.SupplyPickupPosition();
+    const int id = play.State().supplies.front().id;
+
+    struct Pose {
+        float out, along, turn;  ///< From the table, in metres, and from facing the shop, in degrees
+    };
+    // Nose to the shop and tail to it, on the road and across its kerb; and along the kerb, tilted on it.
+    const Pose poses[] = {{4.5f, 0, 0}, {5.5f, -3, 25}, {7, 3, 180}, {5, 0, 90}, {14.5f, 0, 270}};
+    for (const Pose& pose : poses) {
+        const std::string where =
+            fmt::format("the van {} m out, {} m along, turned {}", pose.out, pose.along, pose.turn);
+        if (!play.Game().HoldingSupply()) {
+            play.Park(table + front * 20.f, YawOf(front));
+            play.Stand(table + front * 1.9f, supplies.GetSupplyView(id)->Owner().Position() + Axis::Up * 0.1f);
+            play.Click({640, 360});
+            ASSERT_TRUE(play.Game().HoldingSupply()) << where;
+        }
+        play.Park(table + front * pose.out + right * pose.along, YawOf(-front) + pose.turn);
+        const Vec3 van = play.World().Van().Position() + Axis::Up * 1.5f;
+        // Forward into the van's back, backwards, and sideways both ways, turning a little all along.
+        for (const auto& [key, facing] : {std::pair{Key::W, 0.f}, {Key::S, 180.f}, {Key::A, 90.f}, {Key::D, -90.f}}) {
+            for (const float spin : {-2.f, 2.f}) {
+                play.Stand(supplies.VehicleSupplyDropPosition(), van);
+                play.Game().Cameras().yaw += facing;
+                play.SetKey(key, true);
+                for (float t = 0; t < 2.5f && !HasFailure(); t += test::TestGame::FrameSeconds) {
+                    play.Game().Cameras().yaw += spin;
+                    play.Step();
+                    EXPECT_EQ(SolidsAroundEye() + VanPartsAroundEye(), "")
+                        << where << ", " << t << " s after the load zone";
+                }
+                play.SetKey(key, false);
+            }
+        }
+        if (HasFailure()) break;
+    }
+    play.Photograph("carrying-at-the-vans-back");
+}
+
+TEST_F(CameraClearanceTest, TheVansOpenBackDoorsStopTheOwner) {
+    play.NewGame();
+    play.Sim().BuyBasket();
+    play.Sim().TryLoadSupply(play.State().supplies.front().id);  // a load opens the doors to whoever comes near
+    play.Park({-28.5f, 0, 25.7f}, 270);
+    for (const char* name : {"RULO_BoxDoor_l", "RULO_BoxDoor_r"}) {
+        const engine::Node* leaf = play.World().Van().FindDescendant(name);
+        ASSERT_NE(leaf, nullptr) << name;
+        for (const float side : {-1.f, 1.f}) {
+            play.Stand(play.World().Supplies().VehicleSupplyDropPosition(), play.World().Van().Position());
+            const Bounds drawn = leaf->Get<engine::MeshRenderer>()->LocalBounds();
+            const Vec3 middle = leaf->ToWorldPoint(drawn.Center()), across = Flat(leaf->Forward()) * side;
+            ASSERT_LT(std::abs(Dot(leaf->Forward(), play.World().Van().Forward())), 0.5f) << name << " stands open";
+            play.Stand(WithY(middle + across * 1.5f, 0), middle);
+            Play({Key::W}, 1.5f, fmt::format("walking at {} from its side {}", name, side));
+            EXPECT_GT(Dot(play.World().Player().Position() - middle, across), PositionResolver::WalkingRadius - 0.05f)
+                << "the owner stops before " << name << " from its side " << side;
+            play.Photograph(fmt::format("before-the-open-door-{}-{}", leaf->Name(), side));
+        }
+    }
 }
 
 }  // namespace
