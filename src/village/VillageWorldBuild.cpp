@@ -104,6 +104,7 @@ Sequence VillageWorld::StandStreetLamps() {
         if (spot.found) streetLamps_.AddStreetLight(spot.position, StreetLamp(site_.kit, spot.position, spot.facing));
     }
     co_await streetLamps_.BuildAdditionalNightLightingIncrementally();
+    houseLighting_.StandLanternPosts();
 }
 
 Sequence VillageWorld::PlaceStaff() {
