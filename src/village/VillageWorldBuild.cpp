@@ -96,6 +96,7 @@ Sequence VillageWorld::BuildBuildingDensity() {
 Sequence VillageWorld::DressVillage() {
     co_await dressing_.BuildVillageDressingIncrementally();
     co_await StandStreetLamps();
+    StandTreeTrunks(site_);
 }
 
 Sequence VillageWorld::StandStreetLamps() {

@@ -111,9 +111,9 @@ TEST(VillageFill, TheVanDrivesUpEveryYardPathToTheBuildingItSees) {
     EXPECT_GT(lots, 500);
 }
 
-// Yard furniture, tree trunks and lamp posts are merged into a few meshes for drawing, yet each keeps a body of its
-// own where it is drawn; only the low plants are driven through.
-TEST(VillageFill, EveryPropButTheLowPlantsAndEveryLampPostStopsTheVanWhereItIsDrawn) {
+// Yard furniture, tree trunks and lamp posts are drawn merged into a few meshes for drawing, yet each keeps a body of
+// its own where it is drawn; only the low plants are driven through.
+TEST(VillageFill, EveryPropButTheLowPlantsEveryLampPostAndEveryTreeStopsTheVanWhereItIsDrawn) {
     test::TestVillage village;
     const auto& physics = village.scene.System<engine::Physics>();
     const PositionResolver& positions = village.world.Positions();
@@ -137,12 +137,14 @@ TEST(VillageFill, EveryPropButTheLowPlantsAndEveryLampPostStopsTheVanWhereItIsDr
     EXPECT_GE(solid.size(), 14u);
     EXPECT_EQ(soft.size(), 3u);
 
-    // Porch lanterns, roadside lamps and the street lights that the build asks for, each by the node that stands it.
+    // Porch lanterns, roadside lamps, the street lights that the build asks for and the trees, by the node that stands
+    // each.
     std::set<const engine::Node*> lamps;
     village.scene.Root().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
         for (const engine::Node* node = &part.Owner(); node; node = node->Parent()) {
             const std::string& name = node->Name();
-            if (name == "Lampu teras" || name == "Lampu jalan tambahan" || name == "Lampu jalan") {
+            if (name == "Lampu teras" || name == "Lampu jalan tambahan" || name == "Lampu jalan" ||
+                name == "Pohon lokal") {
                 lamps.insert(node);
                 return;
             }
@@ -157,6 +159,7 @@ TEST(VillageFill, EveryPropButTheLowPlantsAndEveryLampPostStopsTheVanWhereItIsDr
     EXPECT_GT(counts["Lampu teras"], 100);
     EXPECT_GT(counts["Lampu jalan tambahan"], 50);
     EXPECT_GE(counts["Lampu jalan"], 3);
+    EXPECT_GT(counts["Pohon lokal"], 200);
 }
 
 TEST(VillageFill, ComesOutTheSameOnEveryRun) {
