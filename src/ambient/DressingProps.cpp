@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/assets/Model.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/Placement.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float PropGap = 0.24f;
 constexpr float PlantGap = 0.03f;
 constexpr float TrunkClearance = 0.8f;  ///< Low plants grow under a tree's crown, but not against its trunk.
+constexpr float TrunkWidth = 0.45f;     ///< Of a tree's solid body (metres); its crown is leaves.
 
 bool IsLowPlant(std::string_view id) {
     return id == "shrub" || id == "grass_clump" || id == "flower" || id == "garden_bed";
@@ -111,6 +113,25 @@ Sequence DressingProps::CombineVillageDressingIncrementally() {
     for (const SectorProps& props : sectors) {
         Combine(props);
         co_yield Pause::Slice;
+    }
+}
+
+void DressingProps::StandSolidProps() {
+    for (const DressingPlacement& placement : dressingPlacements_) {
+        if (IsLowPlant(placement.id)) continue;
+        const DressingArt& art = *dressingArt_.at(placement.id);
+        const DressingFootprint& footprint = placement.footprint;
+        const float scale = art.size.x > 0 ? footprint.size.x / art.size.x : 1;
+        Bounds drawn = art.model->LocalBounds();
+        if (drawn.Empty()) drawn = Bounds::Around({0, art.size.y / 2, 0}, art.size);
+        Vec3 center = drawn.Center() * scale, size = drawn.Size() * scale;
+        if (placement.id.starts_with("tree_")) {
+            center = WithY(Vec3(0), center.y);
+            size = glm::min(size, Vec3(TrunkWidth, size.y, TrunkWidth));
+        }
+        engine::Node& body = site_.kit.Chunk(footprint.center).CreateChild("Badan aksesori • " + placement.id);
+        body.SetPose(footprint.center, footprint.rotation);
+        body.Add<engine::BoxCollider>(center, size);
     }
 }
 

@@ -33,6 +33,9 @@ public:
     /// Nothing for a public building or a lot without a structure. Farm lanterns are dimmer and reach less far.
     void BuildHouseNightLighting(const SettlementPlot& plot, bool farm);
 
+    /// Makes every lantern's post solid, once the village stands, so that no later placement went round them.
+    void StandLanternPosts();
+
     /// Gives the glass of the building palette and the plain window panes below `structure` their night copies.
     void WarmExistingHouseWindows(engine::Node& structure);
 

@@ -4,6 +4,7 @@
 
 #include "ambient/Gardens.h"
 #include "ambient/VillageNightLights.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "text/PlayerTextWorld.h"
@@ -157,7 +158,8 @@ void StreetLamps::AddNightStreetFixture(Vec3 position, Quat rotation) {
         NightFixtureBox(lens, Head - Up * 0.075f, {0.4f, 0.025f, 0.69f});
         streetFixture_ = MakeFixtureShape("Lampu jalan tambahan", metal, lens);
     }
-    PlaceFixture(streetFixture_, "Lampu jalan tambahan", position, rotation);
+    PlaceFixture(streetFixture_, "Lampu jalan tambahan", position, rotation)
+        .Add<engine::BoxCollider>(Up * 1.95f, Vec3(0.25f, 3.9f, 0.25f));  // the pole, as wide as its foot
 
     engine::Node& anchor = site_.kit.Chunk(position).CreateChild("Lampu jalan tambahan • titik cahaya");
     anchor.SetPosition(position + rotation * (Head - Up * 0.16f));
@@ -210,7 +212,8 @@ StreetLamps::FixtureShape StreetLamps::MakeFixtureShape(std::string_view title, 
     return shape;
 }
 
-void StreetLamps::PlaceFixture(const FixtureShape& shape, std::string_view title, Vec3 position, Quat rotation) {
+engine::Node& StreetLamps::PlaceFixture(const FixtureShape& shape, std::string_view title, Vec3 position,
+                                        Quat rotation) {
     engine::Node& fixture = site_.kit.Chunk(position).CreateChild(std::string(title));
     fixture.SetPose(position, rotation);
     const auto part = [&](const char* name, const engine::MeshPtr& mesh, const engine::MaterialPtr& material) {
@@ -221,6 +224,7 @@ void StreetLamps::PlaceFixture(const FixtureShape& shape, std::string_view title
     };
     part("Tiang dan rumah lampu malam", shape.metal, metalMaterial_);
     part("Diffuser lampu malam", shape.lens, lensMaterial_);
+    return fixture;
 }
 
 }  // namespace lumora

@@ -71,7 +71,7 @@ private:
     static void NightFixtureBox(FixtureMesh& buffer, Vec3 center, Vec3 size, Quat rotation = NoRotation);
     FixtureShape MakeFixtureShape(std::string_view title, const FixtureMesh& metal, const FixtureMesh& lens);
     /// Stands a copy of the shape in the sector that holds `position`.
-    void PlaceFixture(const FixtureShape& shape, std::string_view title, Vec3 position, Quat rotation);
+    engine::Node& PlaceFixture(const FixtureShape& shape, std::string_view title, Vec3 position, Quat rotation);
     void PrepareMaterials();
     bool StandsClear(Vec3 position) const;
 

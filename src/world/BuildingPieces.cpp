@@ -163,9 +163,10 @@ void Bench(WorldKit& kit, Node& parent, Vec3 position) {
 Node* StreetLamp(WorldKit& kit, Vec3 position, Quat facing) {
     if (Node* pole = kit.Art() ? kit.PlaceArt(kit.Art()->streetlight, "Lampu jalan", position) : nullptr) {
         pole->SetRotation(facing);
+        pole->Add<engine::BoxCollider>(Vec3(0, 2, 0), Vec3(0.38f, 4, 0.38f));  // as wide as its foot
         return pole;
     }
-    kit.Box("Tiang lampu", position + Vec3(0, 1.8f, 0), {0.12f, 3.6f, 0.12f}, "637A64");
+    kit.Box("Tiang lampu", position + Vec3(0, 1.8f, 0), {0.12f, 3.6f, 0.12f}, "637A64", {}, Solid::Yes);
     kit.Box("Lampu jalan", position + Vec3(0, 3.65f, 0), {0.7f, 0.16f, 0.45f}, "EEE7C8");
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "core/Random.h"
 #include "engine/assets/Model.h"
+#include "engine/physics/Collider.h"
 #include "world/Placement.h"
 #include "world/StreetBuilder.h"
 #include "world/Terrain.h"
@@ -178,6 +179,15 @@ void LandscapeTree(WorldSite& site, Vec3 position, float scale, int variety) {
     Node& tree =
         model ? *kit.PlaceArt(model, TreeName, position, sector) : ProceduralTree(kit, sector, position, variety);
     tree.SetLocalPose(tree.LocalPosition(), rotation, Vec3(scale));
+}
+
+void StandTreeTrunks(WorldSite& site) {
+    constexpr Vec3 Trunk{0.4f, 2, 0.4f};  // at the tree's scale of 1
+    for (const std::unique_ptr<Node>& sector : site.kit.Root().Children()) {
+        for (const std::unique_ptr<Node>& tree : sector->Children()) {
+            if (tree->Name() == TreeName) tree->Add<engine::BoxCollider>(Vec3(0, Trunk.y / 2, 0), Trunk);
+        }
+    }
 }
 
 }  // namespace lumora

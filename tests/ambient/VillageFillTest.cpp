@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "core/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
@@ -107,6 +109,57 @@ TEST(VillageFill, TheVanDrivesUpEveryYardPathToTheBuildingItSees) {
         ++lots;
     }
     EXPECT_GT(lots, 500);
+}
+
+// Yard furniture, tree trunks and lamp posts are drawn merged into a few meshes for drawing, yet each keeps a body of
+// its own where it is drawn; only the low plants are driven through.
+TEST(VillageFill, EveryPropButTheLowPlantsEveryLampPostAndEveryTreeStopsTheVanWhereItIsDrawn) {
+    test::TestVillage village;
+    const auto& physics = village.scene.System<engine::Physics>();
+    const PositionResolver& positions = village.world.Positions();
+    const auto stopsTheVan = [&](Vec3 foot, float height) {
+        std::array<engine::Collider*, 16> found;
+        const std::size_t count = physics.OverlapSphere(foot + Axis::Up * std::min(1.f, height / 2), 0.05f, found);
+        return std::ranges::any_of(std::span(found).first(count), [&](const engine::Collider* collider) {
+            return positions.BlocksDriving(*collider, foot.y);
+        });
+    };
+
+    std::map<std::string, int> solid, soft;
+    for (const DressingPlacement& prop : village.world.Dressing().Props().DressingPlacements()) {
+        const bool low = prop.id == "shrub" || prop.id == "grass_clump" || prop.id == "flower";
+        ++(low ? soft : solid)[prop.id];
+        if (!low && prop.bounds.Size().y > 0.3f) {  // lower ones are driven over, as a kerb is
+            EXPECT_TRUE(stopsTheVan(prop.footprint.center, prop.bounds.Size().y))
+                << prop.id << " at " << prop.footprint.center.x << ", " << prop.footprint.center.z;
+        }
+    }
+    EXPECT_GE(solid.size(), 14u);
+    EXPECT_EQ(soft.size(), 3u);
+
+    // Porch lanterns, roadside lamps, the street lights that the build asks for and the trees, by the node that stands
+    // each.
+    std::set<const engine::Node*> lamps;
+    village.scene.Root().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        for (const engine::Node* node = &part.Owner(); node; node = node->Parent()) {
+            const std::string& name = node->Name();
+            if (name == "Lampu teras" || name == "Lampu jalan tambahan" || name == "Lampu jalan" ||
+                name == "Pohon lokal") {
+                lamps.insert(node);
+                return;
+            }
+        }
+    });
+    std::map<std::string, int> counts;
+    for (const engine::Node* lamp : lamps) {
+        ++counts[lamp->Name()];
+        EXPECT_TRUE(stopsTheVan(lamp->Position(), 3))
+            << lamp->Name() << " at " << lamp->Position().x << ", " << lamp->Position().z;
+    }
+    EXPECT_GT(counts["Lampu teras"], 100);
+    EXPECT_GT(counts["Lampu jalan tambahan"], 50);
+    EXPECT_GE(counts["Lampu jalan"], 3);
+    EXPECT_GT(counts["Pohon lokal"], 200);
 }
 
 TEST(VillageFill, ComesOutTheSameOnEveryRun) {

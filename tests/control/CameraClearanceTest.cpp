@@ -15,6 +15,7 @@
 #include "support/game/TestGame.h"
 #include "world/BuildingPlots.h"
 #include "world/PositionResolver.h"
+#include "world/WorldSite.h"
 
 namespace lumora {
 namespace {
@@ -254,6 +255,54 @@ TEST_F(CameraClearanceTest, TheVansOpenBackDoorsStopTheOwner) {
             EXPECT_GT(Dot(play.World().Player().Position() - middle, across), PositionResolver::WalkingRadius - 0.05f)
                 << "the owner stops before " << name << " from its side " << side;
             play.Photograph(fmt::format("before-the-open-door-{}-{}", leaf->Name(), side));
+        }
+    }
+}
+
+TEST_F(CameraClearanceTest, UTurnsIntoAFrontYardStopAtItsLampItsFurnitureAndTheHouse) {
+    play.NewGame();
+    play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
+    play.Tap(Key::F);
+    ASSERT_TRUE(play.Game().InVehicle());
+
+    // The house nearest the kitchen, with its porch lantern by the door.
+    const SettlementPlot* house = nullptr;
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        if (plot.name == "RUMAH WARGA" && (!house || Length(plot.center) < Length(house->center))) house = &plot;
+    }
+    ASSERT_NE(house, nullptr);
+    const engine::Node* lantern = house->structure->FindDescendant("Lampu teras");
+    ASSERT_NE(lantern, nullptr);
+    const Vec3 along = house->rotation * Axis::Right;
+
+    // Each body corner in the house's frame, at the lantern's glass.
+    const auto bodyCorners = [&] {
+        const VehicleBody body = play.World().Positions().VehicleBodyBox(play.World().Van().Position(),
+                                                                         play.Game().Driving().Model().Heading());
+        std::vector<Vec3> corners;
+        for (const float x : {-1.f, 1.f}) {
+            for (const float z : {-1.f, 1.f}) {
+                corners.push_back(
+                    house->structure->ToLocalPoint(body.center + body.rotation * (body.half * Vec3(x, 0, z))));
+            }
+        }
+        return corners;
+    };
+    for (const float side : {1.f, -1.f}) {
+        // Along the street past the house, then round toward it at full lock, which takes the van into its yard.
+        play.Park(play.World().Site().ground.OnGround(house->roadEntry - along * (9 * side), 0.3f),
+                  YawOf(along * side));
+        Play({Key::W, side > 0 ? Key::A : Key::D}, 5, fmt::format("turning into a front yard, side {}", side));
+        play.Photograph(fmt::format("u-turn-into-a-front-yard-{}", side));
+
+        const VehicleBody body = play.World().Positions().VehicleBodyBox(play.World().Van().Position(),
+                                                                         play.Game().Driving().Model().Heading());
+        const Vec3 glass = glm::inverse(body.rotation) * (lantern->Position() + Axis::Up * 1.5f - body.center);
+        EXPECT_FALSE(glm::all(glm::lessThan(glm::abs(glass), body.half))) << "the lantern in the van, side " << side;
+        EXPECT_LT(Distance(house->center, play.World().Van().Position()), 14) << "it turned into the yard";
+        for (const Vec3 corner : bodyCorners()) {
+            EXPECT_FALSE(std::abs(corner.x) < house->footprint.x / 2 && corner.z > -house->footprint.y / 2)
+                << "the van in the house, side " << side;
         }
     }
 }
