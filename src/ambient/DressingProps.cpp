@@ -15,10 +15,15 @@ namespace {
 constexpr float PropGap = 0.24f;
 constexpr float PlantGap = 0.03f;
 constexpr float TrunkClearance = 0.8f;  ///< Low plants grow under a tree's crown, but not against its trunk.
-constexpr float TrunkWidth = 0.45f;     ///< Of a tree's solid body (metres); its crown is leaves.
+constexpr Vec2 Trunk{0.45f, 2.2f};      ///< Width and height of a tree's solid body (metres); its crown is leaves.
 
 bool IsLowPlant(std::string_view id) {
     return id == "shrub" || id == "grass_clump" || id == "flower" || id == "garden_bed";
+}
+
+/// Mostly open frames, whose box would stand where nothing is drawn: under a washing line, a shelter's roof, a sign.
+bool IsOpenFrame(std::string_view id) {
+    return id == "washing_line" || id == "bus_stop" || id == "road_sign";
 }
 
 bool IsObstacle(const engine::BoxCollider& box) {
@@ -118,7 +123,7 @@ Sequence DressingProps::CombineVillageDressingIncrementally() {
 
 void DressingProps::StandSolidProps() {
     for (const DressingPlacement& placement : dressingPlacements_) {
-        if (IsLowPlant(placement.id)) continue;
+        if (IsLowPlant(placement.id) || IsOpenFrame(placement.id)) continue;
         const DressingArt& art = *dressingArt_.at(placement.id);
         const DressingFootprint& footprint = placement.footprint;
         const float scale = art.size.x > 0 ? footprint.size.x / art.size.x : 1;
@@ -126,9 +131,13 @@ void DressingProps::StandSolidProps() {
         if (drawn.Empty()) drawn = Bounds::Around({0, art.size.y / 2, 0}, art.size);
         Vec3 center = drawn.Center() * scale, size = drawn.Size() * scale;
         if (placement.id.starts_with("tree_")) {
-            center = WithY(Vec3(0), center.y);
-            size = glm::min(size, Vec3(TrunkWidth, size.y, TrunkWidth));
+            const float height = std::min(size.y, Trunk.y * scale);
+            center = Vec3(0, drawn.min.y * scale + height / 2, 0);
+            size = Vec3(std::min(size.x, Trunk.x), height, std::min(size.z, Trunk.x));
         }
+        // Within the ground its placement was allowed, so it narrows no way that was kept open.
+        size.x = std::min(size.x, footprint.size.x);
+        size.z = std::min(size.z, footprint.size.y);
         engine::Node& body = site_.kit.Chunk(footprint.center).CreateChild("Badan aksesori • " + placement.id);
         body.SetPose(footprint.center, footprint.rotation);
         body.Add<engine::BoxCollider>(center, size);

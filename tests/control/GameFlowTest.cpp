@@ -106,6 +106,7 @@ TEST(GameFlow, TheOwnerWalksJumpsAndLooks) {
     play.Step();
     const engine::Node& eye = play.World().Camera().Owner();
     const float view = YawOf(eye.Forward());
+    EXPECT_NEAR(std::abs(DeltaAngle(view, 0)), 250 * 0.14f, 0.5f) << "the drag turned the view";
     for (const auto& [key, turn] : {std::pair{Key::W, 0.f}, {Key::A, -90.f}, {Key::D, 90.f}}) {
         const Vec3 from = play.World().Player().Position();
         play.Hold(key, 0.4f);

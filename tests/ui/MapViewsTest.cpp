@@ -234,7 +234,10 @@ TEST_F(MapViews, TheArrowPointsBackAlongTheRouteToATargetBehind) {
     Tap(Key::R);
     ASSERT_TRUE(Notice().starts_with("Mobil dibebaskan")) << Notice();
     Wait(1.5f);
-    checkArrow("freed onto the road", std::abs(arrow.rotation) > 120);
+    // Which way the freed van faces is the recovery's to say; behind or not follows from it, not from the arrow.
+    const float toNext = Dot(Normalized(Flat(World().Van().Forward())), guidance.NavigationDirection());
+    ASSERT_GT(std::abs(toNext), 0.6f) << "the next point lies neither clearly ahead nor clearly behind";
+    checkArrow("freed onto the road", toNext < 0);
 
     Park({0, 0.1f, -7}, -70);
     Wait(1.5f);
