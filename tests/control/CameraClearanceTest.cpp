@@ -175,6 +175,24 @@ TEST_F(CameraClearanceTest, OnFootAtASchoolTheEyeStaysOutOfItsPillarsAndLowWalls
             }
         }
     }
+    // At either side wall from outside, along it and round its front corner onto the veranda.
+    std::vector<engine::Node*> sides;
+    school->ForEachBelow<engine::BoxCollider>([&](engine::BoxCollider& box) {
+        if (box.Owner().Name() == "Dinding samping kelas") sides.push_back(&box.Owner());
+    });
+    ASSERT_EQ(sides.size(), 2u);
+    for (engine::Node* wall : sides) {
+        const auto at = [&](Vec3 offset) { return wall->Position() + wall->Rotation() * offset; };
+        const float out = Dot(wall->Position() - school->Position(), school->Rotation() * Axis::Right) > 0 ? 1 : -1;
+        const float front = -wall->Get<engine::BoxCollider>()->Size().z * wall->LocalScale().z / 2;
+        for (const float along : {front + 0.3f, front + 2, 0.f}) {
+            const std::string where = fmt::format("side wall {} m along", along);
+            play.Stand(WithY(at({out * 3, 0, along}), 0.3f), at({0, 1.5f, along}));
+            Play({Key::W}, 2.5f, "walking at the " + where);
+            Play({Key::W, Key::A}, 2, "turning left at the " + where);
+            Play({Key::W, Key::D}, 3, "turning right at the " + where);
+        }
+    }
     play.Photograph("along-a-school-yard-wall");
 }
 
