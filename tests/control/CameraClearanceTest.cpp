@@ -150,6 +150,52 @@ TEST_F(CameraClearanceTest, OnFootTheEyeStaysOutOfWallsAndTheVan) {
     Play({Key::W, Key::D}, 1.5f, "walking along the hand-wash basin");
 }
 
+TEST_F(CameraClearanceTest, OnFootAtASchoolTheEyeStaysOutOfItsPillarsAndLowWalls) {
+    play.NewGame();
+    engine::Node* school = play.App().CurrentScene().Root().FindDescendant("Sekolah Indonesia • SD Tunas Bangsa");
+    ASSERT_NE(school, nullptr);
+    constexpr std::array Pieces{"Tiang beranda sekolah", "Pilar gerbang sekolah", "Dinding bawah jendela kelas",
+                                "Pembatas halaman sekolah"};
+    std::vector<engine::Node*> pieces;
+    school->ForEachBelow<engine::BoxCollider>([&](engine::BoxCollider& box) {
+        if (std::ranges::count(Pieces, box.Owner().Name()) > 0) pieces.push_back(&box.Owner());
+    });
+    ASSERT_GE(pieces.size(), 10u);
+    // From either side straight at each pillar of the veranda and the gate and at the low walls under the windows
+    // and along the yard, and past a pillar on either hand, over their green feet.
+    for (engine::Node* piece : pieces) {
+        const auto at = [&](Vec3 offset) { return piece->Position() + piece->Rotation() * offset; };
+        for (const float from : {-3.f, 3.f}) {
+            for (const float across : {-0.6f, 0.f, 0.6f}) {
+                const std::string where = fmt::format("{} from {} m, {} m across", piece->Name(), from, across);
+                play.Stand(WithY(at({across, 0, from}), 0.3f), at({across, 0, -from}) + Axis::Up * 1.5f);
+                Play({Key::W}, 2.5f, "walking at the " + where);
+                Play({Key::W, Key::A}, 1, "turning left at the " + where);
+                Play({Key::W, Key::D}, 2, "turning right at the " + where);
+            }
+        }
+    }
+    // At either side wall from outside, along it and round its front corner onto the veranda.
+    std::vector<engine::Node*> sides;
+    school->ForEachBelow<engine::BoxCollider>([&](engine::BoxCollider& box) {
+        if (box.Owner().Name() == "Dinding samping kelas") sides.push_back(&box.Owner());
+    });
+    ASSERT_EQ(sides.size(), 2u);
+    for (engine::Node* wall : sides) {
+        const auto at = [&](Vec3 offset) { return wall->Position() + wall->Rotation() * offset; };
+        const float out = Dot(wall->Position() - school->Position(), school->Rotation() * Axis::Right) > 0 ? 1 : -1;
+        const float front = -wall->Get<engine::BoxCollider>()->Size().z * wall->LocalScale().z / 2;
+        for (const float along : {front + 0.3f, front + 2, 0.f}) {
+            const std::string where = fmt::format("side wall {} m along", along);
+            play.Stand(WithY(at({out * 3, 0, along}), 0.3f), at({0, 1.5f, along}));
+            Play({Key::W}, 2.5f, "walking at the " + where);
+            Play({Key::W, Key::A}, 2, "turning left at the " + where);
+            Play({Key::W, Key::D}, 3, "turning right at the " + where);
+        }
+    }
+    play.Photograph("along-a-school-yard-wall");
+}
+
 TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTheTightSpots) {
     play.NewGame();
     play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
@@ -186,6 +232,22 @@ TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTh
     play.Park(terrace + out * 6.f + along * 5.4f, YawOf(out));
     Play({Key::S}, 4, "backing up to the cooperative's front");
     play.Photograph("backed-up-to-the-cooperative");
+
+    // Nose first at the kitchen's east window, square and at a slant: the van stops with its cab short of the glass.
+    constexpr float EastWallFace = 2 + 0.12f;
+    for (const float slant : {0.f, -25.f, 25.f}) {
+        play.Park({8, 0, 15.8f}, YawOf(Axis::Left) + slant);
+        Play({Key::W}, 3, fmt::format("driving at the kitchen's east window at {} degrees", slant));
+        const Bounds body = play.World().Positions().VehicleBounds(play.World().Van());
+        for (const float x : {body.min.x, body.max.x}) {
+            for (const float z : {body.min.z, body.max.z}) {
+                EXPECT_GT(play.World().Van().ToWorldPoint({x, 0, z}).x, EastWallFace - 0.02f)
+                    << "a corner of the van is in the kitchen's wall at " << slant << " degrees";
+            }
+        }
+        EXPECT_LT(play.World().Van().Position().x, 6.5f) << "it drove up to the wall";
+    }
+    play.Photograph("at-the-kitchens-east-window");
 }
 
 // At the cooperative the van stands with a wheel on the kerb, its back doors open as the owner comes near, and the load
