@@ -121,7 +121,8 @@ Sequence DressingProps::CombineVillageDressingIncrementally() {
     }
 }
 
-void DressingProps::StandSolidProps() {
+Sequence DressingProps::StandSolidPropsIncrementally() {
+    TimeSlice slice;
     for (const DressingPlacement& placement : dressingPlacements_) {
         if (IsLowPlant(placement.id) || IsOpenFrame(placement.id)) continue;
         const DressingArt& art = *dressingArt_.at(placement.id);
@@ -136,11 +137,14 @@ void DressingProps::StandSolidProps() {
             size = Vec3(std::min(size.x, Trunk.x), height, std::min(size.z, Trunk.x));
         }
         // Within the ground its placement was allowed, so it narrows no way that was kept open.
-        size.x = std::min(size.x, footprint.size.x);
-        size.z = std::min(size.z, footprint.size.y);
-        engine::Node& body = site_.kit.Chunk(footprint.center).CreateChild("Badan aksesori • " + placement.id);
-        body.SetPose(footprint.center, footprint.rotation);
-        body.Add<engine::BoxCollider>(center, size);
+        const Vec3 allowed(footprint.size.x / 2, Infinity, footprint.size.y / 2);
+        const Bounds body{glm::max(center - size / 2.f, -allowed), glm::min(center + size / 2.f, allowed)};
+        if (body.min.x < body.max.x && body.min.z < body.max.z) {
+            engine::Node& node = site_.kit.Chunk(footprint.center).CreateChild("Badan aksesori • " + placement.id);
+            node.SetPose(footprint.center, footprint.rotation);
+            node.Add<engine::BoxCollider>(body.Center(), body.Size());
+        }
+        if (slice.Spent()) co_yield Pause::Slice;
     }
 }
 

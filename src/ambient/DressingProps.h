@@ -47,7 +47,7 @@ public:
     Sequence CombineVillageDressingIncrementally();
     /// Gives each prop but the low plants a body where it is drawn, which the merged meshes have not: a tree its
     /// trunk, anything else the box it stands in. Once every prop stands, so that none was placed around them.
-    void StandSolidProps();
+    Sequence StandSolidPropsIncrementally();
 
     std::span<const DressingPlacement> DressingPlacements() const { return dressingPlacements_; }
     int DressingMeshBatches() const { return dressingMeshBatches_; }

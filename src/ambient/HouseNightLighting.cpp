@@ -62,9 +62,11 @@ void HouseNightLighting::BuildHouseNightLighting(const SettlementPlot& plot, boo
     nightLights_().AddAnchor(&anchor, farm ? 5.5f : 6.5f, farm ? 0.75f : 0.95f, LanternLight, 0);
 }
 
-void HouseNightLighting::StandLanternPosts() {
+Sequence HouseNightLighting::StandLanternPostsIncrementally() {
+    TimeSlice slice;
     for (const engine::Handle<engine::MeshRenderer>& lantern : houseLightingRenderers_) {
         if (lantern) lantern->Owner().Add<engine::BoxCollider>(Vec3(0, LanternSize.y / 2, 0), LanternSize);
+        if (slice.Spent()) co_yield Pause::Slice;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Sequence.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -34,7 +35,7 @@ public:
     void BuildHouseNightLighting(const SettlementPlot& plot, bool farm);
 
     /// Makes every lantern's post solid, once the village stands, so that no later placement went round them.
-    void StandLanternPosts();
+    Sequence StandLanternPostsIncrementally();
 
     /// Gives the glass of the building palette and the plain window panes below `structure` their night copies.
     void WarmExistingHouseWindows(engine::Node& structure);

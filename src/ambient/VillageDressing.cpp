@@ -27,7 +27,7 @@ Sequence VillageDressing::BuildVillageDressingIncrementally() {
     for (const Polyline& road : WorldMapLayout::DistrictRoads()) co_await layouts.DressLaneIncrementally(road, false);
     for (const Polyline& route : WorldMapLayout::Routes()) co_await layouts.DressLaneIncrementally(route, true);
     co_await props_.CombineVillageDressingIncrementally();
-    props_.StandSolidProps();
+    co_await props_.StandSolidPropsIncrementally();
 }
 
 }  // namespace lumora

@@ -96,7 +96,7 @@ Sequence VillageWorld::BuildBuildingDensity() {
 Sequence VillageWorld::DressVillage() {
     co_await dressing_.BuildVillageDressingIncrementally();
     co_await StandStreetLamps();
-    StandTreeTrunks(site_);
+    co_await StandTreeTrunksIncrementally(site_);
 }
 
 Sequence VillageWorld::StandStreetLamps() {
@@ -105,7 +105,7 @@ Sequence VillageWorld::StandStreetLamps() {
         if (spot.found) streetLamps_.AddStreetLight(spot.position, StreetLamp(site_.kit, spot.position, spot.facing));
     }
     co_await streetLamps_.BuildAdditionalNightLightingIncrementally();
-    houseLighting_.StandLanternPosts();
+    co_await houseLighting_.StandLanternPostsIncrementally();
 }
 
 Sequence VillageWorld::PlaceStaff() {

@@ -181,12 +181,14 @@ void LandscapeTree(WorldSite& site, Vec3 position, float scale, int variety) {
     tree.SetLocalPose(tree.LocalPosition(), rotation, Vec3(scale));
 }
 
-void StandTreeTrunks(WorldSite& site) {
+Sequence StandTreeTrunksIncrementally(WorldSite& site) {
     constexpr Vec3 Trunk{0.4f, 2, 0.4f};  // at the tree's scale of 1
-    for (const std::unique_ptr<Node>& sector : site.kit.Root().Children()) {
+    TimeSlice slice;
+    for (const engine::NodeRef& sector : site.kit.Sectors().All()) {
         for (const std::unique_ptr<Node>& tree : sector->Children()) {
             if (tree->Name() == TreeName) tree->Add<engine::BoxCollider>(Vec3(0, Trunk.y / 2, 0), Trunk);
         }
+        if (slice.Spent()) co_yield Pause::Slice;
     }
 }
 

@@ -16,6 +16,6 @@ Sequence BuildLandscapeIncrementally(WorldSite& site, StreetBuilder& streets);
 void LandscapeTree(WorldSite& site, Vec3 position, float scale, int variety);
 /// Gives every tree a trunk that stops the van and walkers; its crown is leaves. Once the village stands, so that no
 /// placement went round the trunks.
-void StandTreeTrunks(WorldSite& site);
+Sequence StandTreeTrunksIncrementally(WorldSite& site);
 
 }  // namespace lumora

@@ -139,6 +139,25 @@ TEST(VillageFill, EveryPropButTheLowPlantsEveryLampPostAndEveryTreeStopsTheVanWh
     EXPECT_GE(solid.size(), 12u);
     EXPECT_EQ(soft.size(), 6u);
 
+    // Each body keeps within the ground its prop was allowed, wherever the art has its origin, so that it narrows no
+    // entrance and no road margin that the placement kept open.
+    const auto placements = village.world.Dressing().Props().DressingPlacements();
+    int bodies = 0;
+    village.scene.Root().ForEachBelow<engine::BoxCollider>([&](const engine::BoxCollider& box) {
+        const engine::Node& body = box.Owner();
+        if (!body.Name().starts_with("Badan aksesori")) return;
+        const auto prop = std::ranges::find_if(placements, [&](const DressingPlacement& placement) {
+            return body.Name().ends_with(placement.id) &&
+                   FlatDistance(placement.footprint.center, body.Position()) < 1e-3f;
+        });
+        ASSERT_NE(prop, placements.end()) << body.Name();
+        const Vec3 reach = glm::abs(box.Center()) + box.Size() / 2.f;
+        EXPECT_LE(reach.x, prop->footprint.size.x / 2 + 1e-3f) << prop->id;
+        EXPECT_LE(reach.z, prop->footprint.size.y / 2 + 1e-3f) << prop->id;
+        ++bodies;
+    });
+    EXPECT_GT(bodies, 100);
+
     // Porch lanterns, roadside lamps, the street lights that the build asks for and the trees, by the node that stands
     // each.
     std::set<const engine::Node*> lamps;
