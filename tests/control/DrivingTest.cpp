@@ -294,6 +294,30 @@ TEST_F(DrivingTest, TheOwnerGetsInAndOutOnlyOnTheVansSideOfTheCooperativesGlass)
     EXPECT_TRUE(play.Game().InVehicle());
 }
 
+// Beside the van where it starts the day, a step from its body on any side, F gets in.
+TEST_F(DrivingTest, TheOwnerGetsInFromBesideEverySideOfTheVanAtItsBay) {
+    play.Tap(Key::F);
+    ASSERT_FALSE(play.Game().InVehicle());
+    const engine::Node& van = play.World().Van();
+    const Bounds body = play.World().Positions().VehicleBounds(play.World().Van());
+    const Vec3 middle = body.Center();
+    constexpr float Step = 0.6f;
+    const std::pair<const char*, Vec3> stances[] = {
+        {"left", {body.min.x - Step, 0, middle.z}},           {"right", {body.max.x + Step, 0, middle.z}},
+        {"back", {middle.x, 0, body.min.z - Step}},           {"left rear", {body.min.x - Step, 0, middle.z - 1}},
+        {"right rear", {body.max.x + Step, 0, middle.z - 1}},
+    };
+    for (const auto& [side, local] : stances) {
+        const Vec3 feet = van.ToWorldPoint(local);
+        play.Stand(feet, van.Position());
+        ASSERT_LT(Distance(play.World().Player().Position(), van.Position()), 4) << side;
+        play.Tap(Key::F);
+        EXPECT_TRUE(play.Game().InVehicle()) << side << ": " << play.Notice();
+        if (play.Game().InVehicle()) play.Tap(Key::F);
+        ASSERT_FALSE(play.Game().InVehicle()) << side;
+    }
+}
+
 TEST_F(DrivingTest, TheKitchensDoorwaysStopTheVanAndRecoveryLeavesRoomToDriveOff) {
     // From the home bay the nose points at the loading doorway, which is wide and tall enough for the van's box.
     constexpr float FrontWallFace = 5 - 0.125f;
