@@ -49,6 +49,20 @@ void PaveAccess(WorldSite& site, const SettlementPlot& plot) {
                             plot.AccessWidth(), StreetColors::Ramp);
 }
 
+/// The kitchen's street lies off to one side of its front door, and a ramp squared to that street would lay a corner
+/// through the doorway onto the corridor's floor. Its near edge runs along the front wall instead, and its far end
+/// meets the street square.
+void LayKitchenRamp(WorldSite& site, Vec3 entrance, Vec3 street) {
+    const Vec3 along = Normalized(Flat(street - entrance));
+    const Vec3 side = RightOf(along) * (PublicAccessWidth / 2);
+    // Where the ramp's sides meet the line of the wall, which faces -z; a street almost beside the door keeps the
+    // near edge within twice the ramp's width.
+    const float outward = std::max(std::abs(along.z), 0.5f);
+    const Vec3 wall = Axis::Right * (side.x < 0 ? -1.f : 1.f) * (PublicAccessWidth / 2 / outward);
+    site.batches.StreetBatch((entrance + street) / 2.f, StreetColors::Ramp)
+        .Quad(entrance - wall, entrance + wall, street + side, street - side);
+}
+
 }  // namespace
 
 Vec2 SchoolSize(std::string_view title) {
@@ -63,7 +77,7 @@ void RegisterRuloPlot(WorldSite& site) {
     const Vec3 roadEntry = site.streets.NearestStreet(entrance).point;
     site.plots.Add({WorldCopy::KitchenSign, FacilityLayout::RuloCenter, entrance, roadEntry, NoRotation,
                     FacilityLayout::RuloSize, true, building});
-    site.batches.StreetRamp(entrance, site.ground.OnGround(roadEntry, RampFoot), PublicAccessWidth, StreetColors::Ramp);
+    LayKitchenRamp(site, entrance, site.ground.OnGround(roadEntry, RampFoot));
 }
 
 engine::ModelPtr LotBuilder::CatalogueModel(const BuildingPlan& plan) const {

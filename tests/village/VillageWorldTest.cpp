@@ -184,6 +184,25 @@ TEST(VillageWorld, EveryStreetIsPavedFromEndToEndAtEveryDistance) {
     }
 }
 
+// The paving, ramps and markings laid along the streets stop at the kitchen's walls: none lies on its floors, where a
+// ramp squared to the street once reached in through the front door.
+TEST(VillageWorld, NothingOfTheStreetsIsLaidInsideTheKitchen) {
+    test::TestVillage village;
+    const Vec2 half = FacilityLayout::RuloSize / 2.f - 0.05f;
+    int vertices = 0;
+    village.world.Root().Visit([&](const Node& node) {
+        const auto* renderer = node.Get<engine::MeshRenderer>();
+        if (!renderer || !renderer->GetMesh() || !node.Name().starts_with("Marka dan jalur")) return;
+        for (const Vec3 local : renderer->GetMesh()->Data().positions) {
+            const Vec2 offset = glm::abs(XZ(TransformPoint(node.WorldMatrix(), local) - FacilityLayout::RuloCenter));
+            EXPECT_FALSE(offset.x < half.x && offset.y < half.y) << "at " << TransformPoint(node.WorldMatrix(), local).x
+                                                                 << ", " << TransformPoint(node.WorldMatrix(), local).z;
+            ++vertices;
+        }
+    });
+    EXPECT_GT(vertices, 1000);
+}
+
 TEST(VillageWorld, WaterIsDrawnOutToWhereTheBanksRiseThroughIt) {
     test::TestVillage village;
     std::vector<std::array<Vec2, 3>> water;
