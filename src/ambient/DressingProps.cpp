@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/Placement.h"
+#include "world/PositionResolver.h"
 #include "world/WorldArtCatalog.h"
 #include "world/WorldSite.h"
 
@@ -16,6 +17,8 @@ constexpr float PropGap = 0.24f;
 constexpr float PlantGap = 0.03f;
 constexpr float TrunkClearance = 0.8f;  ///< Low plants grow under a tree's crown, but not against its trunk.
 constexpr Vec2 Trunk{0.45f, 2.2f};      ///< Width and height of a tree's solid body (metres); its crown is leaves.
+/// A prop as low as a pallet still stands in the van's way, which rolls over kerbs.
+constexpr float LowestBody = PositionResolver::HighestKerb + 0.1f;
 
 bool IsLowPlant(std::string_view id) {
     return id == "shrub" || id == "grass_clump" || id == "flower" || id == "garden_bed";
@@ -135,6 +138,9 @@ Sequence DressingProps::StandSolidPropsIncrementally() {
             const float height = std::min(size.y, Trunk.y * scale);
             center = Vec3(0, drawn.min.y * scale + height / 2, 0);
             size = Vec3(std::min(size.x, Trunk.x), height, std::min(size.z, Trunk.x));
+        } else if (size.y < LowestBody) {
+            center.y = drawn.min.y * scale + LowestBody / 2;
+            size.y = LowestBody;
         }
         // Within the ground its placement was allowed, so it narrows no way that was kept open.
         const Vec3 allowed(footprint.size.x / 2, Infinity, footprint.size.y / 2);

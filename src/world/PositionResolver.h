@@ -28,6 +28,7 @@ class PositionResolver {
 public:
     static constexpr float WalkingRadius = 0.35f;
     static constexpr float DrivingRadius = 1.05f;
+    static constexpr float HighestKerb = 0.3f;  ///< The van drives over what ends this far above the ground.
 
     explicit PositionResolver(const WorldSite& site);
 
@@ -35,7 +36,7 @@ public:
     Bounds VehicleBounds(const engine::NodeRef& vehicle) const;
     VehicleBody VehicleBodyBox(Vec3 position, float heading) const;
 
-    /// Everything stops the van but the ground, the van and its driver, and what ends within 0.3 m of `ground`.
+    /// Everything stops the van but the ground, the van and its driver, and what ends within `HighestKerb` of `ground`.
     bool BlocksDriving(const engine::Collider& collider, float ground) const;
     bool VehicleHeadingClear(Vec3 position, float heading) const;
     /// How much of a move, 0 to 1, the van can make. 0 when it would end in water or wedged.

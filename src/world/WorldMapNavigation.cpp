@@ -57,20 +57,27 @@ const SettlementPlot* LotOf(const BuildingPlots& plots, const MapLocation& place
     return nullptr;
 }
 
-/// The waypoints between the road, or the kitchen's front door, and the destination itself.
+/// The room that the receiving door opens into, and where its parcels are stored.
+bool InReceivingRoom(Vec3 point) {
+    return point.x < -15 && point.z >= 24;
+}
+
+/// Whether the kitchen block stands between two points.
+bool KitchenBetween(Vec3 from, Vec3 to) {
+    return FootprintSegmentDistanceSquared(KitchenFootprint(), from, to) <= 0;
+}
+
+/// The waypoints between the road, or the kitchen's corridor, and the destination itself.
 Polyline Approach(const BuildingPlots& plots, const MapLocation& destination, bool fromInside) {
     if (destination.id == "warehouse") {
         if (fromInside) return OnKitchenFloor({{CorridorX, ReceivingEntry.z}});
         return {ReceivingEntry + Vec3(-2, 0, 0), ReceivingEntry};
     }
     if (destination.id == "office") {
-        return OnKitchenFloor({XZ(RuloEntry),
-                               {CorridorX, HallZ},
-                               {-1.4f, HallZ},
-                               {-1.4f, 21.2f},
-                               {-1.4f, 18.4f},
-                               {1.05f, 18.4f},
-                               {1.05f, 14.3f}});
+        Polyline way = OnKitchenFloor(
+            {{CorridorX, HallZ}, {-1.4f, HallZ}, {-1.4f, 21.2f}, {-1.4f, 18.4f}, {1.05f, 18.4f}, {1.05f, 14.3f}});
+        if (!fromInside) way.insert(way.begin(), RuloEntry);
+        return way;
     }
     const SettlementPlot* lot = LotOf(plots, destination);
     if (!lot) return {};
@@ -116,18 +123,24 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
     const bool kitchenBound = destination.id == "rulo" || destination.id == "office" || destination.id == "warehouse";
     const auto straight = [&] { return PlannedRoute{{origin, destination.position}}; };
     if (!inside && !kitchenBound && FlatDistance(origin, destination.position) <= DirectWalkDistance) return straight();
+    const bool toStock = destination.id == "warehouse";
+    if (inside && toStock && InReceivingRoom(origin)) return straight();
 
     PlannedRoute route{{origin}};
     const auto follow = [&route](const Polyline& leg) {
         for (const Vec3 point : leg) AppendWaypoint(route.points, point);
     };
+    // Within the kitchen the corridor leads to its other rooms, and only the way out passes the front door.
     if (inside) {
         follow(RoomExit(origin.x, origin.z));
-        follow({RuloEntry});
+        if (!kitchenBound || destination.id == "rulo") follow({RuloEntry});
     }
     Polyline approach = Approach(world.plots, destination, inside);
     approach.push_back(destination.position);
-    if (!inside || !kitchenBound) {
+    // Beside the receiving door a parcel is carried straight to it, not by way of the road.
+    const bool byTheDoor = !inside && toStock && FlatDistance(origin, approach.front()) <= DirectWalkDistance &&
+                           !KitchenBetween(origin, approach.front());
+    if (!byTheDoor && (!inside || !kitchenBound)) {
         const Polyline roads = Roads().Path(route.points.back(), approach.front());
         if (roads.empty()) return straight();
         follow(roads);

@@ -111,7 +111,7 @@ TEST(VillageFill, TheVanDrivesUpEveryYardPathToTheBuildingItSees) {
     EXPECT_GT(lots, 500);
 }
 
-// Yard furniture, tree trunks and lamp posts are drawn merged into a few meshes for drawing, yet each keeps a body of
+// Yard furniture, pallets, tree trunks and lamp posts are drawn merged into a few meshes for drawing, yet each keeps a body of
 // its own where it is drawn; only the low plants are driven through.
 TEST(VillageFill, EveryPropButTheLowPlantsEveryLampPostAndEveryTreeStopsTheVanWhereItIsDrawn) {
     test::TestVillage village;
@@ -131,7 +131,7 @@ TEST(VillageFill, EveryPropButTheLowPlantsEveryLampPostAndEveryTreeStopsTheVanWh
         const bool low = prop.id == "shrub" || prop.id == "grass_clump" || prop.id == "flower" ||
                          prop.id == "washing_line" || prop.id == "bus_stop" || prop.id == "road_sign";
         ++(low ? soft : solid)[prop.id];
-        if (!low && prop.bounds.Size().y > 0.3f) {  // lower ones are driven over, as a kerb is
+        if (!low) {  // a pallet too, though a kerb of its height is driven over
             EXPECT_TRUE(stopsTheVan(prop.footprint.center, prop.bounds.Size().y))
                 << prop.id << " at " << prop.footprint.center.x << ", " << prop.footprint.center.z;
         }

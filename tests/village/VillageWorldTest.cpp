@@ -263,8 +263,10 @@ TEST(VillageWorld, RoutesLeadFromTheKitchenToEveryDestination) {
         const PlannedRoute route = Route(site, FacilityLayout::CookPoint, place);
         EXPECT_EQ(route.points.front(), FacilityLayout::CookPoint);
         EXPECT_LT(FlatDistance(route.points.back(), place.position), 0.03f);
-        EXPECT_THAT(route.points, testing::Contains(FacilityLayout::RuloEntry));
-        EXPECT_EQ(route.usesRoads, DressingDistance(KitchenFootprint(), place.position) > 0);
+        const bool outside = DressingDistance(KitchenFootprint(), place.position) > 0;
+        EXPECT_EQ(route.usesRoads, outside);
+        EXPECT_EQ(std::ranges::count(route.points, FacilityLayout::RuloEntry), outside || place.id == "rulo")
+            << "only the way out passes the front door";
         if (place.schoolIndex < 0) continue;
 
         EXPECT_EQ(place.townLevel, place.requiredLevel);
@@ -282,6 +284,40 @@ TEST(VillageWorld, RoutesLeadFromTheKitchenToEveryDestination) {
                 testing::Contains(site.plots.FindFacility("KOPDES MERAH PUTIH")->entrance));
     EXPECT_FALSE(Route(site, {0, 0, 1500}, shop).usesRoads) << "no road is near";
     EXPECT_TRUE(Route(site, {-13, 0, -20}, *Find(site, "rulo")).usesRoads) << "the kitchen is entered by its door";
+}
+
+TEST(VillageWorld, AParcelIsCarriedToTheReceivingDoorTheShortWay) {
+    using namespace WorldMapNavigation;
+    test::TestVillage village;
+    const MapLocation stock{.id = "warehouse", .title = "Gudang RULO", .position = FacilityLayout::ReceivingPoint};
+    const Vec3 outsideDoor = FacilityLayout::ReceivingEntry + Vec3(-2, 0, 0);
+    const struct {
+        Vec3 from;
+        std::vector<Vec3> way;
+        bool roads;
+    } cases[] = {
+        {{-27, 0, 20}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
+        {{-26, 0, 31}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
+        {{-17, 0.2f, 29}, {stock.position}, false},
+        {{-17.6f, 0.2f, 16}, {{-21, 0.2f, 16}, {-21, 0.2f, 14.5f}, {-13, 0.2f, 14.5f}, {-13, 0.2f, 25.7f}, stock.position},
+         false},
+    };
+    for (const auto& [from, way, roads] : cases) {
+        SCOPED_TRACE(testing::Message() << from.x << ", " << from.z);
+        const PlannedRoute route = Route(village.site, from, stock);
+        std::vector<Vec3> expected{from};
+        expected.insert(expected.end(), way.begin(), way.end());
+        EXPECT_EQ(route.points, expected);
+        EXPECT_EQ(route.usesRoads, roads);
+    }
+    // With the kitchen in between, the way goes round it by the road.
+    const PlannedRoute fromFront = Route(village.site, {-13, 0, 0}, stock);
+    EXPECT_TRUE(fromFront.usesRoads);
+    for (std::size_t leg = 1; leg + 2 < fromFront.points.size(); ++leg) {
+        EXPECT_GT(FootprintSegmentDistanceSquared(KitchenFootprint(), fromFront.points[leg - 1], fromFront.points[leg]),
+                  0)
+            << leg;
+    }
 }
 
 TEST(VillageWorld, TheOverviewTakesRoofsOffAndNamesWhatItsZoomCanShow) {
