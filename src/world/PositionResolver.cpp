@@ -12,8 +12,8 @@ namespace {
 using engine::Collider;
 
 constexpr float GroundClearance = 0.22f;  ///< Under the van's body.
-constexpr float StoppingGap = 0.04f;  ///< What the van keeps to whatever stops it.
-constexpr float DropHeight = 0.3f;    ///< A resolved position lies this far above the ground.
+constexpr float StoppingGap = 0.04f;      ///< What the van keeps to whatever stops it.
+constexpr float DropHeight = 0.3f;        ///< A resolved position lies this far above the ground.
 constexpr float PlayerHeight = 2.1f;
 
 /// Rings of evenly spaced spots around a point.

@@ -111,8 +111,8 @@ TEST(VillageFill, TheVanDrivesUpEveryYardPathToTheBuildingItSees) {
     EXPECT_GT(lots, 500);
 }
 
-// Yard furniture, pallets, tree trunks and lamp posts are drawn merged into a few meshes for drawing, yet each keeps a body of
-// its own where it is drawn; only the low plants are driven through.
+// Yard furniture, pallets, tree trunks and lamp posts are drawn merged into a few meshes for drawing, yet each keeps a
+// body of its own where it is drawn; only the low plants are driven through.
 TEST(VillageFill, EveryPropButTheLowPlantsEveryLampPostAndEveryTreeStopsTheVanWhereItIsDrawn) {
     test::TestVillage village;
     const auto& physics = village.scene.System<engine::Physics>();

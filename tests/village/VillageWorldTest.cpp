@@ -299,7 +299,8 @@ TEST(VillageWorld, AParcelIsCarriedToTheReceivingDoorTheShortWay) {
         {{-27, 0, 20}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
         {{-26, 0, 31}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
         {{-17, 0.2f, 29}, {stock.position}, false},
-        {{-17.6f, 0.2f, 16}, {{-21, 0.2f, 16}, {-21, 0.2f, 14.5f}, {-13, 0.2f, 14.5f}, {-13, 0.2f, 25.7f}, stock.position},
+        {{-17.6f, 0.2f, 16},
+         {{-21, 0.2f, 16}, {-21, 0.2f, 14.5f}, {-13, 0.2f, 14.5f}, {-13, 0.2f, 25.7f}, stock.position},
          false},
     };
     for (const auto& [from, way, roads] : cases) {
