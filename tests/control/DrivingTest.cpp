@@ -303,9 +303,14 @@ TEST_F(DrivingTest, TheOwnerGetsInFromBesideEverySideOfTheVanAtItsBay) {
     const Vec3 middle = body.Center();
     constexpr float Step = 0.6f;
     const std::pair<const char*, Vec3> stances[] = {
-        {"left", {body.min.x - Step, 0, middle.z}},           {"right", {body.max.x + Step, 0, middle.z}},
-        {"back", {middle.x, 0, body.min.z - Step}},           {"left rear", {body.min.x - Step, 0, middle.z - 1}},
+        {"left", {body.min.x - Step, 0, middle.z}},
+        {"right", {body.max.x + Step, 0, middle.z}},
+        {"back", {middle.x, 0, body.min.z - Step}},
+        {"left rear", {body.min.x - Step, 0, middle.z - 1}},
         {"right rear", {body.max.x + Step, 0, middle.z - 1}},
+        {"front", {middle.x, 0, body.max.z + Step}},
+        {"left front", {body.min.x - Step, 0, body.max.z - 0.3f}},
+        {"right front", {body.max.x + Step, 0, body.max.z - 0.3f}},
     };
     for (const auto& [side, local] : stances) {
         const Vec3 feet = van.ToWorldPoint(local);
