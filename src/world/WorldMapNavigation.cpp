@@ -16,7 +16,7 @@ using FacilityLayout::RuloEntry;
 namespace WorldCopy = PlayerText::WorldCopy;
 
 constexpr float DirectWalkDistance = 35;
-constexpr float CarryDistance = 12;       ///< From the van parked by the receiving door to the door.
+constexpr float CarryDistance = 25;       ///< A parcel's walk from the van parked near the receiving door.
 constexpr float CorridorX = RuloEntry.x;  ///< The corridor runs north from the kitchen's front door.
 constexpr float HallZ = 22.4f;            ///< The hall runs east from the corridor, behind the office.
 

@@ -298,6 +298,7 @@ TEST(VillageWorld, AParcelIsCarriedToTheReceivingDoorTheShortWay) {
     } cases[] = {
         {{-27, 0, 20}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
         {{-26, 0, 31}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
+        {{-40, 0, 12}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
         {{-17, 0.2f, 25}, {stock.position}, false},
         {{-16, 0.2f, 28}, {{-13, 0.2f, 28}, {-13, 0.2f, 26}, {-13, 0.2f, 25.7f}, stock.position}, false},
         {{-17.6f, 0.2f, 16},
