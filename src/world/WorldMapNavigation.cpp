@@ -16,6 +16,7 @@ using FacilityLayout::RuloEntry;
 namespace WorldCopy = PlayerText::WorldCopy;
 
 constexpr float DirectWalkDistance = 35;
+constexpr float CarryDistance = 25;       ///< A parcel's walk from the van parked near the receiving door.
 constexpr float CorridorX = RuloEntry.x;  ///< The corridor runs north from the kitchen's front door.
 constexpr float HallZ = 22.4f;            ///< The hall runs east from the corridor, behind the office.
 
@@ -59,7 +60,7 @@ const SettlementPlot* LotOf(const BuildingPlots& plots, const MapLocation& place
 
 /// The room that the receiving door opens into, and where its parcels are stored.
 bool InReceivingRoom(Vec3 point) {
-    return point.x < -15 && point.z >= 24;
+    return point.x < -15 && point.z >= 24 && point.z < 27.3f;
 }
 
 /// Whether the kitchen block stands between two points.
@@ -138,7 +139,7 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
     Polyline approach = Approach(world.plots, destination, inside);
     approach.push_back(destination.position);
     // Beside the receiving door a parcel is carried straight to it, not by way of the road.
-    const bool byTheDoor = !inside && toStock && FlatDistance(origin, approach.front()) <= DirectWalkDistance &&
+    const bool byTheDoor = !inside && toStock && FlatDistance(origin, approach.front()) <= CarryDistance &&
                            !KitchenBetween(origin, approach.front());
     if (!byTheDoor && (!inside || !kitchenBound)) {
         const Polyline roads = Roads().Path(route.points.back(), approach.front());

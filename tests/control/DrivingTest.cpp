@@ -294,6 +294,27 @@ TEST_F(DrivingTest, TheOwnerGetsInAndOutOnlyOnTheVansSideOfTheCooperativesGlass)
     EXPECT_TRUE(play.Game().InVehicle());
 }
 
+// From the road before the cooperative, straight or at an angle.
+TEST_F(DrivingTest, ThePickupTableStopsTheVanThatDrivesAtIt) {
+    engine::Node* table = play.App().CurrentScene().Root().FindDescendant("Belanjaan di teras Koperasi");
+    ASSERT_NE(table, nullptr);
+    const auto& physics = play.App().CurrentScene().System<engine::Physics>();
+    const PositionResolver& positions = play.World().Positions();
+    for (const float bearing : {135.f, 160.f, 180.f, 200.f, 225.f}) {
+        SCOPED_TRACE(bearing);
+        const Vec3 away = table->Rotation() * Yaw(bearing) * Axis::Forward;
+        play.Park(WithY(table->Position() + away * 7.f, 0.3f), YawOf(-away));
+        play.Hold(Key::W, 3);
+        const VehicleBody body = positions.VehicleBodyBox(Position(), Van().Model().Heading());
+        ASSERT_LT(FlatDistance(Position(), table->Position()), 5) << "the van drove up to the table";
+        std::array<engine::Collider*, 32> found;
+        const std::size_t count = physics.OverlapBox(body.center, body.half - 0.05f, body.rotation, found);
+        for (const engine::Collider* collider : std::span(found).first(count)) {
+            EXPECT_FALSE(collider->IsUnder(*table)) << collider->Owner().Name();
+        }
+    }
+}
+
 // Beside the van where it starts the day, a step from its body on any side, F gets in.
 TEST_F(DrivingTest, TheOwnerGetsInFromBesideEverySideOfTheVanAtItsBay) {
     play.Tap(Key::F);
@@ -303,9 +324,14 @@ TEST_F(DrivingTest, TheOwnerGetsInFromBesideEverySideOfTheVanAtItsBay) {
     const Vec3 middle = body.Center();
     constexpr float Step = 0.6f;
     const std::pair<const char*, Vec3> stances[] = {
-        {"left", {body.min.x - Step, 0, middle.z}},           {"right", {body.max.x + Step, 0, middle.z}},
-        {"back", {middle.x, 0, body.min.z - Step}},           {"left rear", {body.min.x - Step, 0, middle.z - 1}},
+        {"left", {body.min.x - Step, 0, middle.z}},
+        {"right", {body.max.x + Step, 0, middle.z}},
+        {"back", {middle.x, 0, body.min.z - Step}},
+        {"left rear", {body.min.x - Step, 0, middle.z - 1}},
         {"right rear", {body.max.x + Step, 0, middle.z - 1}},
+        {"front", {middle.x, 0, body.max.z + Step}},
+        {"left front", {body.min.x - Step, 0, body.max.z - 0.3f}},
+        {"right front", {body.max.x + Step, 0, body.max.z - 0.3f}},
     };
     for (const auto& [side, local] : stances) {
         const Vec3 feet = van.ToWorldPoint(local);

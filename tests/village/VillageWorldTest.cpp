@@ -298,7 +298,9 @@ TEST(VillageWorld, AParcelIsCarriedToTheReceivingDoorTheShortWay) {
     } cases[] = {
         {{-27, 0, 20}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
         {{-26, 0, 31}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
-        {{-17, 0.2f, 29}, {stock.position}, false},
+        {{-40, 0, 12}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
+        {{-17, 0.2f, 25}, {stock.position}, false},
+        {{-16, 0.2f, 28}, {{-13, 0.2f, 28}, {-13, 0.2f, 26}, {-13, 0.2f, 25.7f}, stock.position}, false},
         {{-17.6f, 0.2f, 16},
          {{-21, 0.2f, 16}, {-21, 0.2f, 14.5f}, {-13, 0.2f, 14.5f}, {-13, 0.2f, 25.7f}, stock.position},
          false},
@@ -311,7 +313,8 @@ TEST(VillageWorld, AParcelIsCarriedToTheReceivingDoorTheShortWay) {
         EXPECT_EQ(route.points, expected);
         EXPECT_EQ(route.usesRoads, roads);
     }
-    // With the kitchen in between, the way goes round it by the road.
+    // Farther off, or with the kitchen in between, the way goes round it by the road.
+    EXPECT_TRUE(Route(village.site, {-24, 0, -7}, stock).usesRoads);
     const PlannedRoute fromFront = Route(village.site, {-13, 0, 0}, stock);
     EXPECT_TRUE(fromFront.usesRoads);
     for (std::size_t leg = 1; leg + 2 < fromFront.points.size(); ++leg) {
