@@ -141,9 +141,12 @@ void DrivenVan::SoundVehicleHorn() {
     if (Node* van = site_.actors.van.Get()) horn_.Sound(*van, van->GetScene().Time().elapsed);
 }
 
-VehicleBody DrivenVan::Body() const {
-    const engine::NodeRef& van = site_.actors.van;
-    return van ? resolver_.VehicleBodyBox(van->Position(), YawOf(van->Forward())) : VehicleBody{};
+std::optional<DressingFootprint> DrivenVan::Outline() const {
+    const Node* van = site_.actors.van.Get();
+    if (!van || !van->ActiveInHierarchy()) return std::nullopt;
+    const Bounds drawn = drawnVan ? drawnVan() : resolver_.VehicleBounds(site_.actors.van);
+    const Vec3 size = drawn.Size() * glm::abs(van->WorldScale());
+    return DressingFootprint{van->ToWorldPoint(drawn.Center()), Yaw(YawOf(van->Forward())), XZ(size)};
 }
 
 bool DrivenVan::SafeVehicleRecoveryPose(Vec3 position, float heading) const {
