@@ -306,7 +306,7 @@ bool AmbientTraffic::HoldJunctions(AmbientTrafficVehicle& actor) {
 }
 
 bool AmbientTraffic::StepCollides(const AmbientTrafficVehicle& actor) const {
-    if (InTheVan(actor, actor.nextPosition, actor.nextHeading, BodyMargin)) return true;
+    if (InTheVan(actor, actor.nextPosition, actor.nextHeading, 0)) return true;
     const auto vanInTheWay = [&](Vec3 at) {
         return PointBlocks(actor, actor.nextPosition, actor.nextHeading, at, 2.8f) &&
                !VanBeside(actor, actor.nextPosition, actor.nextHeading, Vec3(0));
