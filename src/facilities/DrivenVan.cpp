@@ -155,6 +155,11 @@ bool DrivenVan::SafeVehicleRecoveryPose(Vec3 position, float heading) const {
     if (!van || !InsideRegion(position)) return false;
     const float halfWidth = resolver_.VehicleBounds(van).Extents().x * std::abs(van->WorldScale().x);
     if (!site_.streets.OnDriveableRoad(position, -(halfWidth + KerbGap))) return false;
+    // Its nose and tail too: where a road ends, at a school or the depot, beyond lie the footpath and the gate.
+    const VehicleBody body = resolver_.VehicleBodyBox(position, heading);
+    for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+        if (!site_.streets.OnDriveableRoad(body.center + body.rotation * (corner * body.half), 0)) return false;
+    }
 
     // A van freed nose to a post would be stuck again at once: it needs room to drive off.
     constexpr float RoomAhead = 4;
