@@ -73,6 +73,39 @@ TEST(VillageWorld, IsTheSameWhetherBuiltAtOnceOrInSlices) {
     EXPECT_TRUE(contents(sliced) == contents(atOnce.world));
 }
 
+/// The ground under what a lot's building draws above its paving, roof and lamps included. The plants of a model's
+/// garden are not the building, nor is the name board over its door, which is as wide as its text.
+DressingFootprint DrawnBuilding(const SettlementPlot& plot) {
+    constexpr float Paving = 0.3f;
+    const Mat4 toLot = glm::inverse(plot.structure->WorldMatrix());
+    Bounds drawn;
+    plot.structure->ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        for (const Node* node = &part.Owner(); node != plot.structure.Get(); node = node->Parent()) {
+            if (node->Name() == "Kebun" || node->Name().starts_with("Papan ")) return;
+        }
+        const Bounds bounds = part.LocalBounds().Transformed(toLot * part.Owner().WorldMatrix());
+        if (part.GetMesh() && bounds.max.y > Paving) drawn.Include(bounds);
+    });
+    return {TransformPoint(plot.structure->WorldMatrix(), drawn.Center()), plot.rotation, XZ(drawn.Size())};
+}
+
+// Lots keep their footprints apart; a building drawn beyond its footprint, its eaves above all, would put its roof
+// through the neighbour's.
+TEST(VillageWorld, NoBuildingIsDrawnIntoAnother) {
+    test::TestVillage village;
+    std::vector<std::pair<const SettlementPlot*, DressingFootprint>> buildings;
+    for (const SettlementPlot& plot : village.site.plots.All()) buildings.emplace_back(&plot, DrawnBuilding(plot));
+    ASSERT_GT(buildings.size(), 500u);
+
+    for (auto one = buildings.begin(); one != buildings.end(); ++one) {
+        for (auto other = one + 1; other != buildings.end(); ++other) {
+            EXPECT_FALSE(DressingOverlap(one->second, other->second, 0))
+                << one->first->name << " at " << one->first->center.x << ", " << one->first->center.z << " and "
+                << other->first->name << " at " << other->first->center.x << ", " << other->first->center.z;
+        }
+    }
+}
+
 TEST(VillageWorld, GroundHeightIsTheTopOfTheLandAndRoadColliders) {
     test::TestVillage village;
     const auto& physics = village.scene.System<engine::Physics>();
@@ -424,9 +457,11 @@ TEST_F(ThinPack, ModelsOutOfProportionGiveWayToTheirFallbacksWithAWarningEach) {
     Take("Environment");
     Take("Architecture");
     Take("CityArt");
-    Damage("CityArt/Public/SecurityPost.glb", R"("size":[4.0,6.25,8.0])", R"("size":[60,60,60])");
+    Damage("CityArt/Public/SecurityPost.glb", R"("size":[5.599999904632568,6.25,8.993278503417969])",
+           R"("size":[60,60,60])");
     // Within reason for the model, but too large for any spot in the village.
-    Damage("CityArt/Public/Warehouse.glb", R"("size":[12.0,6.800000190734863,8.0])", R"("size":[40,6.8,35])");
+    Damage("CityArt/Public/Warehouse.glb", R"("size":[12.760000228881836,6.800000190734863,8.489603042602539])",
+           R"("size":[40,6.8,35])");
     Damage("CityArt/Dressing/pot.glb", R"({"name":"pot","children":[1]})",
            R"({"name":"pot","children":[1],"scale":[1e20,1e20,1e20]})");
     std::string colliders = R"("colliders":[)";
