@@ -43,7 +43,7 @@ public:
     /// Moves a node into the sector of `center`, to be merged with the props there.
     void RegisterGardenObject(engine::Node& node, Vec3 center);
 
-    /// Replaces what was placed and registered by one mesh for each sector, material and draw distance.
+    /// Replaces what was placed and registered by one mesh for each sector and material, drawn as far as its sector.
     Sequence CombineVillageDressingIncrementally();
     /// Gives each prop but the low plants a body where it is drawn, which the merged meshes have not: a tree its
     /// trunk, anything else the box it stands in. Once every prop stands, so that none was placed around them.
