@@ -19,6 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// By default the system ends a process that writes past its file-size limit (`ulimit -f`), and it may be any write:
+// a save, the preferences, the log. Ignored from the start, the signal leaves each to fail with EFBIG, which the
+// callers handle as they do a full disk.
+[[maybe_unused]] const bool fileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+
 FileFaults& Faults() {
     static FileFaults faults;
     return faults;
@@ -75,9 +80,6 @@ public:
     }
 
     void WriteAll(std::string_view bytes) {
-        // By default the system ends a process that writes past its file-size limit (`ulimit -f`). Ignored, the
-        // signal leaves the write to fail with EFBIG, which the caller can handle as it does a full disk.
-        [[maybe_unused]] static const bool keepGoing = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
         while (!bytes.empty()) {
             bytes.remove_prefix(
                 Checked("write", path_, [&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
