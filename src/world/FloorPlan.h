@@ -31,8 +31,6 @@ public:
     void AddWall(Vec3 from, Vec3 to, float thickness);
     bool Empty() const { return walls_.empty(); }
 
-    /// Gaps of at most 6 m between walls that stand on one line.
-    std::span<const Doorway> Doorways() const { return doorways_; }
     /// Whether one walks straight from one point to the other without passing through a wall or brushing its end.
     bool InSight(Vec3 from, Vec3 to) const;
     /// The box around every wall, as seen from above.
@@ -57,8 +55,8 @@ private:
 
     std::vector<Wall> walls_;
     float floorY_ = 0;
-    std::vector<Wall> solid_;  // the faces of the joined walls, reaching a walker's clearance beyond their ends
-    std::vector<Doorway> doorways_;
+    std::vector<Wall> solid_;        // the faces of the joined walls, reaching a walker's clearance beyond their ends
+    std::vector<Doorway> doorways_;  // gaps of at most 6 m between walls that stand on one line
     Bounds extent_;
 };
 
