@@ -40,13 +40,14 @@ void SupplyParcelView::OnCreate() {
     Owner().ForEachBelow<engine::MeshRenderer>([this](const engine::MeshRenderer& part) {
         if (part.GetMesh()) package_.push_back(part.GetMesh());
     });
-    for (const engine::MeshPtr& mesh : package_) {
-        const std::vector<Vec3>& corners = mesh->Data().positions;
-        for (const engine::Triangles& triangles : mesh->Data().subMeshes) {
+    for (std::size_t mesh = 0; mesh < package_.size(); ++mesh) {
+        const engine::MeshData& data = package_[mesh]->Data();
+        for (std::size_t subMesh = 0; subMesh < data.subMeshes.size(); ++subMesh) {
+            const engine::Triangles& triangles = data.subMeshes[subMesh];
             for (std::size_t first = 0; first + 2 < triangles.size(); first += 3 * TrianglesPerBatch) {
                 TriangleBatch batch{
-                    &corners, &triangles, first, std::min(triangles.size(), first + 3 * TrianglesPerBatch), {}};
-                for (std::size_t i = first; i < batch.end; ++i) batch.box.Include(corners[triangles[i]]);
+                    mesh, subMesh, first, std::min(triangles.size(), first + 3 * TrianglesPerBatch), {}};
+                for (std::size_t i = first; i < batch.end; ++i) batch.box.Include(data.positions[triangles[i]]);
                 // A hair larger, so that rounding never hides a triangle on the box's face.
                 batch.box = batch.box.Grown(0.0001f);
                 batches_.push_back(batch);
@@ -81,8 +82,9 @@ std::optional<float> SupplyParcelView::PackageEntry(const Ray& ray) const {
     for (const TriangleBatch& batch : batches_) {
         const auto entry = RayMeetsBox(origin, direction, batch.box);
         if (!entry || (nearest && *entry >= *nearest)) continue;
-        const std::vector<Vec3>& corners = *batch.corners;
-        const engine::Triangles& triangles = *batch.triangles;
+        const engine::MeshData& data = package_[batch.mesh]->Data();
+        const std::vector<Vec3>& corners = data.positions;
+        const engine::Triangles& triangles = data.subMeshes[batch.subMesh];
         for (std::size_t i = batch.first; i + 2 < batch.end; i += 3) {
             const auto met = RayMeetsTriangle(origin, direction, corners[triangles[i]], corners[triangles[i + 1]],
                                               corners[triangles[i + 2]]);

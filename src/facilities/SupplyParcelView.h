@@ -45,9 +45,9 @@ private:
     Ingredient ingredient_;
     /// A run of one mesh's triangles and the box around them.
     struct TriangleBatch {
-        const std::vector<Vec3>* corners;
-        const engine::Triangles* triangles;
-        std::size_t first;  // indices into the triangles
+        std::size_t mesh;  // of the package
+        std::size_t subMesh;
+        std::size_t first;  // indices into its triangles
         std::size_t end;
         Bounds box;
     };
