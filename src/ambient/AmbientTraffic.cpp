@@ -85,13 +85,7 @@ void AmbientTraffic::CreatePool(engine::Node& parent, std::span<const engine::Mo
 }
 
 Bounds AmbientTraffic::MeshBounds(const engine::Node& vehicle) {
-    const Mat4 toVehicle = glm::inverse(vehicle.WorldMatrix());
-    Bounds bounds;
-    vehicle.ForEachBelow<engine::MeshRenderer>(
-        [&](const engine::MeshRenderer& part) {
-            if (part.GetMesh()) bounds.Include(part.LocalBounds().Transformed(toVehicle * part.Owner().WorldMatrix()));
-        },
-        engine::Search::All);
+    const Bounds bounds = engine::MeshBoundsBelow(vehicle, vehicle);
     return bounds.Empty() ? Bounds::Around({0, 1, 0}, {2, 2, 4.4f}) : bounds;
 }
 

@@ -94,9 +94,7 @@ bool DrivenVan::ExitClear(Vec3 feet) const {
     constexpr float Waist = 1;  // above the feet
     const Vec3 seat = WithY(actors.van->Position(), feet.y + Waist), stand = feet + Axis::Up * Waist;
     std::array<engine::Hit, 64> hits;
-    const std::size_t crossed = physics.Raycast({seat, Normalized(stand - seat)}, Distance(seat, stand), hits);
-    return crossed < hits.size() && std::ranges::all_of(std::span(hits).first(crossed),
-                                                        [&](const engine::Hit& hit) { return own(hit.collider); });
+    return physics.WayClear(seat, stand, 0, hits, [&](const engine::Hit& hit) { return own(hit.collider); });
 }
 
 void DrivenVan::CacheDrivenVehiclePresentation() {

@@ -520,6 +520,15 @@ public:
     bool ReportPedestrianCollision(float speed) { return ReportPedestrianCollision(0, speed); }
     bool SettleRoadIncident();
 
+    // ---- The van's running cost (SimulationDriving.cpp) ----
+
+    static constexpr float ChargedDistance = 50;  ///< Metres driven for each charge.
+    static constexpr int VanRunningCost = 1500;   ///< Rupiah for each of those.
+
+    /// Takes the running cost of `metres` driven from the cash into the expenses, for as many whole stretches as the
+    /// cash covers, without a word. Online the service is told of them all. Gives the metres still to be charged.
+    float ChargeDrivenDistance(float metres);
+
 private:
     struct ServiceCommitmentOutcome {
         int viralChange = 0;

@@ -394,10 +394,8 @@ TEST_F(LivingVillage, TheVanHitsAPersonOnceWhileItStillTouches) {
 Bounds DrawnVan(VillageWorld& world) {
     const engine::Node& van = world.Van();
     Bounds drawn = world.Positions().VehicleBounds(world.Site().actors.van);
-    const Mat4 toVan = glm::inverse(van.WorldMatrix());
     van.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
-        if (part.Owner().Name().starts_with("RULO_BoxDoor"))
-            drawn.Include(part.LocalBounds().Transformed(toVan * part.Owner().WorldMatrix()));
+        if (part.Owner().Name().starts_with("RULO_BoxDoor")) drawn.Include(engine::MeshBoundsBelow(part.Owner(), van));
     });
     return drawn;
 }

@@ -514,6 +514,26 @@ TEST_F(DrivingTest, MetresDrivenInOneGameAreNotChargedInTheNext) {
     EXPECT_EQ(drive(35), 1500);
 }
 
+TEST_F(DrivingTest, TheRunningCostIsARuleThatAnOnlineKitchenLeavesToTheService) {
+    std::vector<OnlineSimulationCommand> sent;
+    play.Game().Sim().SetOnlineCommandRouter([&](const OnlineSimulationCommand& command) { sent.push_back(command); });
+    ParkOnRoute(2, 300);
+    const Vec3 start = Position();
+    const std::int64_t cash = play.State().cash, expenses = play.State().expenses;
+    play.SetKey(Key::W, true);
+    while (FlatDistance(Position(), start) < 120) play.Step();
+    play.SetKey(Key::W, false);
+
+    EXPECT_EQ(play.State().cash, cash);
+    EXPECT_EQ(play.State().expenses, expenses);
+    int stretches = 0;
+    for (const OnlineSimulationCommand& command : sent) {
+        EXPECT_EQ(command.action, "vanRunningCost");
+        stretches += command.quantity;
+    }
+    EXPECT_EQ(stretches, 2);
+}
+
 TEST_F(DrivingTest, GuidanceCountsDownAlongTheRoadAndAnnouncesTheArrival) {
     RouteGuidance& guidance = play.Game().Navigation();
     EXPECT_FALSE(guidance.StartNavigation("nowhere"));
