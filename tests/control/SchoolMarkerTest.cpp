@@ -217,6 +217,7 @@ TEST(SchoolMarkerPicture, TheDiscStandsOutOfTheStreetByDayAndByNight) {
         settings.screen.size = {640, 360};
     });
     play.App().SetDrawing(true);
+    play.Game().SetIsolated(true);  // other windows on the display take the focus
     play.NewGame();
     const InteractionPoint* point = play.World().Site().points.Find("school0");
     ASSERT_NE(point, nullptr);

@@ -34,11 +34,12 @@ TEST(DirectionArrow, ItsBrightPartLiesAtItsTipOnTheMinimapAndTheNavigationPanel)
         settings.screen.size = {1280, 720};
     });
     play.App().SetDrawing(true);
+    play.Game().SetIsolated(true);  // other windows on the display take the focus
     play.NewGame();
-    ASSERT_TRUE(play.Game().Navigation().StartNavigation("school0"));
     for (const float heading : {0.f, 135.f, 270.f}) {
         const Vec3 spawn = FacilityLayout::PlayerSpawn;
         play.Stand(spawn, spawn + Yaw(heading) * Axis::Forward * 10.f + Axis::Up * 1.5f);
+        ASSERT_TRUE(play.Game().Navigation().StartNavigation("school0"));
         play.Step(10);
         const Bitmap picture = play.App().Capture();
         test::KeepPicture(picture, fmt::format("direction-arrows-{}", heading));
