@@ -87,7 +87,7 @@ private:
 
 /// From wherever the guidance says a school is reached, the school's marker must be in sight: on foot and in the
 /// van, by day and by night.
-class SchoolMarkerTest : public testing::Test {
+class SchoolMarkerTest : public testing::TestWithParam<Vec2i> {
 protected:
     const InteractionPoint& School(int school) const {
         const InteractionPoint* point = play.World().Site().points.Find(fmt::format("school{}", school));
@@ -142,10 +142,10 @@ protected:
         return samples;
     }
 
-    test::TestGame play;
+    test::TestGame play{[this](engine::ApplicationSettings& settings) { settings.screen.size = GetParam(); }};
 };
 
-TEST_F(SchoolMarkerTest, FromWhereverTheArrivalIsToldTheSchoolsMarkerIsInSight) {
+TEST_P(SchoolMarkerTest, FromWhereverTheArrivalIsToldTheSchoolsMarkerIsInSight) {
     play.NewGame();
     RouteGuidance& guidance = play.Game().Navigation();
     engine::Node& root = play.App().CurrentScene().Root();
@@ -166,7 +166,14 @@ TEST_F(SchoolMarkerTest, FromWhereverTheArrivalIsToldTheSchoolsMarkerIsInSight) 
                 WorldMapNavigation::Route(play.World().Site(), FacilityLayout::VanHomeBay, *target);
             ASSERT_GE(route.points.size(), 2u);
             const Vec3 approach = Normalized(WithY(route.points.back() - route.points[route.points.size() - 2], 0));
-            const std::array<const engine::Node*, 3> own{&*point.marker, &*point.beacon, &play.World().Player()};
+            // The disc's white core lies on it: both are the marker.
+            const engine::Node* core = nullptr;
+            point.marker->Parent()->ForEachBelow<engine::MeshRenderer>([&](engine::MeshRenderer& part) {
+                const engine::Node& node = part.Owner();
+                if (node.Name() == "Inti penanda" && FlatDistance(node.Position(), point.position) < 0.1f) core = &node;
+            });
+            ASSERT_NE(core, nullptr);
+            const std::array<const engine::Node*, 4> own{&*point.marker, core, &*point.beacon, &play.World().Player()};
             const Bounds area = Bounds::Around(target->position, Vec3(40));
 
             // Rings round the point, facing it as the arrow did on the way in.
@@ -210,6 +217,10 @@ TEST_F(SchoolMarkerTest, FromWhereverTheArrivalIsToldTheSchoolsMarkerIsInSight) 
     }
     EXPECT_GT(judged, 120) << "spots where the marker was looked for";
 }
+
+// The HUD and the notice keep their places on the screen's height, whatever its width.
+INSTANTIATE_TEST_SUITE_P(Windows, SchoolMarkerTest,
+                         testing::Values(Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{2560, 1080}));
 
 TEST(SchoolMarkerPicture, TheDiscStandsOutOfTheStreetByDayAndByNight) {
     test::TestGame play([](engine::ApplicationSettings& settings) {
