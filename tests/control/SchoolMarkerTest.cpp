@@ -85,8 +85,8 @@ private:
     std::vector<Piece> pieces_;
 };
 
-/// From wherever the guidance says a school is reached, the school's marker must be in sight: on foot and in the
-/// van, by day and by night.
+/// From wherever the guidance says a school is reached, the school's disc or its board must be in sight, on foot and in
+/// the van. The picture test below shows the disc by day and by night.
 class SchoolMarkerTest : public testing::TestWithParam<Vec2i> {
 protected:
     const InteractionPoint& School(int school) const {
@@ -230,29 +230,33 @@ TEST(SchoolMarkerPicture, TheDiscStandsOutOfTheStreetByDayAndByNight) {
     play.App().SetDrawing(true);
     play.Game().SetIsolated(true);  // other windows on the display take the focus
     play.NewGame();
-    const InteractionPoint* point = play.World().Site().points.Find("school0");
-    ASSERT_NE(point, nullptr);
-    const Vec3 disc = point->marker->ToWorldPoint({0, 1, 0});
-    const Vec3 along = Normalized(WithY(point->position - FacilityLayout::RuloEntry, 0));
     const auto brightness = [&](const Bitmap& picture, Vec3 at) {
         const Vec3 pixel = play.World().Camera().WorldToScreenPoint(at);
         const Pixel p = picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
         return 0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b;
     };
-    std::map<float, float> shown;
-    for (const float hour : {10.f, 21.f}) {
-        play.World().DayNight()->SetPreviewHour(hour);
-        play.Stand(point->position - along * 6.f, point->position + Axis::Up * 0.5f);
-        play.Step(10);
-        const Bitmap picture = play.App().Capture();
-        test::KeepPicture(picture, fmt::format("school-disc-at-{}", hour));
-        // The street to either side of the disc, which is 1.5 m across.
-        const Vec3 side = Cross(Axis::Up, along) * 1.6f;
-        shown[hour] = brightness(picture, disc);
-        const float street = std::max(brightness(picture, disc + side), brightness(picture, disc - side));
-        EXPECT_GT(shown[hour], street + 40) << "at " << hour << ":00";
+    for (int school = 0; school < DeliveryRegions::SchoolCount; ++school) {
+        const InteractionPoint* point = play.World().Site().points.Find(fmt::format("school{}", school));
+        ASSERT_NE(point, nullptr);
+        const Vec3 disc = point->marker->ToWorldPoint({0, 1, 0});
+        const PlannedRoute route = WorldMapNavigation::Route(play.World().Site(), FacilityLayout::VanHomeBay,
+                                                             *WorldMapNavigation::Find(play.World().Site(), point->id));
+        const Vec3 along = Normalized(WithY(route.points.back() - route.points[route.points.size() - 2], 0));
+        std::map<float, float> shown;
+        for (const float hour : {10.f, 21.f}) {
+            play.World().DayNight()->SetPreviewHour(hour);
+            play.Stand(point->position - along * 6.f, point->position + Axis::Up * 0.5f);
+            play.Step(10);
+            const Bitmap picture = play.App().Capture();
+            test::KeepPicture(picture, fmt::format("school-disc-{}-at-{}", school, hour));
+            // The street to either side of the disc, which is 1.5 m across.
+            const Vec3 side = Cross(Axis::Up, along) * 1.6f;
+            shown[hour] = brightness(picture, disc);
+            const float street = std::max(brightness(picture, disc + side), brightness(picture, disc - side));
+            EXPECT_GT(shown[hour], street + 40) << point->title << " at " << hour << ":00";
+        }
+        EXPECT_GT(shown[21], shown[10] * 0.75f) << point->title << ": the disc glows at night";
     }
-    EXPECT_GT(shown[21], shown[10] * 0.75f) << "the disc glows at night";
 }
 
 }  // namespace
