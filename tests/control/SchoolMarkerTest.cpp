@@ -220,7 +220,10 @@ TEST_P(SchoolMarkerTest, FromWhereverTheArrivalIsToldTheSchoolsMarkerIsInSight) 
 
 // The HUD and the notice keep their places on the screen's height, whatever its width.
 INSTANTIATE_TEST_SUITE_P(Windows, SchoolMarkerTest,
-                         testing::Values(Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{2560, 1080}));
+                         testing::Values(Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{2560, 1080}),
+                         [](const testing::TestParamInfo<Vec2i>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
 
 TEST(SchoolMarkerPicture, TheDiscStandsOutOfTheStreetByDayAndByNight) {
     test::TestGame play([](engine::ApplicationSettings& settings) {
