@@ -166,7 +166,7 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     const float roof = world_.Van().ToWorldPoint({0, world_.Positions().VehicleBounds(world_.Van()).max.y, 0}).y;
     const float reach = clearance_.NearReach();
     const Vec3 lid = pivot + Axis::Up * clearance_.ClearLength(pivot, Axis::Up, roof + RoofGaps[0] - pivot.y, reach);
-    if (!clearance_.InsideVan(lid, VanMargin)) {
+    if (!clearance_.InsideVan(lid)) {
         world_.Camera().Owner().SetPose(lid, view);
         return HideVanAroundCamera(false);
     }
