@@ -265,7 +265,12 @@ TEST_F(EyeClearanceTest, TheChaseCameraKeepsItsPerchWhileTheVanCreepsToAndFroBef
     const Bounds body = play.World().Positions().VehicleBounds(play.World().Van());
     engine::Node& wall = Block({0, 1, body.min.z - 0.3f}, {8, 8, 0.2f});
     const Vec3 away = -play.World().Van().Forward();
-    const auto perched = [&] { return play.World().Van().ToLocalPoint(Eye()).z > body.min.z; };
+    // On the boom the eye lies straight back from the pivot along the view; perched, it does not.
+    const auto perched = [&] {
+        const Vec3 pivot = play.World().Van().Position() + Axis::Up * 1.5f;
+        const Vec3 boom = Euler(22, play.Game().Cameras().yaw, 0) * Axis::Back;
+        return Angle(Eye() - pivot, boom) > 5;
+    };
     play.Game().Cameras().UpdateCamera(Step);
     ASSERT_TRUE(perched()) << "a wall close behind sends the eye over the roof";
     // Back until the boom has room behind the van, then a hair to and fro, as a van creeping along would.
@@ -282,7 +287,23 @@ TEST_F(EyeClearanceTest, TheChaseCameraKeepsItsPerchWhileTheVanCreepsToAndFroBef
         play.Game().Cameras().UpdateCamera(Step);
         jumps += Distance(before, Eye()) > 1;
     }
-    EXPECT_LE(jumps, 1);
+    EXPECT_LE(jumps, 1) << "between the boom and the roof";
+
+    // Perched again, with a beam over the back of the roof that the way to the highest perch now meets, now misses.
+    wall.SetPosition(play.World().Van().ToWorldPoint({0, 1, body.min.z - 0.3f}));
+    play.Game().Cameras().UpdateCamera(Step);
+    ASSERT_TRUE(perched());
+    const Vec3 highest = Eye();
+
+    engine::Node& beam = Block(play.World().Van().ToLocalPoint(highest) + Vec3(0, 0.43f, 0), {4, 0.2f, 0.2f});
+    jumps = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec3 before = Eye();
+        beam.SetPosition(beam.Position() + Axis::Up * (frame % 2 == 0 ? -0.1f : 0.1f));
+        play.Game().Cameras().UpdateCamera(Step);
+        jumps += Distance(before, Eye()) > 0.2f;
+    }
+    EXPECT_LE(jumps, 1) << "between the perches over the roof";
 }
 
 TEST_F(EyeClearanceTest, WhatTheChaseCamerasPivotAlreadyStandsInIsLookedOutOf) {
