@@ -195,12 +195,14 @@ std::string EyeSight::FaultsOf(const MeshRenderer& renderer, const std::vector<T
             above += Crosses(rise, a, b, c);
             below += Crosses(fall, a, b, c);
         }
-        touched = touched || touches(triangle);
         if (!bounds.Intersects(reach)) continue;
         cut = cut || std::ranges::any_of(cuts, [&](const Segment& segment) { return Crosses(segment, a, b, c); });
         between = between || Crosses({target, eye}, a, b, c);
     }
     const std::string& name = renderer.Owner().Name();
+    // Only a fault needs the slower look at whether the body is in that part itself.
+    if (cut || between || (mayHold && above % 2 == 1 && below % 2 == 1))
+        touched = std::ranges::any_of(triangles, touches);
     if (touched) return "";
     if (mayHold && above % 2 == 1 && below % 2 == 1) return name + " holds the eye";
     if (cut) return name + " cuts the near plane";
