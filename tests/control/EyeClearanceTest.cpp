@@ -23,9 +23,10 @@ namespace {
 using engine::Key;
 constexpr float Step = 1 / 20.f;  // seconds; the owner's moves are cut into sixtieths all the same
 
-/// Sweeps the village for where the camera's eye stands: by the colliders it must keep clear of, by the van's box,
-/// and by what is drawn, as a player would see it. What the owner's body itself stands in is left to what stops
-/// a body; what the van's body stands in, to what stops the van.
+/// Sweeps the village for where the camera's eye stands: by the colliders it must keep clear of and by the van's
+/// box and, on foot, by what is drawn, as a player would see it. What the owner's body itself stands in is left to
+/// what stops a body. Behind the van the eye sees only what is solid, so a drawn part that no collider stands for is
+/// left to what makes parts solid.
 class EyeClearanceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -187,8 +188,8 @@ TEST_F(EyeClearanceTest, GettingOutAtEverySideOfTheVanBesideEverySchoolAndFacili
 }
 
 TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawns) {
-    // Along the lawns of the two nearest streets of houses, steering into the porches, and looking round where the
-    // van is stopped.
+    // Along the lawns of the six houses nearest the kitchen both ways, steering into their porches, and looking round
+    // where the van is stopped.
     std::vector<const SettlementPlot*> houses;
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
         if (plot.name == "RUMAH WARGA") houses.push_back(&plot);
