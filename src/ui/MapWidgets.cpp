@@ -43,11 +43,6 @@ MapLine& AtlasLine(Widget& parent, Vec2 from, Vec2 to, Color color, float width)
 Image& MapArrow(GameUI& ui, Widget& parent, std::string name, Vec2 position, Vec2 size, Color color) {
     Image& arrow = At<Image>(parent, std::move(name), Anchor::Center, position, size);
     ShowPicture(arrow, ui.MinimapArrow(), color).keepAspect = false;
-    // Read from the notch, the arrowhead seemed to point backwards. Its base, notch and all, drawn over it in a darker
-    // tone leaves the bright part a triangle that points ahead.
-    constexpr float BaseShade = 0.45f;
-    const Color base{color.r * BaseShade, color.g * BaseShade, color.b * BaseShade, color.a};
-    ShowPicture(Stretch<Image>(arrow, "Dasar panah"), ui.MinimapArrowBase(), base).keepAspect = false;
     return arrow;
 }
 

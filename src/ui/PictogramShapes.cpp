@@ -163,29 +163,11 @@ bool MinimapGlyphPixel(MinimapIconKind kind, float x, float y) {
     return false;
 }
 
-namespace {
-
-bool InArrowOutline(float up, float aside) {
-    return up > -0.72f && aside < (0.92f - up) * 0.42f;
-}
-
-bool InArrowNotch(float up, float aside) {
-    return up <= -0.6f * aside - 0.43f;
-}
-
-}  // namespace
-
 bool MinimapArrowPixel(float x, float y) {
     const float up = 2 * y / PictogramGrid - 1;
     const float aside = std::abs(2 * x / PictogramGrid - 1);
-    return InArrowOutline(up, aside) && !InArrowNotch(up, aside);
-}
-
-bool MinimapArrowBasePixel(float x, float y) {
-    constexpr float BaseTop = -0.25f;  // a little ahead of the notch's deepest point: wings and notch are all base
-    const float up = 2 * y / PictogramGrid - 1;
-    const float aside = std::abs(2 * x / PictogramGrid - 1);
-    return InArrowOutline(up, aside) && up < BaseTop;
+    const bool inNotch = up <= -0.6f * aside - 0.43f;
+    return up > -0.72f && aside < (0.92f - up) * 0.42f && !inNotch;
 }
 
 }  // namespace lumora

@@ -11,8 +11,5 @@ inline constexpr float PictogramGrid = 32;
 bool HudIconPixel(HudActionIcon kind, float x, float y);
 bool MinimapGlyphPixel(MinimapIconKind kind, float x, float y);
 bool MinimapArrowPixel(float x, float y);
-/// The arrowhead's base with its notch filled in. Drawn over the arrowhead in a darker tone, it leaves a bright
-/// triangle in front whose point is plainly the tip.
-bool MinimapArrowBasePixel(float x, float y);
 
 }  // namespace lumora

@@ -58,9 +58,4 @@ const engine::TexturePtr& Pictograms::MinimapArrow() {
     return mapArrow_;
 }
 
-const engine::TexturePtr& Pictograms::MinimapArrowBase() {
-    if (!mapArrowBase_) mapArrowBase_ = Rasterize("Dasar panah owner", MapGlyphSide, MinimapArrowBasePixel);
-    return mapArrowBase_;
-}
-
 }  // namespace lumora

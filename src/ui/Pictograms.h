@@ -21,15 +21,12 @@ public:
     const engine::TexturePtr& MinimapGlyph(MinimapIconKind kind);
     /// An arrowhead that points up.
     const engine::TexturePtr& MinimapArrow();
-    /// The arrowhead's base with its notch filled in.
-    const engine::TexturePtr& MinimapArrowBase();
 
 private:
     engine::Resources& resources_;
     std::array<engine::TexturePtr, HudActionIconCount> icons_;
     std::array<engine::TexturePtr, MinimapIconKindCount> mapGlyphs_;
     engine::TexturePtr mapArrow_;
-    engine::TexturePtr mapArrowBase_;
 };
 
 }  // namespace lumora

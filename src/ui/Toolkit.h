@@ -54,7 +54,6 @@ public:
     const engine::TexturePtr& HudIconSprite(HudActionIcon kind) { return pictograms_.HudIconSprite(kind); }
     const engine::TexturePtr& MinimapGlyph(MinimapIconKind kind) { return pictograms_.MinimapGlyph(kind); }
     const engine::TexturePtr& MinimapArrow() { return pictograms_.MinimapArrow(); }
-    const engine::TexturePtr& MinimapArrowBase() { return pictograms_.MinimapArrowBase(); }
     /// By its top left corner, y downward.
     Image& MenuRowGlyph(Widget& parent, HudActionIcon kind, Vec2 corner, float side, Color color);
     Image& UtilityGlyph(Widget& parent, HudActionIcon kind, Vec2 corner, float side, Color tint = Palette::Orange);
