@@ -219,8 +219,9 @@ TEST_F(MapViews, TheArrowPointsBackAlongTheRouteToATargetBehind) {
         EXPECT_EQ(leftFrom(Normalized(Flat(ahead)) * 4.f) > left + 3, behind);
     };
 
+    // On foot the store near the kitchen is reached by the kitchen's own plan; its front door by the roads.
     Stand({30, 0.1f, -7}, {60, 1.6f, 10});
-    ASSERT_TRUE(Game().Navigation().StartNavigation("warehouse"));
+    ASSERT_TRUE(Game().Navigation().StartNavigation("rulo"));
     checkArrow("on foot, looking away", true);
 
     EnterVan();
