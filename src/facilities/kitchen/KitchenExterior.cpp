@@ -65,7 +65,7 @@ void RuloPlanter(const FacilityParts& building, float x, float z, float width) {
     for (int i = 0; i < plants; ++i) {
         const float along = width * (0.8f * i / std::max(plants - 1, 1) - 0.4f);
         const char* green = i % 2 ? "77A579" : "4D896B";
-        planter.Add({"Tanaman daun fasad RULO", {along, 0.52, 0}, {0.23, 0.39, 0.19}, green, Mound});
+        planter.Add({"Tanaman daun fasad RULO", {along, 0.52, 0}, {0.23, 0.39, 0.19}, green, Mound | Leaves});
     }
 }
 
