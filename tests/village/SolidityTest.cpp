@@ -68,5 +68,27 @@ TEST_F(SolidityTest, EveryPartDrawnInTheWayStopsTheOwnerAndTheVan) {
     EXPECT_THAT(soft, testing::IsEmpty()) << soft.size() << " of " << judged << " parts let the owner and the van in";
 }
 
+// Through the doors into the kitchen and the cooperative walks the owner, under the van's barriers; the van stays out.
+TEST_F(SolidityTest, TheOuterDoorwaysLetTheOwnerInButNotTheVan) {
+    std::vector<std::pair<Vec3, float>> doorways;  // the middle of the sill, and the heading through
+    ASSERT_FALSE(Site().sealed.empty());
+    for (const auto& corners : Site().sealed.front().openings) {
+        const Vec3 sill = (corners[0] + corners[1]) / 2.f;
+        doorways.emplace_back(sill + Axis::Up * 0.07f, YawOf(Cross(Axis::Up, corners[1] - corners[0])));
+    }
+    for (const char* frame : {"Pintu masuk koperasi • kusen atas", "Pintu bongkar koperasi • kusen atas"}) {
+        const engine::Node* top = village_->world.Root().FindDescendant(frame);
+        ASSERT_NE(top, nullptr) << frame;
+        doorways.emplace_back(top->Position() + Axis::Down * 2.78f, YawOf(top->Forward()));
+    }
+    ASSERT_EQ(doorways.size(), 5u);
+    for (const auto& [sill, heading] : doorways) {
+        SCOPED_TRACE(testing::Message() << sill.x << ", " << sill.z);
+        EXPECT_TRUE(village_->world.Positions().PlayerPositionClear(sill, false));
+        EXPECT_FALSE(village_->world.Positions().VehicleHeadingClear(sill, heading));
+        EXPECT_FALSE(village_->world.Positions().VehicleHeadingClear(sill, heading + 180));
+    }
+}
+
 }  // namespace
 }  // namespace lumora
