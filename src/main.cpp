@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <optional>
 
+#include "core/Files.h"
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
 #include "engine/scene/Scene.h"
@@ -12,10 +15,19 @@ int main(int argc, char** argv) {
     using namespace lumora::engine;
 
     try {
+        // Two copies of the game on one folder would write over each other's saves, so the second leaves it alone.
+        // A folder that could not be made holds nothing to share.
+        const std::filesystem::path dataFolder = Platform::DataFolder("lumora");
+        const bool made = std::filesystem::is_directory(dataFolder);
+        const std::optional<FolderLock> dataHold = made ? FolderLock::TryLock(dataFolder) : std::nullopt;
+        if (made && !dataHold) {
+            std::fprintf(stderr, "Lumora: Lumora sudah berjalan. Lanjutkan di jendela yang sudah terbuka.\n");
+            return 1;
+        }
         ApplicationSettings settings{
             .title = "Lumora",
             .version = LUMORA_VERSION,
-            .dataFolder = Platform::DataFolder("lumora"),
+            .dataFolder = dataFolder,
             .assetFolder = Platform::ExecutableFolder() / "assets",
             .arguments = {argv + 1, argv + argc},
             .screen = {.mobile = Platform::IsMobile()},

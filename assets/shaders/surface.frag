@@ -62,8 +62,15 @@ vec3 ambientLight(vec3 normal) {
     return byHeight(normal.y, frame.ambientGround.rgb, frame.ambientEquator.rgb, frame.ambientSky.rgb);
 }
 
+// Where the sun all but grazes a surface, each texel of the shadow map stretches across it to many times its width,
+// and the shadows there would break up into blocks of sunlight. The light fades out over the slants at which a texel
+// spans from four to ten of its widths: the surface shows the sun once it is high enough above it to shade it well.
+const vec2 GrazingSlants = vec2(0.1, 0.25);
+
 vec3 sunLight(vec3 normal, vec3 faceNormal) {
-    return frame.sunColor.rgb * (max(dot(normal, frame.toSun.xyz), 0.0) * sunReaching(faceNormal));
+    float slant = dot(faceNormal, frame.toSun.xyz);
+    float facing = max(dot(normal, frame.toSun.xyz), 0.0) * smoothstep(GrazingSlants.x, GrazingSlants.y, slant);
+    return frame.sunColor.rgb * (facing * sunReaching(faceNormal));
 }
 
 #ifdef GROUND

@@ -85,13 +85,7 @@ void AmbientTraffic::CreatePool(engine::Node& parent, std::span<const engine::Mo
 }
 
 Bounds AmbientTraffic::MeshBounds(const engine::Node& vehicle) {
-    const Mat4 toVehicle = glm::inverse(vehicle.WorldMatrix());
-    Bounds bounds;
-    vehicle.ForEachBelow<engine::MeshRenderer>(
-        [&](const engine::MeshRenderer& part) {
-            if (part.GetMesh()) bounds.Include(part.LocalBounds().Transformed(toVehicle * part.Owner().WorldMatrix()));
-        },
-        engine::Search::All);
+    const Bounds bounds = engine::MeshBoundsBelow(vehicle, vehicle);
     return bounds.Empty() ? Bounds::Around({0, 1, 0}, {2, 2, 4.4f}) : bounds;
 }
 
@@ -113,6 +107,12 @@ void AmbientTraffic::Tick(float dt, bool running) {
     }
     previousOwnerPosition_ = owner;
     ownerSnapshotReady_ = true;
+
+    // A car never stands in the van, not even where the van has just been put down, as at the start of a day.
+    vanOutline_ = driving_.Outline();
+    for (AmbientTrafficVehicle& vehicle : vehicles_) {
+        if (vehicle.Active && InTheVan(vehicle, vehicle.Position(), vehicle.Heading, 0)) Deactivate(vehicle);
+    }
 
     const Vec3 viewer = ViewerPosition();
     visibilityTimer_ -= dt;
@@ -300,6 +300,7 @@ bool AmbientTraffic::HoldJunctions(AmbientTrafficVehicle& actor) {
 }
 
 bool AmbientTraffic::StepCollides(const AmbientTrafficVehicle& actor) const {
+    if (InTheVan(actor, actor.nextPosition, actor.nextHeading, 0)) return true;
     const auto vanInTheWay = [&](Vec3 at) {
         return PointBlocks(actor, actor.nextPosition, actor.nextHeading, at, 2.8f) &&
                !VanBeside(actor, actor.nextPosition, actor.nextHeading, Vec3(0));

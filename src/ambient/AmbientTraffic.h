@@ -2,12 +2,14 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/assets/Model.h"
 #include "engine/scene/Node.h"
 #include "region/WorldMapLayout.h"
+#include "world/Footprint.h"
 
 namespace lumora {
 
@@ -161,6 +163,8 @@ private:
     bool PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 center, Vec3 heading, Vec3 half);
     /// Whether the driven van, moved by `shift`, lies wholly to one side of the way of a car at that pose.
     bool VanBeside(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const;
+    /// Whether a car at that pose would come within `gap` of the van's outline.
+    bool InTheVan(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, float gap) const;
     bool IsTrafficCollider(const engine::Collider& collider) const;
 
     Vec3 ViewerPosition() const;
@@ -199,6 +203,7 @@ private:
     bool ownerSnapshotReady_ = false;
     Vec3 previousOwnerPosition_{0};
     Vec3 ownerVelocity_{0};
+    std::optional<DressingFootprint> vanOutline_;  // as the van stands in this tick
 
     int activeCount_ = 0;
     int capacity_ = 12;

@@ -126,7 +126,6 @@ Sequence DressingProps::CombineVillageDressingIncrementally() {
 void DressingProps::Combine(const SectorProps& props) {
     struct Batch {
         engine::MaterialPtr material;
-        float drawDistance;
         std::vector<engine::MeshPlacement> pieces;
     };
     std::vector<Batch> batches;
@@ -136,10 +135,8 @@ void DressingProps::Combine(const SectorProps& props) {
         for (int subMesh = 0; subMesh < part.GetMesh()->SubMeshCount(); ++subMesh) {
             const auto& material = part.Materials()[std::min<std::size_t>(subMesh, part.Materials().size() - 1)];
             if (!material) continue;
-            auto batch = std::ranges::find_if(batches, [&](const Batch& known) {
-                return known.material == material && known.drawDistance == part.DrawDistance();
-            });
-            if (batch == batches.end()) batch = batches.insert(batch, {material, part.DrawDistance()});
+            auto batch = std::ranges::find(batches, material, &Batch::material);
+            if (batch == batches.end()) batch = batches.insert(batch, {material});
             batch->pieces.push_back({part.GetMesh(), toSector * part.Owner().WorldMatrix(), subMesh});
         }
     };
@@ -154,12 +151,13 @@ void DressingProps::Combine(const SectorProps& props) {
         node->ForEachBelow<engine::MeshRenderer>([](engine::MeshRenderer& part) { part.SetEnabled(false); });
     }
 
-    for (const auto& [material, drawDistance, pieces] : batches) {
-        engine::Node& merged = site_.kit.MeshPart("Aksesori gabungan • " + material->name,
-                                                  engine::CombineMeshes("Aksesori statis sektor", pieces), Vec3(0),
-                                                  material, props.sector);
-        merged.Get<engine::MeshRenderer>()->SetDrawDistance(drawDistance);
-        merged.Add<MergedParts>();
+    // A merged mesh keeps none of its models' draw distances: it shows for as long as its sector does, and what is
+    // too small to see from there the renderer leaves out by itself.
+    for (const auto& [material, pieces] : batches) {
+        site_.kit
+            .MeshPart("Aksesori gabungan • " + material->name, engine::CombineMeshes("Aksesori statis sektor", pieces),
+                      Vec3(0), material, props.sector)
+            .Add<MergedParts>();
         ++dressingMeshBatches_;
     }
 }

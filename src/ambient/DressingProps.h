@@ -47,8 +47,8 @@ public:
     /// Moves a node into the sector of `center`, to be merged with the props there.
     void RegisterGardenObject(engine::Node& node, Vec3 center);
 
-    /// Replaces what was placed and registered by one mesh for each sector, material and draw distance. A prop keeps
-    /// its node, undrawn, for the colliders on it.
+    /// Replaces what was placed and registered by one mesh for each sector and material, drawn as far as its sector. A
+    /// prop keeps its node, undrawn, for the colliders on it.
     Sequence CombineVillageDressingIncrementally();
 
     std::span<const DressingPlacement> DressingPlacements() const { return dressingPlacements_; }

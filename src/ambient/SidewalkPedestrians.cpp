@@ -209,19 +209,13 @@ bool SidewalkPedestrianSystem::SolidObstacle(const SidewalkPedestrian& actor, Ve
 }
 
 void SidewalkPedestrianSystem::MeasureVan() {
-    van_.reset();
-    const engine::Node* van = site_.actors.van.Get();
-    if (!drawnVan || !van || !van->ActiveInHierarchy()) return;
-    const Bounds drawn = drawnVan();
-    const Vec3 half = drawn.Extents() * glm::abs(van->WorldScale()) + BodyRadius;
-    van_ = VanOutline{van->ToWorldPoint(drawn.Center()), Inverse(Yaw(YawOf(van->Forward()))), Vec2(half.x, half.z)};
+    van_ = driving_.Outline();
+    if (van_) van_ = van_->Grown(BodyRadius);
 }
 
 /// How far in from the edge of the van's outline a point lies; not above 0 outside it.
 float SidewalkPedestrianSystem::VanDepth(Vec3 point) const {
-    if (!van_) return -Infinity;
-    const Vec3 local = van_->toVan * (point - van_->center);
-    return std::min(van_->half.x - std::abs(local.x), van_->half.y - std::abs(local.z));
+    return van_ ? DressingDepth(*van_, point) : -Infinity;
 }
 
 /// Whether a step leads into the van or, for one caught inside, deeper in. Along the van's side is no deeper.

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Node.h"
 #include "region/WorldMapLayout.h"
+#include "world/Footprint.h"
 
 namespace lumora {
 
@@ -85,7 +86,6 @@ public:
 
     /// The van as it is drawn now, open doors and all, in its own space. Unset, walkers keep off the van's middle
     /// alone.
-    std::function<Bounds()> drawnVan;
 
     // Contacts with the van
 
@@ -112,13 +112,6 @@ public:
     float TotalDistanceTravelled() const { return totalDistanceTravelled_; }
 
 private:
-    /// The van seen from above, grown by a body's radius.
-    struct VanOutline {
-        Vec3 center{0};
-        Quat toVan = NoRotation;
-        Vec2 half{0};
-    };
-
     Vec3 ViewerPosition() const;
     bool InView(Vec3 point) const;
     void Populate(Vec3 viewer);
@@ -145,7 +138,7 @@ private:
     std::vector<Resident> residents_;
     std::unordered_map<engine::NodeRef, std::size_t> residentLookup_;  // into `residents_`
     std::array<engine::Collider*, 24> obstacleHits_{};
-    std::optional<VanOutline> van_;  // as it stood at this frame's start
+    std::optional<DressingFootprint> van_;  // its outline grown by a body's radius, as it stood at this frame's start
     float populationTimer_ = 0;
     float registryTimer_ = 0;
     std::int32_t spawnSerial_ = 0;

@@ -4,7 +4,6 @@
 #include "engine/physics/Physics.h"
 #include "facilities/DrivenVan.h"
 #include "world/PersonAnimation.h"
-#include "world/PositionResolver.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -14,6 +13,7 @@ constexpr float PersonRadius = 0.65f;
 constexpr float DrivenVanRadius = 2.8f;
 constexpr float ProbeHeight = 1.05f;  // the middle of the physics box above the ground
 constexpr float OwnerLead = 0.65f;    // seconds ahead that the driven van is looked for
+constexpr float SpawnGap = 2;         // kept from other cars and the van by a car that appears
 
 bool Present(const engine::NodeRef& node) {
     return node && node->ActiveInHierarchy();
@@ -92,22 +92,29 @@ bool AmbientTraffic::PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 cen
 /// tail stands beside. Driving on, that car would never touch it, and waiting it would hold the driven van there for
 /// good, its driver unable to see the car past the cargo box. A parked van, which holds no driver up, still stops it.
 bool AmbientTraffic::VanBeside(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const {
-    if (!site_.actors.van || !PlayerDriving()) return false;
-    const VehicleBody body = driving_.Body();
+    if (!vanOutline_ || !PlayerDriving()) return false;
+    const DressingFootprint& van = *vanOutline_;
     const Vec2 across = Normalized(Vec2(heading.z, -heading.x));
-    const Vec2 along = XZ(body.rotation * Axis::Forward), side = XZ(body.rotation * Axis::Right);
-    const float reach = std::abs(Dot(along, across)) * body.half.z + std::abs(Dot(side, across)) * body.half.x;
-    return std::abs(Dot(XZ(body.center + shift) - XZ(position), across)) - reach > actor.HalfWidth;
+    const Vec2 along = XZ(van.rotation * Axis::Forward), side = XZ(van.rotation * Axis::Right);
+    const float reach = (std::abs(Dot(along, across)) * van.size.y + std::abs(Dot(side, across)) * van.size.x) / 2;
+    return std::abs(Dot(XZ(van.center + shift) - XZ(position), across)) - reach > actor.HalfWidth;
+}
+
+bool AmbientTraffic::InTheVan(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, float gap) const {
+    if (!vanOutline_) return false;
+    const DressingFootprint car{position, Yaw(YawOf(heading)), {2 * actor.HalfWidth, 2 * actor.HalfLength}};
+    return DressingOverlap(car, *vanOutline_, gap);
 }
 
 bool AmbientTraffic::SpawnClear(const AmbientTrafficVehicle& actor, Vec3 point, Vec3 heading) {
     for (const AmbientTrafficVehicle& other : vehicles_) {
         if (&other != &actor && other.Active &&
-            FootprintsOverlap(actor, other, point, heading, other.Position(), other.Heading, 2.0f))
+            FootprintsOverlap(actor, other, point, heading, other.Position(), other.Heading, SpawnGap))
             return false;
     }
     if (PointBlocks(actor, point, heading, PlayerPosition(), 0.8f)) return false;
     if (site_.actors.van && PointBlocks(actor, point, heading, site_.actors.van->Position(), 3.0f)) return false;
+    if (InTheVan(actor, point, heading, SpawnGap)) return false;
     for (const engine::NodeRef& resident : residents_) {
         if (Present(resident) && PointBlocks(actor, point, heading, resident->Position(), PersonRadius)) return false;
     }

@@ -172,8 +172,9 @@ bool GameController::HandsBusy() const {
 // Settings and sound
 
 int GameController::TargetFrameRate() const {
-    // Any other rate would slow the start-up to a crawl or leave the frame rate unbounded.
-    return App().GetPreferences().GetInt(FrameRateKey, 60) < 45 ? 30 : 60;
+    // The nearer of the two that the settings offer, for any number stored: any other rate would slow the start-up to a
+    // crawl or leave the frame rate unbounded.
+    return App().GetPreferences().GetFloat(FrameRateKey, 60) < 45 ? 30 : 60;
 }
 
 void GameController::SetTargetFrameRate(int framesPerSecond) {

@@ -6,9 +6,17 @@
 
 namespace lumora {
 
+const engine::Node& OwnerProbe::Owner() const {
+    return world_.Player();
+}
+
+const engine::Physics& OwnerProbe::Physics() const {
+    return Owner().GetScene().System<engine::Physics>();
+}
+
 std::span<const engine::Hit> OwnerProbe::Cast(const Ray& ray, float length, float radius, engine::QueryFilter filter) {
-    const engine::Node& owner = world_.Player();
-    const auto& physics = owner.GetScene().System<engine::Physics>();
+    const engine::Node& owner = Owner();
+    const engine::Physics& physics = Physics();
     const std::size_t count = radius > 0 ? physics.SphereCast(ray.origin, radius, ray.direction, length, hits_, filter)
                                          : physics.Raycast(ray, length, hits_, filter);
     overflowed_ = count == hits_.size();

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace lumora {
 
@@ -23,12 +23,16 @@ public:
     /// Whether all that lies between the two points is `harmless(node)`. A full buffer counts as blocked.
     template <class Harmless>
     bool WayClear(Vec3 from, Vec3 to, float radius, Harmless&& harmless) {
-        const auto hits = Cast({from, Normalized(to - from)}, Distance(from, to), radius);
-        return !overflowed_ &&
-               std::ranges::all_of(hits, [&](const auto& hit) { return harmless(hit.collider->Owner()); });
+        const engine::Node& owner = Owner();
+        return Physics().WayClear(from, to, radius, hits_, [&](const engine::Hit& hit) {
+            return hit.collider->Owner().IsUnder(owner) || harmless(hit.collider->Owner());
+        });
     }
 
 private:
+    const engine::Node& Owner() const;
+    const engine::Physics& Physics() const;
+
     const VillageWorld& world_;
     std::vector<engine::Hit> hits_;
     bool overflowed_ = false;

@@ -10,10 +10,17 @@ namespace lumora {
 
 /// One file read as a save.
 struct SaveStore::Reading {
-    enum class Verdict { Sound, Missing, Damaged, Unreadable } verdict = Verdict::Sound;
+    enum class Verdict { Sound, Missing, Damaged, Unreadable } verdict = Verdict::Missing;  // until it is read
     std::string bytes;
     GameState state;
     std::string failure;
+};
+
+/// The files in the order in which a save leaves them, newest first. One that was not read is `Missing`.
+struct SaveStore::Choice {
+    Reading next;
+    Reading main;
+    Reading backup;
 };
 
 namespace {
@@ -40,9 +47,9 @@ bool Passes(std::string_view text) {
 
 /// The bytes of a file that may be a save, or none when there is no file. Throws `UnfitFile` for what cannot be a save,
 /// and `std::system_error` when the disk refuses it every time.
-std::optional<std::string> ReadSaveFile(const fs::path& path) {
+std::optional<std::string> ReadSaveFile(const fs::path& path, std::size_t limit = SaveStore::SizeLimit) {
     try {
-        return ReadFilePatiently(path, SaveStore::SizeLimit);
+        return ReadFilePatiently(path, limit);
     } catch (const std::system_error& failure) {
         if (failure.code() == std::errc::no_such_file_or_directory) return std::nullopt;
         throw;
@@ -51,17 +58,18 @@ std::optional<std::string> ReadSaveFile(const fs::path& path) {
 
 using Reading = SaveStore::Reading;
 
-Reading Read(const fs::path& path, const char* rejection) {
+Reading Read(const fs::path& path, const char* rejection, std::size_t limit = SaveStore::SizeLimit) {
     using enum Reading::Verdict;
-    Reading reading;
+    Reading reading{.verdict = Sound};
     try {
-        std::optional<std::string> bytes = ReadSaveFile(path);
+        std::optional<std::string> bytes = ReadSaveFile(path, limit);
         if (!bytes)
             return {.verdict = Missing, .failure = "cannot open " + path.string() + ": No such file or directory"};
         reading.state = ReadChecked(*bytes, rejection);
         reading.bytes = std::move(*bytes);
-    } catch (const UnfitFile&) {
-        return {.verdict = Damaged, .failure = rejection};
+    } catch (const UnfitFile& unfit) {
+        // Not a save at all, which says more than that its contents are wrong.
+        return {.verdict = Damaged, .failure = unfit.what()};
     } catch (const std::system_error& failure) {
         return {.verdict = Unreadable, .failure = failure.what()};
     } catch (const std::exception& failure) {
@@ -90,13 +98,29 @@ bool SaveStore::Exists() const {
     return Read(TemporaryPath(), InvalidSave).verdict == Reading::Verdict::Sound;
 }
 
+void SaveStore::SetAside(const fs::path& file) const {
+    // Only the last file set aside is kept, whatever it was.
+    RemoveEntry(RejectedPath());
+    MoveFile(file, RejectedPath());
+}
+
+void SaveStore::KeepAsBackup(std::string_view bytes) const {
+    std::error_code unknown;
+    const fs::file_type kind = fs::symlink_status(BackupPath(), unknown).type();
+    // A folder there would refuse every backup, and with it every save.
+    if (kind != fs::file_type::regular && kind != fs::file_type::not_found && kind != fs::file_type::none) {
+        SetAside(BackupPath());
+    }
+    LinkOrCopyFile(path_, BackupPath(), bytes);
+}
+
 bool SaveStore::PutInPlace(const Reading& main) const {
     // Finishes the save that was cut off, before the next one writes its own temporary file over this one.
     try {
         if (main.verdict == Reading::Verdict::Damaged) {
-            MoveFile(path_, RejectedPath());
+            SetAside(path_);
         } else if (main.verdict == Reading::Verdict::Sound) {
-            LinkOrCopyFile(path_, BackupPath(), main.bytes);
+            KeepAsBackup(main.bytes);
         }
         MoveFile(TemporaryPath(), path_);
         return true;
@@ -106,11 +130,23 @@ bool SaveStore::PutInPlace(const Reading& main) const {
     }
 }
 
+SaveStore::Choice SaveStore::Choose(std::size_t limit) const {
+    using enum Reading::Verdict;
+    Choice files;
+    // A whole temporary file is the newest save of all: a save writes it first and renames it away last.
+    files.next = Read(TemporaryPath(), InvalidSave, limit);
+    if (files.next.verdict == Unreadable) return files;
+    files.main = Read(path_, InvalidSave, limit);
+    if (files.main.verdict == Unreadable || files.next.verdict == Sound || files.main.verdict == Sound) return files;
+    files.backup = Read(BackupPath(), InvalidBackup, limit);
+    return files;
+}
+
 LoadOutcome SaveStore::Load() {
     using enum Reading::Verdict;
-    // A whole temporary file is the newest save of all: a save writes it first and renames it away last.
-    Reading next = Read(TemporaryPath(), InvalidSave);
-    Reading main = next.verdict == Unreadable ? Reading{} : Read(path_, InvalidSave);
+    Choice files = Choose(SizeLimit);
+    Reading& next = files.next;
+    Reading& main = files.main;
     for (const Reading* reading : {&next, &main}) {
         if (reading->verdict == Unreadable) {
             Log::Warning("Save tidak bisa dimuat: {}", reading->failure);
@@ -118,7 +154,8 @@ LoadOutcome SaveStore::Load() {
         }
     }
     if (next.verdict == Sound) {
-        if (main.verdict != Sound) Log::Warning("Save tidak bisa dimuat: {}", main.failure);
+        // No file beside it is what a first save leaves when it is cut off, and nothing is amiss.
+        if (main.verdict == Damaged) Log::Warning("Save tidak bisa dimuat: {}", main.failure);
         if (PutInPlace(main)) known_ = std::move(next.bytes);
         return {LoadedGame{std::move(next.state)}};
     }
@@ -128,10 +165,19 @@ LoadOutcome SaveStore::Load() {
     }
     Log::Warning("Save tidak bisa dimuat: {}", main.failure);
 
-    Reading backup = Read(BackupPath(), InvalidBackup);
-    if (backup.verdict == Sound) return {LoadedGame{std::move(backup.state), true}};
-    Log::Warning("Backup tidak dapat dimuat: {}", backup.failure);
-    return {.unreadable = backup.verdict == Unreadable};
+    if (files.backup.verdict == Sound) return {LoadedGame{std::move(files.backup.state), true}};
+    Log::Warning("Backup tidak dapat dimuat: {}", files.backup.failure);
+    return {.unreadable = files.backup.verdict == Unreadable};
+}
+
+std::optional<GameState> SaveStore::Peek(std::size_t limit) const {
+    using enum Reading::Verdict;
+    Choice files = Choose(limit);
+    if (files.next.verdict == Unreadable || files.main.verdict == Unreadable) return std::nullopt;
+    for (Reading* reading : {&files.next, &files.main, &files.backup}) {
+        if (reading->verdict == Sound) return std::move(reading->state);
+    }
+    return std::nullopt;
 }
 
 void SaveStore::Write(const GameState& state, bool keepBackup) {
@@ -151,13 +197,13 @@ void SaveStore::Write(const GameState& state, bool keepBackup) {
     }
 
     fs::create_directories(path_.parent_path());
-    WriteFile(TemporaryPath(), text);
+    WriteNewFile(TemporaryPath(), text);
     if (damaged) {
         // For the moment until the next step, the temporary file is the newest whole save, and loading knows that.
-        MoveFile(path_, RejectedPath());
+        SetAside(path_);
     } else if (current && !keepBackup) {
         // The file stays in place until the new one replaces it; the backup becomes a second name of it.
-        LinkOrCopyFile(path_, BackupPath(), *current);
+        KeepAsBackup(*current);
     }
     MoveFile(TemporaryPath(), path_);
     known_ = std::move(text);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "rules/GameState.h"
 
@@ -47,6 +48,10 @@ public:
     /// refuses is tried again; when it still fails, nothing is loaded and nothing is set aside.
     LoadOutcome Load();
 
+    /// The game that `Load` would resume, chosen and read the same way from files of at most `limit` bytes, for a
+    /// look only: it changes nothing and says nothing.
+    std::optional<GameState> Peek(std::size_t limit = SizeLimit) const;
+
     /// Throws when the state is not valid or the disk refuses. `keepBackup` is for the first save of a game that was
     /// recovered from the backup.
     void Write(const GameState& state, bool keepBackup = false);
@@ -54,8 +59,16 @@ public:
     struct Reading;
 
 private:
+    struct Choice;
+
+    /// Reads the temporary file, the file and the backup, each only while those before leave the choice open.
+    Choice Choose(std::size_t limit) const;
     /// Makes the whole temporary file the save, next to a file that read as `main`. False when the disk refuses.
     bool PutInPlace(const Reading& main) const;
+    /// Moves whatever lies at `file` to ".rejected", in place of what lay there.
+    void SetAside(const std::filesystem::path& file) const;
+    /// Makes the file, which holds `bytes`, the backup too; what stands there and is not a file is set aside first.
+    void KeepAsBackup(std::string_view bytes) const;
 
     std::filesystem::path path_;
     /// The bytes of the file as this store last read or wrote them, which need no second check.

@@ -22,9 +22,6 @@ constexpr float RoadEdgeMargin = -0.25f;
 constexpr float BoardingReach = 4;
 constexpr float RecoveryWaitSeconds = 8;
 
-constexpr float ChargedDistance = 50;  // metres
-constexpr int RunningCost = 1500;      // rupiah for each of those
-
 Vec3 Along(float heading) {
     return Yaw(heading) * Axis::Forward;
 }
@@ -42,7 +39,7 @@ void VanDriving::MoveVehicle(const DrivingInput& input, float dt) {
     for (float remaining = Clamp(dt, 0, LongestFrame); remaining > 0.00001f; remaining -= SubStep) {
         if (!DriveStep(input, std::min(remaining, SubStep))) break;
     }
-    ChargeRunningCost();
+    distanceTravelled_ = game_.Sim().ChargeDrivenDistance(distanceTravelled_);
 }
 
 bool VanDriving::DriveStep(const DrivingInput& input, float dt) {
@@ -105,21 +102,6 @@ float VanDriving::Roll(const Travel& travel, float dt) {
     const float rounding = std::max(std::abs(start.x), std::abs(start.z)) * 0.0000002f + 0.00002f;
     if (travel.freeFraction >= 0.999f && !touched.sides && std::abs(Length(moved) - planned) <= rounding) return 1;
     return Clamp01(Dot(moved, travel.displacement) / Square(planned));
-}
-
-/// Metres that the cash does not cover stay counted until it does. An online kitchen's money is the service's, whose
-/// next answer would take back a charge made here.
-void VanDriving::ChargeRunningCost() {
-    if (game_.OnlineKitchen()) {
-        distanceTravelled_ = 0;
-        return;
-    }
-    GameState& state = game_.State();
-    while (distanceTravelled_ >= ChargedDistance && state.cash >= RunningCost) {
-        distanceTravelled_ -= ChargedDistance;
-        state.cash -= RunningCost;
-        state.expenses = Simulation::AddMoney(state.expenses, RunningCost);
-    }
 }
 
 void VanDriving::SettleRoadIncident() {

@@ -65,7 +65,6 @@ private:
     Travel PlanTravel(Vec3 start, float oldHeading, float dt);
     /// Moves the capsule and returns the share of the displacement that it made good.
     float Roll(const Travel& travel, float dt);
-    void ChargeRunningCost();
     void RecordPedestrianContact(const PedestrianContact& contact);
     const char* ToggleRefusal();
     void Board();

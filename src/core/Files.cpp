@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <system_error>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,11 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+
+// By default the system ends a process that writes past its file-size limit (`ulimit -f`), and it may be any write:
+// a save, the preferences, the log. Ignored from the start, the signal leaves each to fail with EFBIG, which the
+// callers handle as they do a full disk.
+[[maybe_unused]] const bool fileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
 
 FileFaults& Faults() {
     static FileFaults faults;
@@ -140,6 +147,21 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     file.SyncAndClose();
 }
 
+void WriteNewFile(const fs::path& path, std::string_view bytes) {
+    RemoveEntry(path);
+    // With O_EXCL nothing that appeared meanwhile is written through, a link least of all.
+    OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
+    file.WriteAll(bytes);
+    file.SyncAndClose();
+}
+
+void RemoveEntry(const fs::path& path) {
+    if (Faulted("remove", path)) Fail("remove", path);
+    std::error_code error;
+    fs::remove_all(path, error);
+    if (error) throw std::system_error(error, "cannot remove " + path.string());
+}
+
 void MoveFile(const fs::path& from, const fs::path& to) {
     Checked("rename", to, [&] { return std::rename(from.c_str(), to.c_str()); });
     SyncFolderOf(to);
@@ -154,13 +176,30 @@ void LinkOrCopyFile(const fs::path& from, const fs::path& to, std::string_view b
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = WithSuffix(path, ".tmp");
-    WriteFile(temporary, bytes);
+    WriteNewFile(temporary, bytes);
     MoveFile(temporary, path);
 }
 
 bool FileExists(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+std::optional<FolderLock> FolderLock::TryLock(const fs::path& folder) {
+    const int descriptor =
+        Checked("open", folder, [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    FolderLock lock(descriptor);
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return std::nullopt;
+        if (errno != EINTR) Fail("lock", folder);
+    }
+    return lock;
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 void SetFileFaults(FileFaults faults) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,8 +24,16 @@ std::string ReadFile(const std::filesystem::path& path, std::size_t limit);
 /// often gives the file up at the next try. A missing file is not tried again.
 std::string ReadFilePatiently(const std::filesystem::path& path, std::size_t limit);
 
-/// Writes in place and returns once the bytes are on the disk. A crash midway leaves a part of the file.
+/// Writes in place and returns once the bytes are on the disk. A crash midway leaves a part of the file. A write past
+/// the process's file-size limit fails with EFBIG, as a full disk does, instead of ending the process.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// As `WriteFile`, at a name that belongs to the caller alone: whatever lies there first, of any kind (a file, a folder
+/// with all it holds, a FIFO, a link), is removed, and a new regular file is made in its place.
+void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Removes whatever lies at `path`, of any kind, a folder with all it holds. Nothing there is no error.
+void RemoveEntry(const std::filesystem::path& path);
 
 /// Renames over whatever lies at `to`, and returns once the folder's change is on the disk. A folder that cannot be
 /// opened to flush it leaves the change to the system, since the rename itself has been made.
@@ -45,8 +54,24 @@ inline std::filesystem::path WithSuffix(std::filesystem::path path, std::string_
 /// True for a regular file. Never throws.
 bool FileExists(const std::filesystem::path& path);
 
-/// Given a call ("open", "read", "write", "flush", "close", "rename" or "link") and its file, an error number that
-/// makes it fail, or 0. It stands for a failing disk in tests; an empty one, the default, fails nothing.
+/// An exclusive hold on a folder, kept while the object lives; the system lets it go when the process ends, however it
+/// ends. It is advisory: it keeps out only another holder.
+class FolderLock {
+public:
+    /// None when another holder has the folder. Throws `std::system_error` when the folder cannot be opened.
+    static std::optional<FolderLock> TryLock(const std::filesystem::path& folder);
+
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&&) = delete;
+    ~FolderLock();
+
+private:
+    explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+    int descriptor_ = -1;
+};
+
+/// Given a call ("open", "read", "write", "flush", "close", "rename", "link" or "remove") and its file, an error number
+/// that makes it fail, or 0. It stands for a failing disk in tests; an empty one, the default, fails nothing.
 using FileFaults = std::function<int(std::string_view call, const std::filesystem::path& path)>;
 void SetFileFaults(FileFaults faults);
 

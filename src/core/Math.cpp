@@ -162,4 +162,36 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+std::optional<float> RayMeetsTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a;
+    const Vec3 across = Cross(direction, ac);
+    const float determinant = Dot(ab, across);
+    if (std::abs(determinant) < 1e-12f) return std::nullopt;
+    const Vec3 fromA = origin - a;
+    const float u = Dot(fromA, across) / determinant;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 up = Cross(fromA, ab);
+    const float v = Dot(direction, up) / determinant;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float t = Dot(ac, up) / determinant;
+    return t >= 0 ? std::optional(t) : std::nullopt;
+}
+
+std::optional<float> RayMeetsBox(Vec3 origin, Vec3 direction, const Bounds& box) {
+    if (box.Empty()) return std::nullopt;
+    float enter = 0, exit = Infinity;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        const float near = (box.min[axis] - origin[axis]) / direction[axis];
+        const float far = (box.max[axis] - origin[axis]) / direction[axis];
+        enter = std::max(enter, std::min(near, far));
+        exit = std::min(exit, std::max(near, far));
+        if (enter > exit) return std::nullopt;
+    }
+    return enter;
+}
+
 }  // namespace lumora

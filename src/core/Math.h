@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -254,5 +255,12 @@ struct Ray {
 
     Vec3 At(float distance) const { return origin + direction * distance; }
 };
+
+// Rays `origin` + t · `direction`, whose direction need not be of unit length; t is not negative.
+
+/// Where the ray meets the triangle, from either side.
+std::optional<float> RayMeetsTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c);
+/// Where the ray enters the box: 0 from within it; none for an empty box.
+std::optional<float> RayMeetsBox(Vec3 origin, Vec3 direction, const Bounds& box);
 
 }  // namespace lumora

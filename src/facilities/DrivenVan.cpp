@@ -94,9 +94,7 @@ bool DrivenVan::ExitClear(Vec3 feet) const {
     constexpr float Waist = 1;  // above the feet
     const Vec3 seat = WithY(actors.van->Position(), feet.y + Waist), stand = feet + Axis::Up * Waist;
     std::array<engine::Hit, 64> hits;
-    const std::size_t crossed = physics.Raycast({seat, Normalized(stand - seat)}, Distance(seat, stand), hits);
-    return crossed < hits.size() && std::ranges::all_of(std::span(hits).first(crossed),
-                                                        [&](const engine::Hit& hit) { return own(hit.collider); });
+    return physics.WayClear(seat, stand, 0, hits, [&](const engine::Hit& hit) { return own(hit.collider); });
 }
 
 void DrivenVan::CacheDrivenVehiclePresentation() {
@@ -141,9 +139,12 @@ void DrivenVan::SoundVehicleHorn() {
     if (Node* van = site_.actors.van.Get()) horn_.Sound(*van, van->GetScene().Time().elapsed);
 }
 
-VehicleBody DrivenVan::Body() const {
-    const engine::NodeRef& van = site_.actors.van;
-    return van ? resolver_.VehicleBodyBox(van->Position(), YawOf(van->Forward())) : VehicleBody{};
+std::optional<DressingFootprint> DrivenVan::Outline() const {
+    const Node* van = site_.actors.van.Get();
+    if (!van || !van->ActiveInHierarchy()) return std::nullopt;
+    const Bounds drawn = drawnVan ? drawnVan() : resolver_.VehicleBounds(site_.actors.van);
+    const Vec3 size = drawn.Size() * glm::abs(van->WorldScale());
+    return DressingFootprint{van->ToWorldPoint(drawn.Center()), Yaw(YawOf(van->Forward())), XZ(size)};
 }
 
 bool DrivenVan::SafeVehicleRecoveryPose(Vec3 position, float heading) const {
@@ -152,6 +153,11 @@ bool DrivenVan::SafeVehicleRecoveryPose(Vec3 position, float heading) const {
     if (!van || !InsideRegion(position)) return false;
     const float halfWidth = resolver_.VehicleBounds(van).Extents().x * std::abs(van->WorldScale().x);
     if (!site_.streets.OnDriveableRoad(position, -(halfWidth + KerbGap))) return false;
+    // Its nose and tail too: where a road ends, at a school or the depot, beyond lie the footpath and the gate.
+    const VehicleBody body = resolver_.VehicleBodyBox(position, heading);
+    for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+        if (!site_.streets.OnDriveableRoad(body.center + body.rotation * (corner * body.half), 0)) return false;
+    }
 
     // A van freed nose to a post would be stuck again at once: it needs room to drive off.
     constexpr float RoomAhead = 4;

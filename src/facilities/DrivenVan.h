@@ -7,11 +7,11 @@
 
 #include "facilities/VanHorn.h"
 #include "facilities/VanWheels.h"
+#include "world/Footprint.h"
 
 namespace lumora {
 
 class PositionResolver;
-struct VehicleBody;
 struct WorldSite;
 
 namespace engine {
@@ -55,8 +55,11 @@ public:
     /// The nearest safe spot in the left lane of any road, for a van that is stuck.
     std::optional<RecoveryPose> TryRecoverVehicle() const;
 
-    /// The van's solid body where it stands now.
-    VehicleBody Body() const;
+    /// The ground that the van covers where it stands now, as it is drawn: open doors too. What keeps clear of the
+    /// van keeps clear of this. None while no van is shown.
+    std::optional<DressingFootprint> Outline() const;
+    /// What is drawn of the van in its own space, open doors included. Unset, its meshes as the resolver measures them.
+    std::function<Bounds()> drawnVan;
 
     /// Whether no pedestrian stands where the van would at a position and heading. Unset while there are none.
     std::function<bool(Vec3 position, float heading)> pedestrianPoseClear;

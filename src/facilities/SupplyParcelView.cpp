@@ -16,21 +16,8 @@ constexpr Vec3 BoxSize{0.98f, 0.8f, 0.75f};
 /// The caption is level with the parcel stacked on this one, so it floats this far toward the camera.
 constexpr Vec3 BeforeStack{0, 0, -0.65f};
 
-/// Where the ray `origin` + t · `direction` meets the triangle, from either side.
-std::optional<float> RayMeetsTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a;
-    const Vec3 across = Cross(direction, ac);
-    const float determinant = Dot(ab, across);
-    if (std::abs(determinant) < 1e-12f) return std::nullopt;
-    const Vec3 fromA = origin - a;
-    const float u = Dot(fromA, across) / determinant;
-    if (u < 0 || u > 1) return std::nullopt;
-    const Vec3 up = Cross(fromA, ab);
-    const float v = Dot(direction, up) / determinant;
-    if (v < 0 || u + v > 1) return std::nullopt;
-    const float t = Dot(ac, up) / determinant;
-    return t >= 0 ? std::optional(t) : std::nullopt;
-}
+/// Triangles that lie next to each other in a mesh's list mostly lie next to each other in space.
+constexpr std::size_t TrianglesPerBatch = 32;
 
 engine::Node& BuildOutline(const FacilityParts& frame) {
     constexpr float Bar = 0.022f;
@@ -53,6 +40,20 @@ void SupplyParcelView::OnCreate() {
     Owner().ForEachBelow<engine::MeshRenderer>([this](const engine::MeshRenderer& part) {
         if (part.GetMesh()) package_.push_back(part.GetMesh());
     });
+    for (std::size_t mesh = 0; mesh < package_.size(); ++mesh) {
+        const engine::MeshData& data = package_[mesh]->Data();
+        for (std::size_t subMesh = 0; subMesh < data.subMeshes.size(); ++subMesh) {
+            const engine::Triangles& triangles = data.subMeshes[subMesh];
+            for (std::size_t first = 0; first + 2 < triangles.size(); first += 3 * TrianglesPerBatch) {
+                TriangleBatch batch{
+                    mesh, subMesh, first, std::min(triangles.size(), first + 3 * TrianglesPerBatch), {}};
+                for (std::size_t i = first; i < batch.end; ++i) batch.box.Include(data.positions[triangles[i]]);
+                // A hair larger, so that rounding never hides a triangle on the box's face.
+                batch.box = batch.box.Grown(0.0001f);
+                batches_.push_back(batch);
+            }
+        }
+    }
     pointer_ = Owner().Add<engine::BoxCollider>(BoxCenter, BoxSize);
     pointer_->SetTrigger(true);
     outline_ = BuildOutline({site_, Owner().CreateChild("Sorotan paket")});
@@ -78,14 +79,16 @@ std::optional<float> SupplyParcelView::PackageEntry(const Ray& ray) const {
     const Vec3 origin = Owner().ToLocalPoint(ray.origin);
     const Vec3 direction = Owner().ToLocalPoint(ray.origin + ray.direction) - origin;
     std::optional<float> nearest;
-    for (const engine::MeshPtr& mesh : package_) {
-        const std::vector<Vec3>& corners = mesh->Data().positions;
-        for (const engine::Triangles& triangles : mesh->Data().subMeshes) {
-            for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-                const auto met = RayMeetsTriangle(origin, direction, corners[triangles[i]], corners[triangles[i + 1]],
-                                                  corners[triangles[i + 2]]);
-                if (met && (!nearest || *met < *nearest)) nearest = met;
-            }
+    for (const TriangleBatch& batch : batches_) {
+        const auto entry = RayMeetsBox(origin, direction, batch.box);
+        if (!entry || (nearest && *entry >= *nearest)) continue;
+        const engine::MeshData& data = package_[batch.mesh]->Data();
+        const std::vector<Vec3>& corners = data.positions;
+        const engine::Triangles& triangles = data.subMeshes[batch.subMesh];
+        for (std::size_t i = batch.first; i + 2 < batch.end; i += 3) {
+            const auto met = RayMeetsTriangle(origin, direction, corners[triangles[i]], corners[triangles[i + 1]],
+                                              corners[triangles[i + 2]]);
+            if (met && (!nearest || *met < *nearest)) nearest = met;
         }
     }
     return nearest;

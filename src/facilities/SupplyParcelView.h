@@ -43,7 +43,17 @@ private:
 
     WorldSite& site_;
     Ingredient ingredient_;
+    /// A run of one mesh's triangles and the box around them.
+    struct TriangleBatch {
+        std::size_t mesh;  // of the package
+        std::size_t subMesh;
+        std::size_t first;  // indices into its triangles
+        std::size_t end;
+        Bounds box;
+    };
+
     std::vector<engine::MeshPtr> package_;  // as drawn, in this node's space
+    std::vector<TriangleBatch> batches_;    // of the package's meshes
     engine::Handle<engine::BoxCollider> pointer_;
     engine::NodeRef outline_;
     engine::NodeRef labelRoot_;

@@ -80,11 +80,7 @@ void SupplyViews::FindDoors() {
     // Open, a leaf stands out beside the van's back, where the van's own box does not reach: it stops the owner itself.
     for (const SupplyDoor& door : supplyVanDoors_) {
         engine::Node& leaf = *door.leaf;
-        const Mat4 toLeaf = glm::inverse(leaf.WorldMatrix());
-        Bounds drawn;
-        leaf.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
-            if (part.GetMesh()) drawn.Include(part.LocalBounds().Transformed(toLeaf * part.Owner().WorldMatrix()));
-        });
+        const Bounds drawn = engine::MeshBoundsBelow(leaf, leaf);
         if (!drawn.Empty()) leaf.Add<engine::BoxCollider>(drawn.Center(), drawn.Size());
     }
 }
@@ -233,12 +229,8 @@ Vec3 SupplyViews::VehicleSupplyDropPosition() const {
 Bounds SupplyViews::DrawnVanBounds() const {
     Bounds drawn = positions_.VehicleBounds(site_.actors.van);
     if (!site_.actors.van) return drawn;
-    const Mat4 toVan = glm::inverse(site_.actors.van->WorldMatrix());
     for (const SupplyDoor& door : supplyVanDoors_) {
-        if (!door.leaf) continue;
-        door.leaf->ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
-            if (part.GetMesh()) drawn.Include(part.LocalBounds().Transformed(toVan * part.Owner().WorldMatrix()));
-        });
+        if (door.leaf) drawn.Include(engine::MeshBoundsBelow(*door.leaf, *site_.actors.van));
     }
     return drawn;
 }

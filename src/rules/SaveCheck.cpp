@@ -11,6 +11,10 @@ namespace {
 constexpr int LastDay = 99'999;
 constexpr int LegacySchoolCount = 2;
 
+bool IsMoney(std::int64_t amount) {
+    return Within(amount, 0, Simulation::MaxMoney);
+}
+
 bool IsScore(float value) {
     return Within(value, 0, MaxScore);
 }
@@ -52,7 +56,7 @@ bool ValidProgression(const GameState& state) {
 }
 
 bool ValidMoneyAndScores(const GameState& state) {
-    return state.cash >= 0 && state.development >= 0 && state.expenses >= 0 &&
+    return IsMoney(state.cash) && IsMoney(state.development) && IsMoney(state.expenses) &&
            Within(state.fundingBonus, 0, Simulation::MaximumFundingBonus) && IsScore(state.hygiene) &&
            IsScore(state.students) && IsScore(state.publicTrust) &&
            state.weekScores.size() <= Simulation::DaysPerWeek && std::ranges::all_of(state.weekScores, IsScore);
@@ -82,8 +86,10 @@ bool ValidReport(const GameState& state) {
     if (!state.dayClosed) return true;
     if (!state.report) return false;
     const DayReport& report = *state.report;
-    if (report.day != state.day || !IsScore(report.publicTrust) || report.expenses < 0 || report.income < 0 ||
-        report.developmentIncome < 0 || !Within(report.nextStudentTarget, 0, Simulation::MaxStudentTarget)) {
+    if (report.day != state.day || !IsScore(report.publicTrust) || !IsMoney(report.expenses) ||
+        !IsMoney(report.income) || !IsMoney(report.developmentIncome) ||
+        !Within(report.netIncome, -Simulation::MaxMoney, Simulation::MaxMoney) ||
+        !Within(report.nextStudentTarget, 0, Simulation::MaxStudentTarget)) {
         return false;
     }
     if (report.portionPrice == 0) return true;

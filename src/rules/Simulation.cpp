@@ -66,11 +66,11 @@ std::int64_t Simulation::MoneyAmount(std::int64_t amount) {
 }
 
 std::int64_t Simulation::AddMoney(std::int64_t balance, std::int64_t amount) {
-    return SaturatingAdd(balance, amount);
+    return std::min(SaturatingAdd(balance, amount), MaxMoney);
 }
 
 void Simulation::Spend(std::int64_t amount) {
-    state_.cash -= amount;
+    state_.cash = SaturatingSubtract(state_.cash, amount);
     state_.expenses = AddMoney(state_.expenses, amount);
 }
 

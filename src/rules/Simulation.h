@@ -68,9 +68,14 @@ public:
     /// Raises `DeliveryPaid` for a receipt of the service. Ignored without a router.
     void PresentAuthoritativeDelivery(std::int64_t amount, int portions, int school);
 
+    /// More rupiah than any game holds: the longest game (99,999 days), paid in full every day at the largest student
+    /// target (10^8 portions at Rp10.000) with the largest funding bonus, earns 1.35 × 10^17. A balance or total beyond
+    /// it is not of a game, and the sums of a day on figures below it stay far inside 64 bits.
+    static constexpr std::int64_t MaxMoney = 200'000'000'000'000'000;
+
     /// Computed amounts never go below zero.
     static std::int64_t MoneyAmount(std::int64_t amount);
-    /// Stops at the largest 64-bit value.
+    /// Stops at `MaxMoney`, so that a balance stays one that a save may hold.
     static std::int64_t AddMoney(std::int64_t balance, std::int64_t amount);
 
     // ---- Clock and time advance (SimulationClock.cpp) ----
@@ -514,6 +519,15 @@ public:
     bool ReportPedestrianCollision(int pedestrianId, float speed);
     bool ReportPedestrianCollision(float speed) { return ReportPedestrianCollision(0, speed); }
     bool SettleRoadIncident();
+
+    // ---- The van's running cost (SimulationDriving.cpp) ----
+
+    static constexpr float ChargedDistance = 50;  ///< Metres driven for each charge.
+    static constexpr int VanRunningCost = 1500;   ///< Rupiah for each of those.
+
+    /// Takes the running cost of `metres` driven from the cash into the expenses, for as many whole stretches as the
+    /// cash covers, without a word. Online the service is told of them all. Gives the metres still to be charged.
+    float ChargeDrivenDistance(float metres);
 
 private:
     struct ServiceCommitmentOutcome {

@@ -178,7 +178,7 @@ DayReport Simulation::ReportDay(std::int64_t leftPortions) const {
         .operationalClosure = OperationalClosure(),
         .income = EarnedIncome(),
         .developmentIncome = DevelopmentBonus(EarnedIncome(), state_.fundingBonus),
-        .netIncome = EarnedIncome() - state_.expenses,
+        .netIncome = SaturatingSubtract(EarnedIncome(), state_.expenses),
         .portionPrice = PortionPayment,
         .nextStudentTarget = NextStudentTarget(),
         .students = state_.students,

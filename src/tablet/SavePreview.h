@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 
@@ -9,9 +9,10 @@
 namespace lumora {
 
 /// A larger file is not worth reading for a preview.
-inline constexpr std::uintmax_t MaxPreviewBytes = 512 * 1024;
+inline constexpr std::size_t MaxPreviewBytes = 512 * 1024;
 
-/// The saved game, else its backup, for display only. Whatever is wrong with a file just skips it, silently.
+/// The saved game that resuming would take, for display only, from files of at most `MaxPreviewBytes`. Nothing is said
+/// of a file that is wrong; resuming reports it.
 std::optional<GameState> ReadSavePreview(const std::filesystem::path& savePath);
 
 }  // namespace lumora

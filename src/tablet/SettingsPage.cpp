@@ -92,8 +92,12 @@ void ShowSettings(GameUI& ui) {
 
 void ShowSettingsTab(GameUI& ui, SettingsTab tab) {
     const bool audio = tab == SettingsTab::Audio;
-    Image& page = ui.UtilityPage(Copy::SettingsTitle, "Sesuaikan kenyamanan bermain. Perubahan langsung tersimpan.",
-                                 680, HudActionIcon::Settings);
+    // A change that the disk refused is not stored, and the page says so below; it must not promise the opposite.
+    const bool unsaved = ui.Game().App().GetPreferences().Unsaved();
+    Image& page = ui.UtilityPage(
+        Copy::SettingsTitle,
+        unsaved ? "Sesuaikan kenyamanan bermain." : "Sesuaikan kenyamanan bermain. Perubahan langsung tersimpan.", 680,
+        HudActionIcon::Settings);
     Button& visualTab = ui.UtilityButton(page, Copy::VisualControlsTab, HudActionIcon::Settings, {35, 132, 421, 52},
                                          ui.Showing(ShowSettings), !audio);
     const auto showAudio = [&ui] { ShowSettingsTab(ui, SettingsTab::Audio); };
@@ -105,7 +109,7 @@ void ShowSettingsTab(GameUI& ui, SettingsTab tab) {
 
     const Action back = ui.Showing(ShowFrontEndSource);
     navigation.push_back(&ui.UtilityButton(page, Copy::Back, HudActionIcon::Back, {35, 603, 246, 54}, back));
-    if (ui.Game().App().GetPreferences().Unsaved()) {
+    if (unsaved) {
         ui.Text(page, Copy::SettingsNotSaved, 15, {307, 616, 584, 28}, Palette::Orange, Bold, Align::Left);
     } else {
         ui.Text(page, Copy::SettingsSaved, 15, {307, 616, 584, 28}, Palette::UtilityMuted, Regular, Align::Left);

@@ -57,7 +57,6 @@ Sequence VillageWorld::BuildSidewalkPedestriansIncrementally() {
     }
 
     sidewalkPedestrians_ = std::make_unique<SidewalkPedestrianSystem>(site_, drivenVan_, runs, walkers, capacity);
-    sidewalkPedestrians_->drawnVan = [this] { return supplies_.DrawnVanBounds(); };
     drivenVan_.pedestrianPoseClear = [this](Vec3 position, float heading) {
         return PedestrianVehiclePoseClear(position, heading);
     };

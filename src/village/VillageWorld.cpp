@@ -13,6 +13,7 @@ VillageWorld::VillageWorld(engine::Node& parent, bool deferBuild, bool suppressC
     : site_(parent.CreateChild("Desa Sukarasa • lingkungan fiktif")),
       root_(site_.kit.Root()),
       suppressCameraDuringBuild_(suppressCameraDuringBuild) {
+    drivenVan_.drawnVan = [this] { return supplies_.DrawnVanBounds(); };
     if (!deferBuild) BuildIncrementally().RunToEnd();
 }
 

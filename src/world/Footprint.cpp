@@ -86,6 +86,11 @@ float DressingDistance(const DressingFootprint& footprint, Vec3 point) {
     return std::sqrt(OutsideDistanceSquared(footprint.ToLocal(point), footprint.size / 2.f));
 }
 
+float DressingDepth(const DressingFootprint& footprint, Vec3 point) {
+    const Vec2 local = footprint.ToLocal(point);
+    return std::min(footprint.size.x / 2 - std::abs(local.x), footprint.size.y / 2 - std::abs(local.y));
+}
+
 bool DressingOverlap(const DressingFootprint& a, const DressingFootprint& b, float gap) {
     const Vec3 axes[] = {a.rotation * Axis::Right, a.rotation * Axis::Forward, b.rotation * Axis::Right,
                          b.rotation * Axis::Forward};

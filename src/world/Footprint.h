@@ -33,6 +33,8 @@ DressingFootprint ApronFootprint(const DressingFootprint& building);
 
 /// Ground-plane distance from a point to the rectangle; 0 inside.
 float DressingDistance(const DressingFootprint& footprint, Vec3 point);
+/// How far in from the rectangle's nearest edge a point lies; 0 or less outside it.
+float DressingDepth(const DressingFootprint& footprint, Vec3 point);
 /// Whether two rectangles come closer than `gap`.
 bool DressingOverlap(const DressingFootprint& a, const DressingFootprint& b, float gap);
 /// 0 when the segment meets the rectangle.

@@ -47,12 +47,7 @@ PositionResolver::PositionResolver(const WorldSite& site)
 Bounds PositionResolver::VehicleBounds(const engine::NodeRef& vehicle) const {
     const auto [entry, isNew] = vehicleBounds_.try_emplace(vehicle);
     Bounds& bounds = entry->second;
-    if (isNew && vehicle) {
-        const Mat4 toVehicle = glm::inverse(vehicle->WorldMatrix());
-        vehicle->ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
-            if (part.GetMesh()) bounds.Include(part.LocalBounds().Transformed(toVehicle * part.Owner().WorldMatrix()));
-        });
-    }
+    if (isNew && vehicle) bounds = engine::MeshBoundsBelow(*vehicle, *vehicle);
     return bounds.Empty() ? Bounds::Around({0, 1, 0}, {2, 2, 4}) : bounds;
 }
 

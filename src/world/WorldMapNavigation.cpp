@@ -16,7 +16,6 @@ using FacilityLayout::RuloEntry;
 namespace WorldCopy = PlayerText::WorldCopy;
 
 constexpr float DirectWalkDistance = 35;
-constexpr float CarryDistance = 25;       ///< A parcel's walk from the van parked near the receiving door.
 constexpr float CorridorX = RuloEntry.x;  ///< The corridor runs north from the kitchen's front door.
 constexpr float HallZ = 22.4f;            ///< The hall runs east from the corridor, behind the office.
 
@@ -58,14 +57,39 @@ const SettlementPlot* LotOf(const BuildingPlots& plots, const MapLocation& place
     return nullptr;
 }
 
-/// The room that the receiving door opens into, and where its parcels are stored.
-bool InReceivingRoom(Vec3 point) {
-    return point.x < -15 && point.z >= 24 && point.z < 27.3f;
-}
-
-/// Whether the kitchen block stands between two points.
-bool KitchenBetween(Vec3 from, Vec3 to) {
-    return FootprintSegmentDistanceSquared(KitchenFootprint(), from, to) <= 0;
+/// A parcel is carried by the kitchen's own plan. From near the kitchen: the shortest way round it and through its
+/// doors. From inside: straight when the store is in sight, else out of the room as from any other, until a door
+/// that the store is seen through is in sight. None beyond the kitchen's grounds, from within another building, or
+/// without the kitchen's plan: the roads lead there.
+std::optional<Polyline> CarriedWay(const WorldSite& world, Vec3 origin, Vec3 store, bool inside) {
+    const FloorPlan& plan = world.kitchenPlan;
+    if (plan.Empty()) return std::nullopt;
+    if (inside) {
+        Polyline way{origin};
+        const Polyline exit = RoomExit(origin.x, origin.z);
+        for (std::size_t step = 0;; ++step) {
+            if (std::optional<Polyline> rest = plan.ThroughOneDoor(way.back(), store)) {
+                for (const Vec3 point : *rest) AppendWaypoint(way, point);
+                return way;
+            }
+            if (step == exit.size()) return std::nullopt;
+            AppendWaypoint(way, exit[step]);
+        }
+    }
+    const DressingFootprint grounds = plan.Outline();
+    if (DressingDistance(grounds, origin) > DirectWalkDistance) return std::nullopt;
+    std::vector<DressingFootprint> around;
+    for (const SettlementPlot& lot : world.plots.All()) {
+        const DressingFootprint outline = lot.Outline();
+        if (DressingOverlap(outline, grounds, 0) || !DressingOverlap(outline, grounds, 2 * DirectWalkDistance)) {
+            continue;
+        }
+        if (DressingDistance(outline, origin) <= 0) return std::nullopt;
+        around.push_back(outline);
+    }
+    std::optional<Polyline> way = plan.Way(origin, store, around);
+    if (way) way->insert(way->begin(), origin);
+    return way;
 }
 
 /// The waypoints between the road, or the kitchen's corridor, and the destination itself.
@@ -124,8 +148,11 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
     const bool kitchenBound = destination.id == "rulo" || destination.id == "office" || destination.id == "warehouse";
     const auto straight = [&] { return PlannedRoute{{origin, destination.position}}; };
     if (!inside && !kitchenBound && FlatDistance(origin, destination.position) <= DirectWalkDistance) return straight();
-    const bool toStock = destination.id == "warehouse";
-    if (inside && toStock && InReceivingRoom(origin)) return straight();
+    if (destination.id == "warehouse") {
+        if (std::optional<Polyline> carried = CarriedWay(world, origin, destination.position, inside)) {
+            return {std::move(*carried)};
+        }
+    }
 
     PlannedRoute route{{origin}};
     const auto follow = [&route](const Polyline& leg) {
@@ -138,10 +165,7 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
     }
     Polyline approach = Approach(world.plots, destination, inside);
     approach.push_back(destination.position);
-    // Beside the receiving door a parcel is carried straight to it, not by way of the road.
-    const bool byTheDoor = !inside && toStock && FlatDistance(origin, approach.front()) <= CarryDistance &&
-                           !KitchenBetween(origin, approach.front());
-    if (!byTheDoor && (!inside || !kitchenBound)) {
+    if (!inside || !kitchenBound) {
         const Polyline roads = Roads().Path(route.points.back(), approach.front());
         if (roads.empty()) return straight();
         follow(roads);

@@ -10,7 +10,6 @@ namespace lumora {
 namespace {
 
 constexpr double CheckInterval = 0.5;
-constexpr float ViewDistance = 600;
 constexpr float WholeMapZoom = 180;  ///< The orthographic size beyond which everything shows.
 
 }  // namespace

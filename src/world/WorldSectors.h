@@ -17,6 +17,8 @@ class Camera;
 class WorldSectors {
 public:
     static constexpr float Size = 200;
+    /// A sector shows while the camera stands nearer its middle than this, along the ground.
+    static constexpr float ViewDistance = 600;
 
     explicit WorldSectors(engine::NodeRef root) : root_(root) {}
 

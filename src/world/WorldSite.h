@@ -5,6 +5,7 @@
 #include "engine/render/Environment.h"
 #include "world/BuildingPlots.h"
 #include "world/FacilitySurfaces.h"
+#include "world/FloorPlan.h"
 #include "world/Ground.h"
 #include "world/InteractionPoints.h"
 #include "world/People.h"
@@ -36,6 +37,7 @@ struct WorldSite {
     std::vector<engine::NodeRef> interior;  ///< Roof groups, which the overview takes off.
     std::vector<engine::Enclosure> sealed;  ///< The buildings under those roofs, sealed while they are on.
     std::vector<engine::NodeRef> steam;     ///< Puffs over the cooking pots.
+    FloorPlan kitchenPlan;                  ///< The kitchen's walls, as they are built.
 };
 
 }  // namespace lumora

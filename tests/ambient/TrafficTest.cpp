@@ -7,6 +7,7 @@
 #include "ambient/AmbientViewer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "region/FacilityLayout.h"
 #include "rules/Simulation.h"
 #include "support/rules/Kitchens.h"
 #include "support/village/TestVillage.h"
@@ -393,10 +394,8 @@ TEST_F(LivingVillage, TheVanHitsAPersonOnceWhileItStillTouches) {
 Bounds DrawnVan(VillageWorld& world) {
     const engine::Node& van = world.Van();
     Bounds drawn = world.Positions().VehicleBounds(world.Site().actors.van);
-    const Mat4 toVan = glm::inverse(van.WorldMatrix());
     van.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
-        if (part.Owner().Name().starts_with("RULO_BoxDoor"))
-            drawn.Include(part.LocalBounds().Transformed(toVan * part.Owner().WorldMatrix()));
+        if (part.Owner().Name().starts_with("RULO_BoxDoor")) drawn.Include(engine::MeshBoundsBelow(part.Owner(), van));
     });
     return drawn;
 }
@@ -463,6 +462,62 @@ TEST_F(LivingVillage, WalkersKeepOutOfTheVanAndItsOpenDoors) {
     owner.SetPosition(ownerHome);
     van.SetPose(vanHome, vanTurn);
     frame(empty);
+}
+
+/// The first car out that stands within the van's outline, the van's doors as they stand.
+const AmbientTrafficVehicle* CarInTheVan(VillageWorld& world) {
+    const engine::Node& van = world.Van();
+    const Bounds drawn = DrawnVan(world);
+    const DressingFootprint outline{van.ToWorldPoint(drawn.Center()), Yaw(YawOf(van.Forward())), XZ(drawn.Size())};
+    for (const AmbientTrafficVehicle& car : world.Traffic()->Vehicles()) {
+        const DressingFootprint body{car.Position(), Yaw(YawOf(car.Heading)), {2 * car.HalfWidth, 2 * car.HalfLength}};
+        if (car.Active && DressingOverlap(body, outline, 0)) return &car;
+    }
+    return nullptr;
+}
+
+TEST_F(LivingVillage, NoCarAppearsOrStaysInTheVan) {
+    engine::Node& van = World().Van();
+    const Vec3 vanHome = van.Position();
+    const Quat vanTurn = van.Rotation();
+
+    // At its bay, as at the start of a day: no car may appear on any lane point about it.
+    World().Driving().GroundVehicle(van, FacilityLayout::VanHomeBay, Axis::Forward);
+    Tick(1 / 30.f);
+    const auto outline = World().Driving().Outline();
+    ASSERT_TRUE(outline);
+    int tried = 0;
+    for (const AmbientTraffic::Lane& lane : Traffic().Lanes()) {
+        for (float along = 0; along < lane.length; along += 0.5f) {
+            Vec3 point, heading, center;
+            lane.Sample(along, point, heading, center);
+            if (FlatDistance(point, van.Position()) > 20) continue;
+            for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) {
+                if (!Traffic().SpawnClear(car, point, heading)) continue;
+                ++tried;
+                const DressingFootprint body{point, Yaw(YawOf(heading)), {2 * car.HalfWidth, 2 * car.HalfLength}};
+                EXPECT_FALSE(DressingOverlap(body, *outline, 0)) << car.Transform->Name() << " at " << along;
+            }
+        }
+    }
+    EXPECT_GT(tried, 0) << "lanes pass the bay";
+
+    // Put down where cars drive, as by the start of a day or by freeing it, the van takes their place.
+    int dropped = 0;
+    for (int frame = 0; frame < 90 * 30 && dropped < 8; ++frame) {
+        Tick(1 / 30.f);
+        ASSERT_EQ(CarInTheVan(World()), nullptr) << "at " << frame / 30.f << " s, after " << dropped << " drops";
+        if (frame % (4 * 30) != 0) continue;
+        const auto car = std::ranges::find_if(Traffic().Vehicles(), [](const auto& car) { return car.Active; });
+        if (car == Traffic().Vehicles().end()) continue;
+        const Vec3 across = RightOf(car->Heading) * (dropped % 2 == 0 ? 1.f : -1.f);
+        World().Driving().GroundVehicle(van, car->Position() + across * (0.5f * (dropped % 3)), car->Heading);
+        ++dropped;
+    }
+    EXPECT_EQ(dropped, 8);
+
+    van.SetPose(vanHome, vanTurn);
+    Tick(1 / 30.f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <set>
 
 #include "core/Files.h"
@@ -59,7 +60,7 @@ int BlocksAlong(const UrbanDistrict& urban, int route) {
     }));
 }
 
-TEST(VillageFill, ShippedPackGivesSoundDistrictsAndShowsEveryProp) {
+TEST(VillageFill, ShippedPackGivesSoundDistrictsAndShowsEveryPropAsFarAsItsSector) {
     test::TestVillage village;
     UrbanDistrict& urban = village.world.Urban();
     BuildingDensity& density = village.world.Density();
@@ -77,6 +78,22 @@ TEST(VillageFill, ShippedPackGivesSoundDistrictsAndShowsEveryProp) {
     for (const DressingArt& art : village.site.kit.Art()->dressing) {
         EXPECT_NE(std::ranges::find(props, art.id, &DressingPlacement::id), props.end()) << art.id;
     }
+
+    // One merged mesh of each material in a sector, and none that vanishes before its sector is switched off.
+    const float sectorReach = WorldSectors::ViewDistance + WorldSectors::Size / std::numbers::sqrt2_v<float>;
+    int merged = 0;
+    for (const engine::NodeRef& sector : village.site.kit.Sectors().All()) {
+        std::set<const engine::Material*> materials;
+        for (const auto& child : sector->Children()) {
+            if (!child->Name().starts_with("Aksesori gabungan")) continue;
+            const auto& part = *child->Get<engine::MeshRenderer>();
+            EXPECT_TRUE(materials.insert(part.GetMaterial().get()).second) << sector->Name() << ": " << child->Name();
+            EXPECT_GE(part.DrawDistance(), sectorReach) << sector->Name() << ": " << child->Name();
+            ++merged;
+        }
+    }
+    EXPECT_EQ(merged, village.world.Dressing().Props().DressingMeshBatches());
+    EXPECT_GT(merged, 10);
 
     const std::size_t lots = village.site.plots.All().size();
     urban.BuildUrbanDistrictIncrementally().RunToEnd();

@@ -12,6 +12,7 @@
 #include "support/game/TestGame.h"
 #include "text/PlayerTextController.h"
 #include "text/PlayerTextHazards.h"
+#include "world/Footprint.h"
 #include "world/PositionResolver.h"
 
 namespace lumora {
@@ -204,15 +205,27 @@ TEST_F(DrivingTest, CarsPassingTheVanAtAnAngleKeepOutOfItsLongBody) {
                 cars(), [&](const AmbientTrafficVehicle& car) { return car.Active && car.Collider.Get() == collider; });
         });
     };
-    // Beside a car's lane and turned across it, so that a corner of the van reaches over the lane while its middle
-    // stays well off it.
+    // Beside a car's lane and turned across it, so that a corner of the van reaches toward the lane while its middle
+    // stays well off it. From 4.2 m the corner leaves the car room to pass; from 3.3 m it reaches into the car's way,
+    // and the car must wait short of it rather than drive on until it touches.
+    const auto carNearTheVan = [&] {
+        const auto outline = play.World().Driving().Outline();
+        return std::ranges::any_of(cars(), [&](const AmbientTrafficVehicle& car) {
+            const DressingFootprint body{
+                car.Position(), Yaw(YawOf(car.Heading)), {2 * car.HalfWidth, 2 * car.HalfLength}};
+            return car.Active && outline && DressingOverlap(body, *outline, 0.25f);
+        });
+    };
     struct Case {
         float side;
         float turn;
+        float off;
     };
     int passed = 0;
-    for (const Case c : {Case{1, 60}, Case{-1, 60}, Case{1, -60}, Case{-1, -60}, Case{1, 120}, Case{-1, 120}}) {
-        SCOPED_TRACE(fmt::format("side {} turned {}", c.side, c.turn));
+    for (const Case c :
+         {Case{1, 60, 4.2f}, Case{-1, 60, 4.2f}, Case{1, -60, 4.2f}, Case{-1, -60, 4.2f}, Case{1, 120, 4.2f},
+          Case{-1, 120, 4.2f}, Case{1, 60, 3.3f}, Case{-1, -60, 3.3f}, Case{1, 120, 3.3f}}) {
+        SCOPED_TRACE(fmt::format("side {} turned {} at {} m", c.side, c.turn, c.off));
         const AmbientTrafficVehicle* car = nullptr;
         for (int wait = 0; wait < 120 && !car; ++wait) {
             for (const AmbientTrafficVehicle& candidate : cars()) {
@@ -224,17 +237,18 @@ TEST_F(DrivingTest, CarsPassingTheVanAtAnAngleKeepOutOfItsLongBody) {
         ASSERT_NE(car, nullptr);
         Vec3 point, heading, center;
         play.World().Traffic()->Lanes()[car->LaneIndex].Sample(car->Distance + 20, point, heading, center);
-        play.Park(point + RightOf(heading) * (4.2f * c.side), YawOf(heading) + c.turn);
+        play.Park(point + RightOf(heading) * (c.off * c.side), YawOf(heading) + c.turn);
         const Vec3 parked = Position();
         bool reached = false;
         for (float t = 0; t < 8; t += test::TestGame::FrameSeconds) {
             play.Step();
             ASSERT_FALSE(carInTheVan()) << "at " << t << " s";
-            reached |= car->Active && Dot(car->Position() - parked, heading) > -6;
+            ASSERT_FALSE(carNearTheVan()) << "at " << t << " s";
+            reached |= car->Active && Dot(car->Position() - parked, heading) > -12;
         }
         passed += reached;
     }
-    EXPECT_GE(passed, 3) << "cars came up to the van";
+    EXPECT_GE(passed, 5) << "cars came up to the van";
 }
 
 TEST_F(DrivingTest, ACarWithTheVansNoseAtItsSideDrivesOnAndFreesTheVan) {
@@ -517,6 +531,26 @@ TEST_F(DrivingTest, MetresDrivenInOneGameAreNotChargedInTheNext) {
     ASSERT_TRUE(play.Game().InVehicle());
     EXPECT_EQ(drive(20), 0) << "the last game's 40 m are gone";
     EXPECT_EQ(drive(35), 1500);
+}
+
+TEST_F(DrivingTest, TheRunningCostIsARuleThatAnOnlineKitchenLeavesToTheService) {
+    std::vector<OnlineSimulationCommand> sent;
+    play.Game().Sim().SetOnlineCommandRouter([&](const OnlineSimulationCommand& command) { sent.push_back(command); });
+    ParkOnRoute(2, 300);
+    const Vec3 start = Position();
+    const std::int64_t cash = play.State().cash, expenses = play.State().expenses;
+    play.SetKey(Key::W, true);
+    while (FlatDistance(Position(), start) < 120) play.Step();
+    play.SetKey(Key::W, false);
+
+    EXPECT_EQ(play.State().cash, cash);
+    EXPECT_EQ(play.State().expenses, expenses);
+    int stretches = 0;
+    for (const OnlineSimulationCommand& command : sent) {
+        EXPECT_EQ(command.action, "vanRunningCost");
+        stretches += command.quantity;
+    }
+    EXPECT_EQ(stretches, 2);
 }
 
 TEST_F(DrivingTest, GuidanceCountsDownAlongTheRoadAndAnnouncesTheArrival) {

@@ -140,14 +140,14 @@ TEST(GameFlow, AFailedSaveRefusesLeavingAndADamagedOneResumesFromTheBackup) {
     test::TestGame play;
     play.NewGame();
 
-    const std::filesystem::path obstacle = WithSuffix(play.Game().SavePath(), ".tmp");
-    std::filesystem::create_directory(obstacle);
-    play.Tap(Key::Escape);
-    play.Game().ReturnToMenu();
-    EXPECT_TRUE(play.Game().Started());
-    EXPECT_TRUE(play.Shows("Permainan belum tersimpan. Tetap di sini"));
-
-    std::filesystem::remove(obstacle);
+    {
+        test::DiskFaults disk;
+        disk.Fail(WithSuffix(play.Game().SavePath(), ".tmp").filename(), "write", ENOSPC);
+        play.Tap(Key::Escape);
+        play.Game().ReturnToMenu();
+        EXPECT_TRUE(play.Game().Started());
+        EXPECT_TRUE(play.Shows("Permainan belum tersimpan. Tetap di sini"));
+    }
     play.Game().ReturnToMenu();
     ASSERT_FALSE(play.Game().Started());
 
@@ -176,18 +176,20 @@ TEST(GameFlow, ASaveThatTheDiskWillNotGiveUpStaysAndWhatIsSaidOfSavingIsTrue) {
 
     // A full disk from here on.
     SaveStore(save).Write(GameAfterFirstDay());
-    std::filesystem::create_directory(WithSuffix(save, ".tmp"));
-    std::filesystem::create_directory(play.DataFolder() / "preferences.json.tmp");
+    test::DiskFaults full;
+    full.Fail(WithSuffix(save, ".tmp").filename(), "write", ENOSPC).Fail("preferences.json.tmp", "write", ENOSPC);
     play.Game().Begin(true);
     EXPECT_TRUE(play.Shows("Permainan belum tersimpan"));
     EXPECT_FALSE(play.Shows("Permainan tersimpan"));
 
     ShowSettings(play.UI());
     EXPECT_TRUE(play.Shows("Pengaturan tersimpan otomatis."));
+    EXPECT_TRUE(play.Shows("Perubahan langsung tersimpan"));
     play.Game().SetShadows(!play.Game().ShadowsEnabled());
     ShowSettings(play.UI());
     EXPECT_TRUE(play.Shows("Pengaturan belum tersimpan."));
     EXPECT_FALSE(play.Shows("Pengaturan tersimpan otomatis."));
+    EXPECT_FALSE(play.Shows("Perubahan langsung tersimpan"));
 
     play.App().RequestClose();
     play.Step();

@@ -83,6 +83,10 @@ TEST(GraphicsSwitches, AStoredFrameRateIsOneThatTheSettingsOffer) {
         stored.SetInt("TargetFPS", value);
         EXPECT_EQ(play.Game().TargetFrameRate(), rate) << value;
     }
+    for (const auto& [value, rate] : {std::pair{44.9f, 30}, std::pair{29.5f, 30}, std::pair{45.1f, 60}}) {
+        stored.SetFloat("TargetFPS", value);
+        EXPECT_EQ(play.Game().TargetFrameRate(), rate) << value;
+    }
     stored.SetString("TargetFPS", "fast");
     EXPECT_EQ(play.Game().TargetFrameRate(), 60);
 

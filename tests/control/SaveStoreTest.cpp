@@ -4,7 +4,9 @@
 #include <csignal>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -132,17 +134,19 @@ TEST_F(SaveStoreTest, AWholeTemporaryFileIsTheNewestSaveAndTakesTheFilesPlace) {
         std::int64_t cash;
         std::int64_t backup;  // after loading
         bool recovered;
+        std::size_t warnings;  // only for a file that is amiss
     };
     const std::string whole = WriteGameState(Game(3), JsonStyle::Indented);
     const auto missing = [&] { std::filesystem::remove(store.Path()); };
     const auto damaged = [&] { WriteFile(store.Path(), "{\"version\": 1, \"da"); };
     const auto sound = [] {};
     for (const Case& test : {
-             Case{"beside the file", sound, true, 3, 2, false},
-             Case{"without the file", missing, true, 3, 1, false},
-             Case{"beside a damaged file", damaged, true, 3, 1, false},
-             Case{"cut off, beside the file", sound, false, 2, 1, false},
-             Case{"cut off, without the file", missing, false, 1, 1, true},
+             Case{"beside the file", sound, true, 3, 2, false, 0},
+             // What a first save leaves when it is cut off before its last step.
+             Case{"without the file", missing, true, 3, 1, false, 0},
+             Case{"beside a damaged file", damaged, true, 3, 1, false, 1},
+             Case{"cut off, beside the file", sound, false, 2, 1, false, 0},
+             Case{"cut off, without the file", missing, false, 1, 1, true, 1},
          }) {
         store.Write(Game(1));
         store.Write(Game(2));
@@ -150,8 +154,10 @@ TEST_F(SaveStoreTest, AWholeTemporaryFileIsTheNewestSaveAndTakesTheFilesPlace) {
         WriteFile(store.TemporaryPath(), test.wholeTemporary ? whole : whole.substr(0, 100));
         EXPECT_TRUE(SaveStore(store.Path()).Exists()) << test.name;
 
+        test::LogCapture log;
         const auto loaded = SaveStore(store.Path()).Load().game;
         ASSERT_TRUE(loaded) << test.name;
+        EXPECT_EQ(log.warnings.size(), test.warnings) << test.name;
         EXPECT_EQ(loaded->state.cash, test.cash) << test.name;
         EXPECT_EQ(loaded->recoveredBackup, test.recovered) << test.name;
         EXPECT_EQ(CashIn(".bak"), test.backup) << test.name;
@@ -273,12 +279,14 @@ TEST_F(SaveStoreTest, OnlyARegularFileOfASaveSizeIsReadAsASave) {
     std::string oversized = WriteGameState(Game(3), JsonStyle::Indented);
     oversized.resize(SaveStore::SizeLimit + 1, ' ');
     ASSERT_TRUE(ValidSave(ReadGameState(oversized)));
-    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"FIFO", [&] { ASSERT_EQ(mkfifo(store.Path().c_str(), 0600), 0); }},
-        {"folder", [&] { std::filesystem::create_directory(store.Path()); }},
-        {"oversized", [&] { WriteFile(store.Path(), oversized); }},
+    const std::string notAFile = "Save tidak bisa dimuat: " + store.Path().string() + " is not a regular file";
+    const std::vector<std::tuple<const char*, std::function<void()>, std::string>> cases = {
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(store.Path().c_str(), 0600), 0); }, notAFile},
+        {"folder", [&] { std::filesystem::create_directory(store.Path()); }, notAFile},
+        {"oversized", [&] { WriteFile(store.Path(), oversized); },
+         "Save tidak bisa dimuat: " + store.Path().string() + " is larger than 8388608"},
     };
-    for (const auto& [name, place] : cases) {
+    for (const auto& [name, place, warning] : cases) {
         store.Write(Game(1));
         store.Write(Game(1));
         std::filesystem::remove(store.Path());
@@ -287,13 +295,47 @@ TEST_F(SaveStoreTest, OnlyARegularFileOfASaveSizeIsReadAsASave) {
         SaveStore fresh(store.Path());
         const auto loaded = fresh.Load().game;
         ASSERT_TRUE(loaded && loaded->recoveredBackup) << name;
-        EXPECT_EQ(log.warnings.front(), "Save tidak bisa dimuat: Save tidak sesuai versi atau isinya tidak lengkap.")
-            << name;
+        EXPECT_EQ(log.warnings.front(), warning) << name;
 
         fresh.Write(Game(4), true);
         EXPECT_EQ(CashIn(""), 4) << name;
         EXPECT_EQ(CashIn(".bak"), 1) << name;
         EXPECT_TRUE(std::filesystem::exists(store.RejectedPath())) << name;
+        std::filesystem::remove_all(store.RejectedPath());
+    }
+}
+
+TEST_F(SaveStoreTest, WhatStandsBesideTheSaveAndIsNotAFileNeverStopsSaving) {
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        std::int64_t backup;  // after the next save
+    };
+    const auto folderAt = [](const std::filesystem::path& path) {
+        return [path] {
+            std::filesystem::remove(path);
+            std::filesystem::create_directories(path / "inside");
+        };
+    };
+    for (const Case& test : {
+             Case{"FIFO at the temporary file", [&] { ASSERT_EQ(mkfifo(store.TemporaryPath().c_str(), 0600), 0); }, 2},
+             Case{"folder at the temporary file", folderAt(store.TemporaryPath()), 2},
+             Case{"folder at the backup", folderAt(store.BackupPath()), 2},
+             Case{"folder where a damaged file is set aside",
+                  [&] {
+                      folderAt(store.RejectedPath())();
+                      WriteFile(store.Path(), "{\"version\": 1, \"da");
+                  },
+                  1},
+         }) {
+        store.Write(Game(1));
+        store.Write(Game(2));
+        test.place();
+        SaveStore fresh(store.Path());
+        EXPECT_NO_THROW(fresh.Write(Game(3))) << test.name;
+        EXPECT_EQ(CashIn(""), 3) << test.name;
+        EXPECT_EQ(CashIn(".bak"), test.backup) << test.name;
+        EXPECT_NO_THROW(fresh.Write(Game(4))) << test.name << ", and again";
         std::filesystem::remove_all(store.RejectedPath());
     }
 }

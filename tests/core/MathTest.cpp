@@ -37,6 +37,31 @@ TEST(Math, AnglesWrapTheShortWay) {
     EXPECT_FLOAT_EQ(DeltaAngle(MoveTowardsAngle(350, 10, 5), 355), 0);
 }
 
+TEST(Math, RaysMeetBoxesAndTrianglesAheadOfThemOnly) {
+    const Bounds box{Vec3(-1), Vec3(1)};
+    const struct {
+        Vec3 origin;
+        Vec3 direction;
+        std::optional<float> box;
+        std::optional<float> triangle;  // the one across the box's middle
+    } cases[] = {
+        {{0, 0, -5}, Axis::Forward, 4, 5},
+        {{0, 0, -5}, Axis::Forward * 2.f, 2, 2.5f},
+        {{0, 0, 5}, Axis::Back, 4, 5},
+        {{0, 0, -5}, Axis::Back, std::nullopt, std::nullopt},
+        {{0, 0.5f, 0}, Axis::Forward, 0, 0},
+        {{0, 0, 0.5f}, Axis::Forward, 0, std::nullopt},
+        {{0, 2, -5}, Axis::Forward, std::nullopt, std::nullopt},
+        {{0.9f, 0.9f, -5}, Axis::Forward, 4, std::nullopt},
+    };
+    for (const auto& [origin, direction, toBox, toTriangle] : cases) {
+        SCOPED_TRACE(testing::Message() << origin.x << ", " << origin.y << ", " << origin.z);
+        EXPECT_EQ(RayMeetsBox(origin, direction, box), toBox);
+        EXPECT_EQ(RayMeetsTriangle(origin, direction, {-1, -1, 0}, {1, -1, 0}, {0, 1, 0}), toTriangle);
+    }
+    EXPECT_EQ(RayMeetsBox({0, 0, -5}, Axis::Forward, Bounds{}), std::nullopt);
+}
+
 TEST(Noise, StaysInRangeAroundAHalf) {
     double sum = 0;
     for (int i = 0; i < 4000; ++i) {

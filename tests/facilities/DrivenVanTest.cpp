@@ -154,6 +154,14 @@ TEST_F(DrivenVanTest, StuckVanRecoversToTheNearestFreeSpotOfALeftLane) {
     driven.pedestrianPoseClear = nullptr;
     Obstruct({10, 1, -4}, {8, 2, 10});
     EXPECT_TRUE(recoversTo({8.32f, 0, 7}, 0));
+
+    // A post a step before that spot's nose would hold the van there at once: it goes where it can drive off.
+    Obstruct({8.32f, 1, 11.6f}, {0.3f, 2, 0.3f});
+    const std::optional<RecoveryPose> pose = driven.TryRecoverVehicle();
+    ASSERT_TRUE(pose);
+    EXPECT_FALSE(recoversTo({8.32f, 0, 7}, 0));
+    EXPECT_EQ(resolver.VehicleTravelFraction(pose->position, Yaw(pose->heading) * Axis::Forward * 4.f, pose->heading),
+              1);
 }
 
 }  // namespace

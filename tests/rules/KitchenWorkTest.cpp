@@ -232,6 +232,36 @@ TEST(Courier, BringsBackFoodThatSpoiledOnTheWay) {
     EXPECT_EQ(kitchen.PackedSpoiledPortions(), 5);
 }
 
+TEST(Van, RunningCostIsTakenForEveryFiftyMetresTheCashCoversAndOnlineOnlyReported) {
+    const struct {
+        std::int64_t cash;
+        float metres;
+        std::int64_t charged;
+        float left;
+    } cases[] = {{10'000, 120, 3000, 20}, {1000, 120, 0, 120}, {3000, 170, 3000, 70}, {10'000, 49.5f, 0, 49.5f}};
+    for (const auto& [cash, metres, charged, left] : cases) {
+        SCOPED_TRACE(testing::Message() << cash << " in cash, " << metres << " m");
+        Simulation kitchen;
+        NoticeLog log(kitchen);
+        kitchen.State().cash = cash;
+        const std::int64_t expenses = kitchen.State().expenses;
+        EXPECT_FLOAT_EQ(kitchen.ChargeDrivenDistance(metres), left);
+        EXPECT_EQ(kitchen.State().cash, cash - charged);
+        EXPECT_EQ(kitchen.State().expenses, expenses + charged);
+        EXPECT_TRUE(log.notices.empty());
+    }
+
+    Simulation online;
+    std::vector<OnlineSimulationCommand> sent;
+    online.SetOnlineCommandRouter([&](const OnlineSimulationCommand& command) { sent.push_back(command); });
+    const GameState before = online.State();
+    EXPECT_FLOAT_EQ(online.ChargeDrivenDistance(30), 30);
+    EXPECT_FLOAT_EQ(online.ChargeDrivenDistance(120), 20);
+    ASSERT_EQ(sent.size(), 1u) << "nothing to tell for less than a stretch";
+    EXPECT_EQ(WriteJson(sent[0]), WriteJson(OnlineSimulationCommand{.action = "vanRunningCost", .quantity = 2}));
+    EXPECT_TRUE(online.State() == before);
+}
+
 TEST(Equipment, EachLevelCostsMoreAndHoldsMore) {
     Simulation kitchen;
     ASSERT_TRUE(kitchen.BuyUpgrade(Upgrade::Kompor) && kitchen.BuyUpgrade(Upgrade::Kompor));

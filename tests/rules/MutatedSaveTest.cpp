@@ -144,7 +144,7 @@ TEST(TruncatedSave, IsRejectedWhereverItEnds) {
 TEST(ExtremeSave, StaysValidWithEveryCounterAtItsLimit) {
     constexpr int Most = std::numeric_limits<int>::max();
     GameState state = GameWithStaff();
-    state.cash = state.development = state.expenses = std::numeric_limits<std::int64_t>::max();
+    state.cash = state.development = state.expenses = Simulation::MaxMoney;
     state.stoveLevel = state.coolerLevel = state.driverLevel = state.packingLevel = state.nextEmployeeId = Most - 1;
     state.nextSupplyId = state.nextLitterId = state.wasted = state.dirtyTrays = state.incidents = Most;
     state.successfulDays = state.securityLoss = state.employeeWagesPaid = Most;
@@ -161,7 +161,9 @@ TEST(ExtremeSave, StaysValidWithEveryCounterAtItsLimit) {
         kitchen.Tick(1);
         ASSERT_TRUE(ValidSave(kitchen.State())) << move.name << ' ' << WriteGameState(kitchen.State());
     }
-    EXPECT_GE(kitchen.CloseDay().served, Simulation::MaxStudentTarget / Simulation::SchoolCount);
+    const DayReport& report = kitchen.CloseDay();
+    EXPECT_GE(report.served, Simulation::MaxStudentTarget / Simulation::SchoolCount);
+    EXPECT_EQ(report.netIncome, report.income - Simulation::MaxMoney) << "the figures of a day never wrap";
     EXPECT_TRUE(ValidSave(kitchen.State()));
 }
 

@@ -86,6 +86,9 @@ TEST(SaveCheck, DrawsTheLineBetweenPossibleAndImpossibleRecords) {
         {GameWithIntruder, R"("crimeHits":2,"crimeFleeing":true)", R"("crimeHits":1,"crimeFleeing":true)"},
         {GameAfterPoisoning, R"("incidents":2)", R"("incidents":0)"},
         {GameAfterFirstDay, R"("cash":0)", R"("day":2)"},
+        {NewGame, R"("cash":200000000000000000)", R"("cash":200000000000000001)"},
+        {NewGame, R"("development":200000000000000000)", R"("development":9223372036854775807)"},
+        {NewGame, R"("expenses":200000000000000000)", R"("expenses":1000000000000000000)"},
         {GameAfterFirstDay, R"("wasted":1)", R"("deliveryIncomePaid":0)"},
         {GameWithTrip, R"("courierTripDuration":25)", R"("courierTripDuration":26)"},
         {GameWithTrip, R"("courierRemaining":14,"courierTripDuration":15)",
@@ -98,6 +101,11 @@ TEST(SaveCheck, DrawsTheLineBetweenPossibleAndImpossibleRecords) {
         EXPECT_TRUE(ValidSave(Changed(game(), "{" + accepted + "}"))) << accepted;
         EXPECT_FALSE(ValidSave(Changed(game(), "{" + rejected + "}"))) << rejected;
     }
+    GameState closed = GameAfterFirstDay();
+    closed.report->netIncome = -Simulation::MaxMoney;
+    EXPECT_TRUE(ValidSave(closed));
+    closed.report->netIncome = -Simulation::MaxMoney - 1;
+    EXPECT_FALSE(ValidSave(closed));
 }
 
 TEST(SaveCheck, RejectsImpossibleEmployees) {

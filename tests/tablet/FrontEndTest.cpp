@@ -1,10 +1,15 @@
 #include "tablet/FrontEnd.h"
 
+#include <cerrno>
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "control/SaveStore.h"
 #include "core/Files.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "support/DiskFaults.h"
 #include "support/game/TestGame.h"
 #include "tablet/SavePreview.h"
 
@@ -73,8 +78,8 @@ TEST_F(FrontEndTest, SettingsTakeEffectAtOnceAndAreStored) {
 
 TEST_F(FrontEndTest, AFailedSaveRefusesBothWaysOutAndSaysSo) {
     NewGame();
-    const std::filesystem::path obstacle = WithSuffix(Game().SavePath(), ".tmp");
-    std::filesystem::create_directories(obstacle / "in the way");
+    std::optional<test::DiskFaults> full(std::in_place);
+    full->Fail(WithSuffix(Game().SavePath(), ".tmp").filename(), "write", ENOSPC);
 
     Tap(Key::Escape);
     ASSERT_TRUE(Press("Simpan & Menu Utama"));
@@ -86,7 +91,7 @@ TEST_F(FrontEndTest, AFailedSaveRefusesBothWaysOutAndSaysSo) {
     Wait(5.1f);
     EXPECT_FALSE(Shows("Belum bisa menyimpan"));
 
-    std::filesystem::remove_all(obstacle);
+    full.reset();
     ASSERT_TRUE(Press("Simpan & Keluar"));
     EXPECT_EQ(App().ExitCode(), 0);
 }
@@ -111,6 +116,38 @@ TEST(SavePreview, FallsBackToTheBackupWhenTheSaveIsDamagedInvalidOrTooLarge) {
     }
     WriteFile(save, padded(MaxPreviewBytes));
     EXPECT_EQ(ReadSavePreview(save).value().cash, state.cash - 7);
+}
+
+TEST(SavePreview, ShowsTheGameThatContinueResumes) {
+    struct Case {
+        const char* name;
+        int times;   // that the disk refuses to open the file
+        bool whole;  // a temporary file that a save cut off left
+        std::optional<std::int64_t> cash;
+    };
+    const auto game = [](std::int64_t cash) {
+        GameState state = Simulation().State();
+        state.cash = cash;
+        return state;
+    };
+    for (const Case& test : {Case{"a first read that fails", 1, false, 2},
+                             Case{"a read that always fails", test::DiskFaults::Always, false, std::nullopt},
+                             Case{"a save cut off before its last step", 0, true, 3}}) {
+        const test::TempFolder folder;
+        const std::filesystem::path save = folder.Path() / "save.json";
+        SaveStore(save).Write(game(1));
+        SaveStore(save).Write(game(2));
+        if (test.whole) WriteFile(WithSuffix(save, ".tmp"), WriteGameState(game(3)));
+        const auto cashOf = [](const auto& state) { return state ? std::optional(state->cash) : std::nullopt; };
+        const auto withDisk = [&](auto read) {
+            test::DiskFaults disk;
+            if (test.times != 0) disk.Fail("save.json", "open", EIO, test.times);
+            return read();
+        };
+        EXPECT_EQ(withDisk([&] { return cashOf(ReadSavePreview(save)); }), test.cash) << test.name;
+        const auto resumed = withDisk([&] { return SaveStore(save).Load().game; });
+        EXPECT_EQ(resumed ? std::optional(resumed->state.cash) : std::nullopt, test.cash) << test.name;
+    }
 }
 
 /// The names of the buttons on show that reach outside the safe area.

@@ -1,10 +1,14 @@
 #include "tablet/OwnerPages.h"
 
+#include <cerrno>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 
+#include "core/Files.h"
+#include "support/DiskFaults.h"
 #include "support/game/ScreenTest.h"
 #include "support/rules/Kitchens.h"
 #include "tablet/OwnerWorkspace.h"
@@ -228,7 +232,8 @@ TEST_F(Tablet, SaveButtonSaysWhereTheGameWent) {
     ASSERT_TRUE(Press("Simpan permainan"));
     EXPECT_EQ(Notice(), Owner::Saved);
 
-    std::filesystem::create_directory(Game().SavePath().string() + ".tmp");
+    test::DiskFaults full;
+    full.Fail(WithSuffix(Game().SavePath(), ".tmp").filename(), "write", ENOSPC);
     ASSERT_TRUE(Press("Simpan permainan"));
     EXPECT_EQ(Notice(), Owner::SaveFailed);
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <queue>
+
 #include "core/Files.h"
 #include "core/Random.h"
 #include "engine/app/Platform.h"
@@ -17,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
+#include "world/PersonAnimation.h"
 #include "world/Terrain.h"
 #include "world/WorldMapNavigation.h"
 
@@ -71,6 +74,39 @@ TEST(VillageWorld, IsTheSameWhetherBuiltAtOnceOrInSlices) {
         return nodes;
     };
     EXPECT_TRUE(contents(sliced) == contents(atOnce.world));
+}
+
+/// The ground under what a lot's building draws above its paving, roof and lamps included. The plants of a model's
+/// garden are not the building, nor is the name board over its door, which is as wide as its text.
+DressingFootprint DrawnBuilding(const SettlementPlot& plot) {
+    constexpr float Paving = 0.3f;
+    const Mat4 toLot = glm::inverse(plot.structure->WorldMatrix());
+    Bounds drawn;
+    plot.structure->ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        for (const Node* node = &part.Owner(); node != plot.structure.Get(); node = node->Parent()) {
+            if (node->Name() == "Kebun" || node->Name().starts_with("Papan ")) return;
+        }
+        const Bounds bounds = part.LocalBounds().Transformed(toLot * part.Owner().WorldMatrix());
+        if (part.GetMesh() && bounds.max.y > Paving) drawn.Include(bounds);
+    });
+    return {TransformPoint(plot.structure->WorldMatrix(), drawn.Center()), plot.rotation, XZ(drawn.Size())};
+}
+
+// Lots keep their footprints apart; a building drawn beyond its footprint, its eaves above all, would put its roof
+// through the neighbour's.
+TEST(VillageWorld, NoBuildingIsDrawnIntoAnother) {
+    test::TestVillage village;
+    std::vector<std::pair<const SettlementPlot*, DressingFootprint>> buildings;
+    for (const SettlementPlot& plot : village.site.plots.All()) buildings.emplace_back(&plot, DrawnBuilding(plot));
+    ASSERT_GT(buildings.size(), 500u);
+
+    for (auto one = buildings.begin(); one != buildings.end(); ++one) {
+        for (auto other = one + 1; other != buildings.end(); ++other) {
+            EXPECT_FALSE(DressingOverlap(one->second, other->second, 0))
+                << one->first->name << " at " << one->first->center.x << ", " << one->first->center.z << " and "
+                << other->first->name << " at " << other->first->center.x << ", " << other->first->center.z;
+        }
+    }
 }
 
 TEST(VillageWorld, GroundHeightIsTheTopOfTheLandAndRoadColliders) {
@@ -286,41 +322,130 @@ TEST(VillageWorld, RoutesLeadFromTheKitchenToEveryDestination) {
     EXPECT_TRUE(Route(site, {-13, 0, -20}, *Find(site, "rulo")).usesRoads) << "the kitchen is entered by its door";
 }
 
-TEST(VillageWorld, AParcelIsCarriedToTheReceivingDoorTheShortWay) {
+/// The village around the kitchen as a walker finds it, in cells of half a metre: what stands solid between the knee
+/// and the head blocks a cell. The van is left out, which parks where it pleases.
+class WalkersMap {
+public:
+    static constexpr float Cell = 0.5f;
+    static constexpr float Chest = 1.2f;  ///< Above the yard, and a little less above the kitchen's floor.
+
+    WalkersMap(VillageWorld& world, Bounds region) : world_(world), region_(region) {
+        size_ = glm::ivec2(XZ(region.Size()) / Cell) + 1;
+        blocked_.resize(static_cast<std::size_t>(size_.x * size_.y));
+        const auto& physics = world.Root().GetScene().System<engine::Physics>();
+        std::array<engine::Collider*, 32> found;
+        for (int i = 0; i < size_.x; ++i) {
+            for (int j = 0; j < size_.y; ++j) {
+                const Vec3 center = Center({i, j}) + Axis::Up * Chest;
+                const std::size_t count = physics.OverlapBox(center, {0.2f, 0.6f, 0.2f}, NoRotation, found);
+                blocked_[Index({i, j})] =
+                    std::ranges::any_of(std::span(found).first(count), [&](auto* c) { return Stops(*c); });
+            }
+        }
+    }
+
+    /// Solid, and neither the van nor someone who walks.
+    bool Stops(const engine::Collider& collider) const {
+        const WorldActors& actors = world_.Site().actors;
+        return !collider.IsTrigger() && !collider.IsUnder(actors.van) && !collider.IsUnder(actors.player) &&
+               !collider.Owner().GetAbove<PersonAnimation>();
+    }
+
+    /// The walls, and the buildings, that a leg at chest height runs into; not what stands in a room.
+    std::vector<std::string> WallsAcross(Vec3 from, Vec3 to) const {
+        const auto& physics = world_.Root().GetScene().System<engine::Physics>();
+        const Vec3 a = WithY(from, Chest), b = WithY(to, Chest);
+        std::array<engine::Hit, 64> hits;
+        const std::size_t count =
+            FlatDistance(a, b) < 0.01f ? 0 : physics.Raycast({a, Normalized(b - a)}, Distance(a, b), hits);
+        std::vector<std::string> walls;
+        for (const engine::Hit& hit : std::span(hits).first(count)) {
+            const Vec2 plan = XZ(hit.collider->WorldBounds().Size());
+            const bool wall = std::min(plan.x, plan.y) <= 0.3f && std::max(plan.x, plan.y) >= 1;
+            const bool building = std::min(plan.x, plan.y) >= 3;
+            if (Stops(*hit.collider) && (wall || building)) walls.push_back(hit.collider->Owner().Name());
+        }
+        return walls;
+    }
+
+    /// The walk's length from every free cell to `target`, over free cells; infinite where it cannot be walked.
+    void WalkTo(Vec3 target) {
+        walk_.assign(blocked_.size(), Infinity);
+        using Item = std::pair<float, int>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+        const glm::ivec2 start = CellOf(target);
+        walk_[Index(start)] = FlatDistance(target, Center(start));
+        open.push({walk_[Index(start)], Index(start)});
+        while (!open.empty()) {
+            const auto [length, index] = open.top();
+            open.pop();
+            if (length > walk_[index]) continue;
+            const glm::ivec2 cell{index / size_.y, index % size_.y};
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dz = -1; dz <= 1; ++dz) {
+                    const glm::ivec2 next = cell + glm::ivec2(dx, dz);
+                    if (!Free(next) || !Free({next.x, cell.y}) || !Free({cell.x, next.y})) continue;
+                    const float total = length + Cell * std::sqrt(float(dx * dx + dz * dz));
+                    if (total < walk_[Index(next)]) open.push({walk_[Index(next)] = total, Index(next)});
+                }
+            }
+        }
+    }
+
+    /// As `WalkTo` found it for the spot's cell; infinite for a blocked one.
+    float Walk(Vec3 spot) const { return Inside(CellOf(spot)) ? walk_[Index(CellOf(spot))] : Infinity; }
+
+private:
+    Vec3 Center(glm::ivec2 cell) const { return region_.min + FromXZ(Vec2(cell) * Cell); }
+    glm::ivec2 CellOf(Vec3 point) const { return glm::ivec2(glm::round(XZ(point - region_.min) / Cell)); }
+    bool Inside(glm::ivec2 cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < size_.x && cell.y < size_.y; }
+    bool Free(glm::ivec2 cell) const { return Inside(cell) && !blocked_[Index(cell)]; }
+    int Index(glm::ivec2 cell) const { return cell.x * size_.y + cell.y; }
+
+    VillageWorld& world_;
+    Bounds region_;
+    glm::ivec2 size_;
+    std::vector<bool> blocked_;
+    std::vector<float> walk_;
+};
+
+TEST(VillageWorld, AParcelIsCarriedToTheStoreByAWayNotMuchLongerThanTheWalkAndThroughNoWall) {
     using namespace WorldMapNavigation;
     test::TestVillage village;
-    const MapLocation stock{.id = "warehouse", .title = "Gudang RULO", .position = FacilityLayout::ReceivingPoint};
-    const Vec3 outsideDoor = FacilityLayout::ReceivingEntry + Vec3(-2, 0, 0);
-    const struct {
-        Vec3 from;
-        std::vector<Vec3> way;
-        bool roads;
-    } cases[] = {
-        {{-27, 0, 20}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
-        {{-26, 0, 31}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
-        {{-40, 0, 12}, {outsideDoor, FacilityLayout::ReceivingEntry, stock.position}, false},
-        {{-17, 0.2f, 25}, {stock.position}, false},
-        {{-16, 0.2f, 28}, {{-13, 0.2f, 28}, {-13, 0.2f, 26}, {-13, 0.2f, 25.7f}, stock.position}, false},
-        {{-17.6f, 0.2f, 16},
-         {{-21, 0.2f, 16}, {-21, 0.2f, 14.5f}, {-13, 0.2f, 14.5f}, {-13, 0.2f, 25.7f}, stock.position},
-         false},
-    };
-    for (const auto& [from, way, roads] : cases) {
-        SCOPED_TRACE(testing::Message() << from.x << ", " << from.z);
-        const PlannedRoute route = Route(village.site, from, stock);
-        std::vector<Vec3> expected{from};
-        expected.insert(expected.end(), way.begin(), way.end());
-        EXPECT_EQ(route.points, expected);
-        EXPECT_EQ(route.usesRoads, roads);
+    const MapLocation store{.id = "warehouse", .title = "Gudang RULO", .position = FacilityLayout::ReceivingPoint};
+    const DressingFootprint kitchen = KitchenFootprint();
+    WalkersMap map(village.world, Bounds::Around(kitchen.center, FromXZ(kitchen.size + 100.f)));
+    map.WalkTo(store.position);
+
+    // From the yard, the lawns and the road around the kitchen, and from every room of it; not from within the other
+    // buildings, whose way out is their own.
+    std::vector<Vec3> spots;
+    for (float x = -60; x <= 40; x += 2.5f) {
+        for (float z = -25; z <= 60; z += 2.5f) {
+            const float off = DressingDistance(kitchen, {x, 0, z});
+            const auto within = [&](const SettlementPlot& lot) {
+                return DressingDistance(lot.Outline(), {x, 0, z}) <= 0;
+            };
+            if (off > 34 || (off > 0 && std::ranges::any_of(village.site.plots.All(), within))) continue;
+            const Vec3 spot = off > 0 ? Vec3(x, 0, z) : Vec3(x, FacilityLayout::RuloFloorY, z);
+            if (std::isfinite(map.Walk(spot))) spots.push_back(spot);
+        }
     }
-    // Farther off, or with the kitchen in between, the way goes round it by the road.
-    EXPECT_TRUE(Route(village.site, {-24, 0, -7}, stock).usesRoads);
-    const PlannedRoute fromFront = Route(village.site, {-13, 0, 0}, stock);
-    EXPECT_TRUE(fromFront.usesRoads);
-    for (std::size_t leg = 1; leg + 2 < fromFront.points.size(); ++leg) {
-        EXPECT_GT(FootprintSegmentDistanceSquared(KitchenFootprint(), fromFront.points[leg - 1], fromFront.points[leg]),
-                  0)
-            << leg;
+    ASSERT_GT(spots.size(), 1000u);
+
+    for (const Vec3 spot : spots) {
+        SCOPED_TRACE(testing::Message() << "from " << spot.x << ", " << spot.z);
+        const Polyline way = Route(village.site, spot, store).points;
+        ASSERT_EQ(way.front(), spot);
+        ASSERT_LT(FlatDistance(way.back(), store.position), 0.03f);
+        for (std::size_t leg = 1; leg < way.size(); ++leg) {
+            EXPECT_THAT(map.WallsAcross(way[leg - 1], way[leg]), testing::IsEmpty())
+                << "leg " << leg << " of " << testing::PrintToString(way);
+        }
+        // The cells' steps make the walk a little longer than it is. A room of the kitchen is left as the way out of
+        // it goes for every destination, which takes the cooking room's by its far wall.
+        const float walk = map.Walk(spot), length = WorldMapLayout::Length(way);
+        EXPECT_LE(length, walk * 1.2f + (spot.y > 0 ? 14 : 4)) << "against a walk of " << walk << " m";
     }
 }
 
@@ -424,9 +549,11 @@ TEST_F(ThinPack, ModelsOutOfProportionGiveWayToTheirFallbacksWithAWarningEach) {
     Take("Environment");
     Take("Architecture");
     Take("CityArt");
-    Damage("CityArt/Public/SecurityPost.glb", R"("size":[4.0,6.25,8.0])", R"("size":[60,60,60])");
+    Damage("CityArt/Public/SecurityPost.glb", R"("size":[5.599999904632568,6.25,8.993278503417969])",
+           R"("size":[60,60,60])");
     // Within reason for the model, but too large for any spot in the village.
-    Damage("CityArt/Public/Warehouse.glb", R"("size":[12.0,6.800000190734863,8.0])", R"("size":[40,6.8,35])");
+    Damage("CityArt/Public/Warehouse.glb", R"("size":[12.760000228881836,6.800000190734863,8.489603042602539])",
+           R"("size":[40,6.8,35])");
     Damage("CityArt/Dressing/pot.glb", R"({"name":"pot",)", R"({"name":"pot","scale":[1e20,1e20,1e20],)");
     std::string colliders = R"("colliders":[)";
     for (int i = 0; i < 10'000; ++i) colliders += R"({"type":"box","center":[0,1,0],"size":[2,1,2]},)";

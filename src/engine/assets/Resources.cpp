@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 
 #include <future>
+#include <limits>
 
 #include <SDL_filesystem.h>
 #include <SDL_thread.h>
@@ -99,12 +100,21 @@ std::optional<Json> Resources::LoadJson(std::string_view path) {
     return Decode(path, ".json", [](const std::string& text) { return std::optional(Json::Parse(text)); });
 }
 
+std::size_t Resources::SizeLimit(std::string_view extension) {
+    if (extension == ".wav") return 64 << 20;
+    if (extension == ".ttf") return 32 << 20;
+    return std::numeric_limits<std::size_t>::max();
+}
+
 std::optional<std::string> Resources::LoadBytes(std::string_view path, std::string_view extension) {
     if (path.empty() || !StaysInside(path)) return {};
     const std::filesystem::path file = WithSuffix(folder_ / path, extension);
     if (!FileExists(file)) return {};
     try {
-        return ReadFile(file);
+        return ReadFile(file, SizeLimit(extension));
+    } catch (const UnfitFile& unfit) {
+        ReportDamage(path, extension, unfit.what());
+        return {};
     } catch (const std::system_error& error) {
         ReportDamage(path, extension, error.what());
         return {};

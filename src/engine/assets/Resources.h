@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,8 +18,9 @@ namespace lumora::engine {
 /// The asset pack, by path without extension ("CityArt/WorldArt"): `scene.System<Resources>()`.
 ///
 /// Every load answers null or nothing for an asset that is missing, silently, or damaged, with one warning however
-/// often it is asked for. A model out of all proportion counts as damaged (see `ReadGltfModel`), and one whose own
-/// pictures cannot be decoded is used without them, with one warning. Pictures, materials, models and clips are loaded
+/// often it is asked for. A model, a picture or a file out of all proportion counts as damaged (see `ReadGltfModel`,
+/// `DecodePng` and `SizeLimit`), and a model whose own pictures cannot be decoded is used without them, with one
+/// warning. Pictures, materials, models and clips are loaded
 /// once and shared: copy a material to change it.
 class Resources {
 public:
@@ -34,6 +36,11 @@ public:
     std::optional<AudioClipPtr> PollClip(std::string_view path);
 
     std::optional<Json> LoadJson(std::string_view path);
+
+    /// The largest file of a kind (`extension` with its dot) that is read at all. Sounds and fonts are taken whole into
+    /// memory, so theirs lies far above the largest the pack ships (a 10 MB music, a 0.7 MB font) and far below what
+    /// would crowd a phone's memory. Other kinds are bounded by what they hold, if at all.
+    static std::size_t SizeLimit(std::string_view extension);
 
     /// A catalogue or description as a record with `LUMORA_JSON_FIELDS`.
     template <JsonRecord T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,6 +38,18 @@ public:
                                QueryFilter filter = {}) const;
     std::size_t OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::span<Collider*> found,
                            QueryFilter filter = {}) const;
+
+    /// Whether all that a ray (`radius` 0) or a sphere meets on its way from one point to the other is `harmless(hit)`.
+    /// The hits go into `hits`; filling it counts as blocked, since the cast may have missed something.
+    template <class Harmless>
+    bool WayClear(Vec3 from, Vec3 to, float radius, std::span<Hit> hits, Harmless&& harmless,
+                  QueryFilter filter = {}) const {
+        const Vec3 direction = Normalized(to - from);
+        const float length = Distance(from, to);
+        const std::size_t count = radius > 0 ? SphereCast(from, radius, direction, length, hits, filter)
+                                             : Raycast({from, direction}, length, hits, filter);
+        return count < hits.size() && std::ranges::all_of(hits.first(count), harmless);
+    }
 
     /// How `body` gets out of `obstacle` (of a mesh: out of its deepest triangle); nothing when they lie apart.
     std::optional<Penetration> ComputePenetration(const ConvexCollider& body, const Collider& obstacle) const;

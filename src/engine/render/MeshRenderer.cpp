@@ -32,6 +32,15 @@ Bounds MeshRenderer::LocalBounds() const {
     return mesh_ ? mesh_->LocalBounds() : Bounds{};
 }
 
+Bounds MeshBoundsBelow(const Node& top, const Node& space) {
+    const Mat4 toSpace = glm::inverse(space.WorldMatrix());
+    Bounds bounds;
+    top.ForEachBelow<MeshRenderer>([&](const MeshRenderer& part) {
+        if (part.GetMesh()) bounds.Include(part.LocalBounds().Transformed(toSpace * part.Owner().WorldMatrix()));
+    });
+    return bounds;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     const Bounds local = LocalBounds();
     return local.Empty() ? local : local.Transformed(Owner().WorldMatrix());

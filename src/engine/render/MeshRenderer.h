@@ -74,6 +74,10 @@ private:
     bool forcedOff_ = false;
 };
 
+/// The box around the meshes at rest of every renderer below `top`, `top` included, in the space of `space`. Empty when
+/// there are none.
+Bounds MeshBoundsBelow(const Node& top, const Node& space);
+
 /// Shows a mesh whose vertices follow bones. Its own node's pose does not move them.
 class SkinnedMeshRenderer final : public MeshRenderer {
 public:

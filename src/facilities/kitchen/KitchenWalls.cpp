@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "region/FacilityLayout.h"
+#include "world/WorldSite.h"
 
 namespace lumora {
 namespace {
@@ -70,6 +71,13 @@ void KitchenWalls::Lintel(const std::string& name, WallLine line, float doorCent
 }
 
 void KitchenWalls::Run(const std::string& name, WallLine line, float start, float end, const Section& section) const {
+    // What stands on the floor is what a walker has to go round.
+    if (section.bottom == WallFoot) {
+        const auto onFloor = [&](float along) {
+            return building_.Parent().ToWorldPoint(building_.Local(line.Point(along, FacilityLayout::RuloFloorY)));
+        };
+        building_.Site().kitchenPlan.AddWall(onFloor(start), onFloor(end), section.thickness);
+    }
     const int count = static_cast<int>(std::ceil((end - start) / LongestSegment));
     for (int i = 0; i < count; ++i) {
         const float from = start + (end - start) * i / count - (i > 0 ? KitchenWallJoin : 0);

@@ -151,6 +151,23 @@ TEST_F(ResourcesTest, DamagedPictureMaterialAndCatalogueEachWarnOnce) {
     EXPECT_THAT(log.warnings, SizeIs(3));
 }
 
+TEST_F(ResourcesTest, ASoundOrAFontPastItsSizeLimitIsDamagedWithOneWarning) {
+    const auto word = [](std::uint32_t value) { return BytesOf({value}); };
+    const std::size_t longest = Resources::SizeLimit(".wav") + 1;
+    // Silence in 8 bits at 8 kHz, a whole file at any length.
+    Write("Long.wav", "RIFF" + word(longest - 8) + "WAVEfmt " + word(16) + BytesOf<std::uint16_t>({1, 1}) + word(8000) +
+                          word(8000) + BytesOf<std::uint16_t>({1, 8}) + "data" + word(longest - 44));
+    std::filesystem::resize_file(folder / "pack/Long.wav", longest);
+    Write("Large.ttf", "");
+    std::filesystem::resize_file(folder / "pack/Large.ttf", Resources::SizeLimit(".ttf") + 1);
+    const auto size = [](const std::string& bytes) { return std::optional(bytes.size()); };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(resources.LoadClip("Long"));
+        EXPECT_FALSE(resources.Decode("Large", ".ttf", size));
+    }
+    EXPECT_THAT(log.warnings, SizeIs(2));
+}
+
 TEST_F(ResourcesTest, DamagedModelWarnsOnceAndGivesNothing) {
     const std::string whole = ArmFile();
     const std::string cases[] = {

@@ -188,6 +188,38 @@ TEST(Renderer, ShadowFallsAwayFromTheSunUntilSwitchedOff) {
     EXPECT_THAT(studio.At({3, 0, 0}), Shows(Grey(sunlit)));
 }
 
+// The morning sun all but grazes the front of a building: there the shadow map's texels stretch across the wall ten
+// times their width, and the shadow of its eave would break up into blocks of sunlight. The wall shows none of them,
+// while a wall that the sun reaches more squarely keeps the eave's shadow.
+TEST(Renderer, AWallThatTheSunAllButGrazesShowsNoBlocksOfItsShadows) {
+    for (const float slant : {0.08f, 0.5f}) {
+        SCOPED_TRACE(slant);
+        Studio studio;
+        studio.environment.ambient.intensity = 0;
+        studio.camera.Owner().SetPosition({0, 1.5f, 0});
+        const Vec3 toSun = Normalized(Vec3(std::sqrt(1 - Square(slant) - Square(0.25f)), 0.25f, -slant));
+        Light& sun = studio.AddSun(LookRotation(-toSun));
+        sun.shadows = true;
+        sun.shadowStrength = 1;
+        // A wall facing the camera from z = 8, and an eave 1.1 m deep over it, both reaching far toward the sun.
+        studio.AddBox({10, 2, 8.12f}, {40, 4, 0.24f}, Matt(Colors::White));
+        studio.AddBox({10, 4.1f, 7.45f}, {40, 0.2f, 1.1f}, Matt(Colors::White));
+        studio.Shoot();
+        test::KeepPicture(studio.picture, fmt::format("GrazedWall{}", slant));
+
+        const Color lit = slant < 0.1f ? Colors::Black : Grey(slant);
+        const float shadowLength = 1.1f / slant * 0.25f;  // down the wall from the eave
+        for (const float x : {-4.f, -2.f, 0.f, 2.f, 4.f}) {
+            SCOPED_TRACE(x);
+            EXPECT_THAT(studio.At({x, 4 - shadowLength * 0.5f, 8}), Shows(Colors::Black));
+            EXPECT_THAT(studio.At({x, 4 - shadowLength * 0.8f, 8}), Shows(Colors::Black));
+            if (shadowLength < 3.6f) {
+                EXPECT_THAT(studio.At({x, 0.4f, 8}), Shows(lit));
+            }
+        }
+    }
+}
+
 TEST(Renderer, ShadowsAreCastOnlyByWhatCanShadeThePicture) {
     Studio studio;
     LayFloor(studio);

@@ -8,7 +8,6 @@ namespace {
 
 using namespace Paints;
 
-constexpr float Depth = 7;           ///< Of every footprint, porch included.
 constexpr float Floor = 0.3f;        ///< Height of the plinth.
 constexpr float WallHeight = 2.9f;   ///< From the floor to the top of the wall.
 constexpr float WindowLevel = 1.5f;  ///< A window's centre above the floor.
@@ -17,14 +16,15 @@ constexpr float Overhang = 1;        ///< What a roof is wider than its footprin
 
 /// Stands a house on its plinth, which leaves room for a step at the front.
 Building OnPlinth(const HouseStyle& style, const Shape& house, float doorX = 0) {
-    const Shape step = Block({1.4f, Floor * 0.7f, 0.35f}, Concrete).Within(Range::Yard).At(doorX, 0, -Depth / 2 - 0.1f);
-    return {Plinth({style.width, Floor, Depth}, Clay.Shaded(0.3f)) + step + house.At(0, Floor, 0),
-            {style.width, Depth}};
+    const Shape step =
+        Block({1.4f, Floor * 0.7f, 0.35f}, Concrete).Within(Range::Yard).At(doorX, 0, -style.depth / 2 - 0.1f);
+    return {Plinth({style.width, Floor, style.depth}, Clay.Shaded(0.3f)) + step + house.At(0, Floor, 0),
+            {style.width, style.depth}};
 }
 
 /// The rooms behind a porch of that depth.
 Storey Rooms(const HouseStyle& style, float porch) {
-    return {{style.width - 0.3f, WallHeight, Depth - 0.3f - porch}};
+    return {{style.width - 0.3f, WallHeight, style.depth - 0.3f - porch}};
 }
 
 Shape SideAndBackWindows(const Storey& rooms, const Paint& frame) {
@@ -95,8 +95,8 @@ Building VerandaHouse(const HouseStyle& style) {
     const Shape body = rooms.Plastered(style.wall, style.accent) + rooms.Front(SymmetricFront(style, White)) +
                        SideAndBackWindows(rooms, White);
     const Shape veranda = Colonnade(style.width, Column(White, style.accent), White) + Pot().At(-1.3f, 0, 0.5f);
-    const Shape roof = HipRoof(glm::vec2(style.width, Depth) + Overhang, style.width - 4.2f, 2.5f, style.roofing);
-    return OnPlinth(style, body.At(0, 0, Porch / 2) + veranda.At(0, 0, 0.25f - Depth / 2) + roof.At(0, Eaves, 0));
+    const Shape roof = HipRoof(glm::vec2(style.width, style.depth) + Overhang, style.width - 4.2f, 2.5f, style.roofing);
+    return OnPlinth(style, body.At(0, 0, Porch / 2) + veranda.At(0, 0, 0.25f - style.depth / 2) + roof.At(0, Eaves, 0));
 }
 
 Building GabledHouse(const HouseStyle& style) {
@@ -115,8 +115,10 @@ Building GabledHouse(const HouseStyle& style) {
     const Shape porch =
         Column(style.accent, Stone).Scaled({1, 0.9f, 1}).At(PorchWidth / 2 - 0.1f, 0, -0.65f).BothSides() +
         StreetGable({PorchWidth, Porch}, 1.1f, style, White).At(0, Eaves - 0.25f, 0);
-    const Shape flag = Flag(4.2f).Within(Range::Street).Turned(200).At(0.2f - style.width / 2, 0, 0.2f - Depth / 2);
-    return OnPlinth(style, body.At(0, 0, Porch / 2) + porch.At(doorX, 0, 0.2f + (Porch - Depth) / 2) + flag, doorX);
+    const Shape flag =
+        Flag(4.2f).Within(Range::Street).Turned(200).At(0.2f - style.width / 2, 0, 0.2f - style.depth / 2);
+    return OnPlinth(style, body.At(0, 0, Porch / 2) + porch.At(doorX, 0, 0.2f + (Porch - style.depth) / 2) + flag,
+                    doorX);
 }
 
 Building JogloHouse(const HouseStyle& style) {
@@ -127,9 +129,10 @@ Building JogloHouse(const HouseStyle& style) {
     const Shape column =
         Post(0.16f, WallHeight - 0.15f, DarkWood) + Lathe({{0.26f, 0}, {0.15f, 0.35f}}, 4, Stone, Ends::Open);
     const glm::vec2 crown(style.width * 0.5f, 3);
-    const Shape roof = SkirtRoof(glm::vec2(style.width, Depth) + Overhang, crown, 1.15f, style.roofing) +
+    const Shape roof = SkirtRoof(glm::vec2(style.width, style.depth) + Overhang, crown, 1.15f, style.roofing) +
                        HipRoof(crown + 0.2f, crown.x - 1.7f, 2.1f, style.roofing).At(0, 1.15f, 0);
-    return OnPlinth(style, body.At(0, 0, Porch / 2) + Colonnade(style.width, column, Teak).At(0, 0, 0.25f - Depth / 2) +
+    return OnPlinth(style, body.At(0, 0, Porch / 2) +
+                               Colonnade(style.width, column, Teak).At(0, 0, 0.25f - style.depth / 2) +
                                roof.At(0, Eaves, 0));
 }
 
@@ -137,7 +140,7 @@ Building StiltHouse(const HouseStyle& style) {
     constexpr float Deck = 1;
     constexpr float Rise = 2.7f;
     constexpr float StairRun = 0.85f;
-    const glm::vec2 deck(style.width - 0.2f, Depth - StairRun);
+    const glm::vec2 deck(style.width - 0.2f, style.depth - StairRun);
     const Storey rooms{{deck.x - 0.3f, 2.75f, deck.y - 1.6f}};
     const Shape stilts = Row(Post(0.22f, Deck, DarkWood), 3, deck.x / 2 - 0.2f).Repeated(3, {0, 0, deck.y / 2 - 0.2f});
     const Shape body = rooms.Boarded(style.wall, DarkWood) + rooms.Front(SymmetricFront(style, Cream)) +
@@ -151,7 +154,7 @@ Building StiltHouse(const HouseStyle& style) {
                          roof.At(0, 2.4f, 0);
     const Shape house = stilts.Within(Range::Street).At(0, 0, 0.2f - deck.y / 2) + raised.At(0, Deck, 0) +
                         Stairs(1.5f, Deck * 0.75f, 3, Pine).At(0, 0, -deck.y / 2);
-    return {house.At(0, 0, StairRun / 2), {style.width, Depth}};
+    return {house.At(0, 0, StairRun / 2), {style.width, style.depth}};
 }
 
 Building WarungHouse(const HouseStyle& style) {
@@ -166,7 +169,7 @@ Building WarungHouse(const HouseStyle& style) {
                        rooms.Sides(ends) +
                        rooms.Front(Door(0.95f, White, style.accent).At(doorX, 0, 0) + shop.At(0.8f, 0, 0)) +
                        GableRoof({style.width + 0.7f, rooms.size.z + 1.2f}, 2.1f, style.roofing).At(0, Eaves - 0.1f, 0);
-    return OnPlinth(style, body.At(0, 0, Porch / 2) + Pot().At(doorX - 0.7f, 0, 0.4f - Depth / 2), doorX);
+    return OnPlinth(style, body.At(0, 0, Porch / 2) + Pot().At(doorX - 0.7f, 0, 0.4f - style.depth / 2), doorX);
 }
 
 Building BalconyHouse(const HouseStyle& style) {
@@ -189,17 +192,26 @@ Building BalconyHouse(const HouseStyle& style) {
 }
 
 Building PrayerHouse(const HouseStyle& style) {
-    const Storey hall{{style.width - 0.8f, 3.3f, Depth - 0.8f}};
+    const Storey hall{{style.width - 0.8f, 3.3f, style.depth - 0.8f}};
     const Shape window = ArchedOpening(0.9f, 1.6f, style.accent).At(0, 0.9f, 0);
     const Shape dome =
         Lathe({{0.4f, 0}, {0.72f, 0.35f}, {0.66f, 0.8f}, {0.1f, 1.35f}, {0, 2.1f}}, 8, Steel, Ends::Open);
-    const Shape roof = SkirtRoof(glm::vec2(style.width, Depth) + Overhang, {3, 3}, 1.4f, style.roofing) +
+    const Shape roof = SkirtRoof(glm::vec2(style.width, style.depth) + Overhang, {3, 3}, 1.4f, style.roofing) +
                        Post(3, 0.7f, style.wall).At(0, 1.35f, 0) +
                        HipRoof({4, 4}, 0, 1.4f, style.roofing).At(0, 1.9f, 0) +
                        dome.Smoothed().Shaded(-0.1f, 0.7f).At(0, 2.95f, 0);
     return OnPlinth(style, hall.Plastered(style.wall, style.accent) + hall.Sides(Row(window, 3, 1.8f)) +
                                hall.Front(ArchedOpening(1.5f, 2.5f, style.accent) + Row(window, 2, 4)) +
                                hall.Back(Row(window, 2, 3)) + roof.At(0, 3.1f, 0));
+}
+
+Building Fitted(Building (*kind)(const HouseStyle&), HouseStyle style) {
+    const glm::vec2 ground(style.width, style.depth);
+    // The eaves reach as far beyond the walls whatever their size.
+    const glm::vec2 eaves = kind(style).Ground() - ground;
+    style.width -= eaves.x;
+    style.depth -= eaves.y;
+    return kind(style);
 }
 
 Building UnderTrees(Building building, const Shape& left, const Shape& right) {

@@ -7,10 +7,11 @@
 namespace lumora::assetgen {
 
 struct HouseStyle {
-    float width;  ///< Of the footprint, 6 to 9 m.
+    float width;  ///< Of the walls' footprint, 6 to 9 m.
     Paint wall;
     Paint accent;  ///< Doors, shutters and skirting.
     Roofing roofing;
+    float depth = 7;  ///< Of the footprint, porch included.
 };
 
 /// A hip roof over the rooms and a railed veranda.
@@ -27,6 +28,10 @@ Building WarungHouse(const HouseStyle& style);
 Building BalconyHouse(const HouseStyle& style);
 /// A neighbourhood prayer house with a tiered roof and a small dome.
 Building PrayerHouse(const HouseStyle& style);
+
+/// The house of that kind with its walls drawn in so far that the whole of it, eaves included, takes the style's width
+/// and depth: the ground that a lot gives it.
+Building Fitted(Building (*kind)(const HouseStyle&), HouseStyle style);
 
 /// The building with a tree at each back corner, leaning away from it, and bushes along its sides. Either tree may be
 /// empty. All keep so close that they stay off a sidewalk behind the lot.

@@ -31,6 +31,12 @@ Shape Slats(float width, float height, int count, const Paint& paint, int layer 
 
 }  // namespace
 
+glm::vec2 Building::Ground() const {
+    const Extent drawn = shape.Bounds();
+    const auto across = [](float low, float high) { return 2 * std::max({std::abs(low), std::abs(high)}); };
+    return {across(drawn.min.x, drawn.max.x), across(drawn.min.z, drawn.max.z)};
+}
+
 Shape Storey::Plastered(const Paint& paint, const Paint& skirting) const {
     const float shadow = size.y - 0.8f;
     return Band(size, 0, 0.6f, skirting).Shaded(-0.3f, 0) + Band(size, 0.6f, shadow, paint).Shaded(0, 0.1f) +

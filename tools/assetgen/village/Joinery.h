@@ -8,8 +8,12 @@ namespace lumora::assetgen {
 /// A building with its door toward -z.
 struct Building {
     Shape shape;
-    glm::vec2 footprint;  ///< Width and depth of what cannot be walked through; eaves may overhang it.
-    Shape garden;         ///< Plants around it, which count toward neither its footprint nor its height.
+    glm::vec2 footprint;  ///< Width and depth of its walls, by which the garden is laid out; eaves overhang it.
+    Shape garden;         ///< Plants around it, which count toward neither its ground nor its height.
+
+    /// Width and depth of the ground it takes, centred on its origin: all that is drawn of it, eaves included, so
+    /// that lots laid out by it never put one roof through another.
+    glm::vec2 Ground() const;
 };
 
 /// Four walls about the origin, by their width, height and depth. Moves fittings onto them.

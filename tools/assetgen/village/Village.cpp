@@ -68,21 +68,24 @@ std::string WriteProp(Pack& pack, const std::string& folder, const std::string& 
 
 std::string WriteBuilding(Pack& pack, const std::string& folder, const std::string& name, const Building& building) {
     const float height = building.shape.Bounds().max.y;
-    ModelNode root = Layered(name, building.shape + building.garden);
-    root.colliders = {{{0, height / 2, 0}, {building.footprint.x, height, building.footprint.y}}};
+    ModelNode root = Layered(name, building.shape);
+    // Apart from the building, so that what is drawn of the building alone can be told.
+    if (!building.garden.Empty()) root.children.push_back(Layered("Kebun", building.garden));
+    const glm::vec2 ground = building.Ground();
+    root.colliders = {{{0, height / 2, 0}, {ground.x, height, ground.y}}};
     return pack.WriteModel(folder, {root, Palette::BuildingMaterial});
 }
 
-/// These stand between the beds of their gardens, which leave 6.5 m.
+/// These stand between the beds and pots of their yards, which leave them 6.4 by 7 m.
 Json WriteGardenHouses(Pack& pack) {
     const Named<Building> houses{
-        {"VerandaMint", VerandaHouse({6.4f, Mint, Green, RedTiles})},
-        {"GabledButter", GabledHouse({6.4f, Butter, Brick, RedTiles})},
-        {"JogloTeak", JogloHouse({6.4f, Teak.Shaded(0.2f), Green, OrangeTiles})},
-        {"WarungSky", WarungHouse({6.4f, Sky, Blue, RedTiles})},
-        {"VerandaPeach", VerandaHouse({6.4f, Peach, Teak, OldTiles})},
-        {"StiltBamboo", StiltHouse({6.4f, Bamboo, Teak, PalmThatch})},
-        {"GabledWhite", GabledHouse({6.4f, White, Teal, OrangeTiles})},
+        {"VerandaMint", Fitted(VerandaHouse, {6.4f, Mint, Green, RedTiles})},
+        {"GabledButter", Fitted(GabledHouse, {6.4f, Butter, Brick, RedTiles})},
+        {"JogloTeak", Fitted(JogloHouse, {6.4f, Teak.Shaded(0.2f), Green, OrangeTiles})},
+        {"WarungSky", Fitted(WarungHouse, {6.4f, Sky, Blue, RedTiles})},
+        {"VerandaPeach", Fitted(VerandaHouse, {6.4f, Peach, Teak, OldTiles})},
+        {"StiltBamboo", Fitted(StiltHouse, {6.4f, Bamboo, Teak, PalmThatch})},
+        {"GabledWhite", Fitted(GabledHouse, {6.4f, White, Teal, OrangeTiles})},
     };
     Json paths;
     for (const auto& [name, house] : houses) paths.push_back(WriteBuilding(pack, "CityArt/Houses/", name, house));
@@ -163,22 +166,22 @@ void WriteBuildingDensity(Pack& pack) {
     const Shape kapok = KapokTree().Scaled(1.9f);
     const Shape flameTree = FlameTree(Flame).Scaled(1.5f);
     const Named<Building> houses{
-        {"VerandaCream", UnderTrees(VerandaHouse({8, Cream, Teal, RedTiles}), mango, tallPalm)},
-        {"GabledRose", UnderTrees(GabledHouse({6.6f, Rose, Brick, OldTiles}), palm, tallPalm)},
-        {"JogloCream", UnderTrees(JogloHouse({8.4f, Cream, Teal, RedTiles}), rainTree, {})},
-        {"WarungLime", UnderTrees(WarungHouse({6.6f, Lime, Green, ZincSheets}), {}, mango)},
-        {"VerandaSky", UnderTrees(VerandaHouse({7, Sky, Blue, OrangeTiles}), tallPalm, rainTree)},
-        {"StiltTeak", UnderTrees(StiltHouse({6.6f, Teak.Shaded(0.25f), Teal, RustySheets}), tallPalm, palm)},
-        {"BalconyPeach", UnderTrees(BalconyHouse({6.8f, Peach, Brick, RedTiles}), {}, tallPalm)},
-        {"GabledMint", UnderTrees(GabledHouse({7.2f, Mint, Teal, OrangeTiles}), mango, {})},
-        {"PrayerHouse", UnderTrees(PrayerHouse({7, White, Green, GreenTiles}), palm, palm)},
-        {"VerandaButter", UnderTrees(VerandaHouse({6.6f, Butter, Green, OldTiles}), kapok, palm)},
-        {"JogloPine", UnderTrees(JogloHouse({7.2f, Pine, Brick, OldTiles}), palm, mango)},
-        {"GabledSky", UnderTrees(GabledHouse({6.2f, Sky, Navy, RedTiles}), {}, rainTree)},
-        {"VerandaRose", UnderTrees(VerandaHouse({7.4f, Rose, Teak, RedTiles}), rainTree, tallPalm)},
-        {"StiltSky", UnderTrees(StiltHouse({6.4f, Sky, Blue, RedTiles}), palm, kapok)},
-        {"BalconyWhite", UnderTrees(BalconyHouse({6.4f, White, Teal, OrangeTiles}), tallPalm, {})},
-        {"VerandaLime", UnderTrees(VerandaHouse({6.4f, Lime, Brick, ZincSheets}), flameTree, palm)},
+        {"VerandaCream", UnderTrees(Fitted(VerandaHouse, {8, Cream, Teal, RedTiles}), mango, tallPalm)},
+        {"GabledRose", UnderTrees(Fitted(GabledHouse, {6.6f, Rose, Brick, OldTiles}), palm, tallPalm)},
+        {"JogloCream", UnderTrees(Fitted(JogloHouse, {8.4f, Cream, Teal, RedTiles}), rainTree, {})},
+        {"WarungLime", UnderTrees(Fitted(WarungHouse, {6.6f, Lime, Green, ZincSheets}), {}, mango)},
+        {"VerandaSky", UnderTrees(Fitted(VerandaHouse, {7, Sky, Blue, OrangeTiles}), tallPalm, rainTree)},
+        {"StiltTeak", UnderTrees(Fitted(StiltHouse, {6.6f, Teak.Shaded(0.25f), Teal, RustySheets}), tallPalm, palm)},
+        {"BalconyPeach", UnderTrees(Fitted(BalconyHouse, {6.8f, Peach, Brick, RedTiles}), {}, tallPalm)},
+        {"GabledMint", UnderTrees(Fitted(GabledHouse, {7.2f, Mint, Teal, OrangeTiles}), mango, {})},
+        {"PrayerHouse", UnderTrees(Fitted(PrayerHouse, {7, White, Green, GreenTiles}), palm, palm)},
+        {"VerandaButter", UnderTrees(Fitted(VerandaHouse, {6.6f, Butter, Green, OldTiles}), kapok, palm)},
+        {"JogloPine", UnderTrees(Fitted(JogloHouse, {7.2f, Pine, Brick, OldTiles}), palm, mango)},
+        {"GabledSky", UnderTrees(Fitted(GabledHouse, {6.2f, Sky, Navy, RedTiles}), {}, rainTree)},
+        {"VerandaRose", UnderTrees(Fitted(VerandaHouse, {7.4f, Rose, Teak, RedTiles}), rainTree, tallPalm)},
+        {"StiltSky", UnderTrees(Fitted(StiltHouse, {6.4f, Sky, Blue, RedTiles}), palm, kapok)},
+        {"BalconyWhite", UnderTrees(Fitted(BalconyHouse, {6.4f, White, Teal, OrangeTiles}), tallPalm, {})},
+        {"VerandaLime", UnderTrees(Fitted(VerandaHouse, {6.4f, Lime, Brick, ZincSheets}), flameTree, palm)},
     };
     const Named<Building> farms{
         {"RiceBarns", UnderTrees(RiceBarns(), palm, tallPalm)},
@@ -190,7 +193,7 @@ void WriteBuildingDensity(Pack& pack) {
         for (const auto& [id, building] : farm ? farms : houses) {
             rows.push_back({{"id", id},
                             {"model", WriteBuilding(pack, "BuildingDensity/", id, building)},
-                            {"footprint", {{"x", building.footprint.x}, {"y", building.footprint.y}}},
+                            {"footprint", {{"x", building.Ground().x}, {"y", building.Ground().y}}},
                             {"height", building.shape.Bounds().max.y},
                             {"farm", farm}});
         }
