@@ -44,16 +44,26 @@ ModelNode Layered(const std::string& name, const Shape& shape) {
     return node;
 }
 
-/// Whether a prop stands in the way of the owner and the van, or gives way like leaves and a washing line.
-enum class Body { Solid, Soft };
+/// How a prop stands in the way of the owner and the van: all of it; by what it stands on the ground with, as the
+/// stems of a clump whose leaves hang low about them; or not at all, as low plants and a washing line.
+enum class Body { Solid, Trunk, Soft };
 
-/// The box around what a prop draws below the headroom: as high as anyone reaches who walks or drives into it.
-BoxCollider BodyOf(const Shape& shape) {
-    Bounds body;
+/// The box around what a prop draws between two heights.
+Bounds DrawnBetween(const Shape& shape, float low, float high) {
+    Bounds drawn;
     for (const Triangle& triangle : shape.Triangles()) {
         const std::array<glm::vec3, 3> corners{triangle[0].position, triangle[1].position, triangle[2].position};
-        body.Include(
-            reach::SliceBetween(corners, {corners[0].y, corners[1].y, corners[2].y}, -Infinity, reach::Headroom));
+        drawn.Include(reach::SliceBetween(corners, {corners[0].y, corners[1].y, corners[2].y}, low, high));
+    }
+    return drawn;
+}
+
+/// Up to the headroom, as high as anyone reaches who walks or drives into it.
+BoxCollider BodyOf(const Shape& shape, Body kind) {
+    Bounds body = DrawnBetween(shape, -Infinity, reach::Headroom);
+    if (kind == Body::Trunk) {
+        const Bounds foot = DrawnBetween(shape, -Infinity, reach::KneeHeight);
+        body = {WithY(foot.min, body.min.y), WithY(foot.max, body.max.y)};
     }
     return BoxCollider::Around({body.min, body.max});
 }
@@ -62,7 +72,7 @@ BoxCollider BodyOf(const Shape& shape) {
 std::string WriteProp(Pack& pack, const std::string& folder, const std::string& name, const Shape& shape,
                       Body body = Body::Solid) {
     ModelNode root = Layered(name, shape);
-    if (body == Body::Solid) root.colliders = {BodyOf(shape)};
+    if (body != Body::Soft) root.colliders = {BodyOf(shape, body)};
     return pack.WriteModel(folder, {root});
 }
 
@@ -106,7 +116,7 @@ Json WriteTrees(Pack& pack) {
 Json WriteDressing(Pack& pack) {
     using enum Body;
     const std::tuple<std::string, Shape, Body> props[] = {
-        {"tree_small", BananaClump(), Solid},
+        {"tree_small", BananaClump(), Trunk},
         {"tree_wide", RainTree(Leaf).Scaled(1.1f), Solid},
         {"bench", Bench().Turned(180), Solid},
         {"bin", Bin(), Solid},
