@@ -29,10 +29,18 @@ constexpr float DrivingStickLookRate = 650;
 constexpr float ChaseRestPitch = 22;
 constexpr float BoomLength = 7;
 constexpr float BoomRadius = 0.28f;
-constexpr float VanMargin = 0.2f;  // kept between the eye and the van's skin
 // Above the roof, where the eye goes when the boom would end inside the van: as high as there is room for.
 constexpr float RoofGaps[] = {1.2f, 0.45f};
-constexpr float SightAhead = 8;  // from the pivot to where the eye over the roof looks
+// Along the roof, from the boom's end (1) through the pivot (0) toward the cab.
+constexpr float RoofSpots[] = {1.f, 0.75f, 0.5f, 0.25f, 0.f, -0.5f, -1.f};
+// Else round the van, from the view.
+constexpr float Swings[] = {45.f, -45.f, 90.f, -90.f, 135.f, -135.f};
+constexpr int Perches = std::size(RoofGaps) * std::size(RoofSpots) + std::size(Swings);
+// Once perched, the eye goes back behind the van only when the boom ends this much clear of its box, and keeps its
+// perch while there is room there: a van creeping along a wall would otherwise have it jump to and fro.
+constexpr float PerchHold = 0.3f;
+constexpr float VanMargin = 0.2f;  // kept between the near plane and the van's skin, where the boom looks at it
+constexpr float SightAhead = 8;    // from the pivot to where the eye over the roof looks
 constexpr float FollowDelaySeconds = 2.5f;
 
 constexpr float SmallestMap = 12;
@@ -42,7 +50,7 @@ constexpr float FoglessMap = 150;  // from this size on, fog would hide the whol
 }  // namespace
 
 CameraRig::CameraRig(GameController& game)
-    : game_(game), world_(game.World()), boom_(world_, 24), chasePitch_(ChaseRestPitch) {}
+    : game_(game), world_(game.World()), clearance_(world_), chasePitch_(ChaseRestPitch) {}
 
 // Looking
 
@@ -78,6 +86,7 @@ void CameraRig::UpdateVehicleLook(Vec2 delta) {
 void CameraRig::ResetChase() {
     chasePitch_ = ChaseRestPitch;
     lookIdle_ = 0;
+    perch_.reset();
 }
 
 // Placing
@@ -116,8 +125,12 @@ void CameraRig::UpdateMainMenuCamera() {
 void CameraRig::UpdateWalkingCamera(float dt) {
     if (!game_.Playing()) game_.Walking().ResetWalkingCamera();
     const Vec3 bob = Yaw(yaw) * game_.Walking().AdvanceHeadBob(dt);
-    const Vec3 eyes = world_.Player().Position() + Axis::Up * world_.PlayerEyeHeight();
-    world_.Camera().Owner().SetPose(eyes + bob, Euler(pitch, yaw, 0));
+    // From within the owner's body, which nothing solid can be in, up to the eyes.
+    const float eyeHeight = world_.PlayerEyeHeight();
+    const Vec3 feet = world_.Player().Position();
+    const Vec3 head = feet + Axis::Up * std::max(0.f, eyeHeight - PositionResolver::WalkingRadius);
+    const Vec3 eye = clearance_.Place(head, feet + Axis::Up * eyeHeight + bob);
+    world_.Camera().Owner().SetPose(eye, Euler(pitch, yaw, 0));
 }
 
 void CameraRig::UpdateVehicleCamera(float dt) {
@@ -132,54 +145,60 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     const Vec3 pivot = world_.Van().Position() + Axis::Up * 1.5f;
     const float length = BoomLengthFor(pivot, view);
     const Vec3 eye = pivot + view * Axis::Back * length;
-    if (!InsideVan(eye)) {
+    if (!clearance_.InsideVan(eye, VanMargin + (perch_ ? PerchHold : 0))) {
+        perch_.reset();
         world_.Camera().Owner().SetPose(eye, view);
         return HideVanAroundCamera(length < BoomLength);
     }
 
     // A wall close behind pulls the eye into the cargo box. It rises over the roof instead, as far back as nothing
     // hangs over it, or over the cab; with a roof low over the whole van, it swings round to a side that is open.
-    const Vec3 middle = world_.Van().ToLocalPoint(pivot), local = world_.Van().ToLocalPoint(eye);
-    const float roof = world_.Positions().VehicleBounds(world_.Van()).max.y;
-    const auto clear = [&](const engine::Node& node) { return node.IsUnder(world_.Van()); };
-    // From over the roof the eye looks past the van, down the way the view faces, rather than at the roof.
-    const Vec3 sight = pivot + Normalized(WithY(view * Axis::Forward, 0)) * SightAhead;
-    for (const float gap : RoofGaps) {
-        for (const float back : {1.f, 0.75f, 0.5f, 0.25f, 0.f, -0.5f, -1.f}) {
-            const Vec2 spot = Lerp(Vec2(middle.x, middle.z), Vec2(local.x, local.z), back);
-            const Vec3 above = world_.Van().ToWorldPoint({spot.x, roof, spot.y}) + Axis::Up * gap;
-            if (boom_.WayClear(pivot, above, BoomRadius, clear)) {
-                world_.Camera().Owner().SetPose(above, LookRotation(sight - above));
-                return HideVanAroundCamera(false);
-            }
+    // The perch it took last stays while it has room, and the search starts again only when it has none.
+    if (perch_ && Perch(*perch_, pivot, view, eye)) return HideVanAroundCamera(false);
+    for (int index = 0; index < Perches; ++index) {
+        if (Perch(index, pivot, view, eye)) {
+            perch_ = index;
+            return HideVanAroundCamera(false);
         }
     }
-    for (const float turn : {45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
-        const Quat swung = Euler(chasePitch_, yaw + turn, 0);
-        const Vec3 aside = pivot + swung * Axis::Back * BoomLengthFor(pivot, swung);
-        if (InsideVan(aside)) continue;
-        world_.Camera().Owner().SetPose(aside, swung);
+    // Walled in all round and roofed over: as high over the roof as there is room, looking the way the view faces.
+    perch_.reset();
+    const float roof = world_.Van().ToWorldPoint({0, world_.Positions().VehicleBounds(world_.Van()).max.y, 0}).y;
+    const float reach = clearance_.NearReach();
+    const Vec3 lid = pivot + Axis::Up * clearance_.ClearLength(pivot, Axis::Up, roof + RoofGaps[0] - pivot.y, reach);
+    if (!clearance_.InsideVan(lid)) {
+        world_.Camera().Owner().SetPose(lid, view);
         return HideVanAroundCamera(false);
     }
     world_.Camera().Owner().SetPose(eye, view);
     HideVanAroundCamera(true);
 }
 
-float CameraRig::BoomLengthFor(Vec3 pivot, Quat view) {
-    float length = BoomLength;
-    for (const engine::Hit& hit : boom_.Cast({pivot, view * Axis::Back}, BoomLength, BoomRadius)) {
-        // What the pivot already stands in, a car that drove into the van, is looked out of rather than into.
-        if (hit.distance <= 0 || hit.collider->Owner().IsUnder(world_.Van())) continue;
-        length = Clamp(hit.distance - 0.15f, 0.45f, length);
+bool CameraRig::Perch(int index, Vec3 pivot, Quat view, Vec3 boomEnd) {
+    engine::Node& camera = world_.Camera().Owner();
+    const int roofPerches = std::size(RoofGaps) * std::size(RoofSpots);
+    if (index >= roofPerches) {
+        const Quat swung = Euler(chasePitch_, yaw + Swings[index - roofPerches], 0);
+        const Vec3 aside = pivot + swung * Axis::Back * BoomLengthFor(pivot, swung);
+        if (clearance_.InsideVan(aside, VanMargin)) return false;
+        camera.SetPose(aside, swung);
+        return true;
     }
-    return length;
+    engine::Node& van = world_.Van();
+    const Vec3 middle = van.ToLocalPoint(pivot), end = van.ToLocalPoint(boomEnd);
+    const float roof = world_.Positions().VehicleBounds(van).max.y;
+    const float gap = RoofGaps[index / std::size(RoofSpots)], back = RoofSpots[index % std::size(RoofSpots)];
+    const Vec2 spot = Lerp(Vec2(middle.x, middle.z), Vec2(end.x, end.z), back);
+    const Vec3 above = van.ToWorldPoint({spot.x, roof, spot.y}) + Axis::Up * gap;
+    if (!clearance_.WayClear(pivot, above, BoomRadius)) return false;
+    // From over the roof the eye looks past the van, down the way the view faces, rather than at the roof.
+    const Vec3 sight = pivot + Normalized(WithY(view * Axis::Forward, 0)) * SightAhead;
+    camera.SetPose(above, LookRotation(sight - above));
+    return true;
 }
 
-bool CameraRig::InsideVan(Vec3 eye) const {
-    engine::Node& van = world_.Van();
-    const Bounds body = world_.Positions().VehicleBounds(van);
-    const Vec3 margin = Vec3(VanMargin) / glm::max(glm::abs(van.WorldScale()), Vec3(0.001f));
-    return !body.Empty() && Bounds{body.min - margin, body.max + margin}.Contains(van.ToLocalPoint(eye));
+float CameraRig::BoomLengthFor(Vec3 pivot, Quat view) {
+    return clearance_.ClearLength(pivot, view * Axis::Back, BoomLength, BoomRadius, 0.15f, 0.45f);
 }
 
 void CameraRig::HideVanAroundCamera(bool boomShortened) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "control/OwnerProbe.h"
+#include <optional>
+
+#include "control/EyeClearance.h"
 
 namespace lumora {
 
@@ -50,16 +52,18 @@ private:
     void UpdateOverviewCamera(float dt);
     /// How far behind the pivot the chase camera may stand, looking along `view`, before it meets something.
     float BoomLengthFor(Vec3 pivot, Quat view);
-    /// Whether the eye lies in the van's box or too close to its skin.
-    bool InsideVan(Vec3 eye) const;
+    /// The chase camera's place when the boom ends in the van at `boomEnd`: the `index`th of the perches over the
+    /// roof and round its sides, in the order they are tried. False when that one has no room now.
+    bool Perch(int index, Vec3 pivot, Quat view, Vec3 boomEnd);
     /// Stops drawing the parts of the van that the camera stands in; with false, draws them all again.
     void HideVanAroundCamera(bool boomShortened);
 
     GameController& game_;
     VillageWorld& world_;
-    OwnerProbe boom_;
+    EyeClearance clearance_;
     float chasePitch_;
-    float lookIdle_ = 0;  // seconds since the driver last looked around
+    std::optional<int> perch_;  // the chase camera's perch while the boom has no room behind the van
+    float lookIdle_ = 0;        // seconds since the driver last looked around
     float mapSize_ = 53;
     Vec3 mapFocus_{0};
     engine::NodeRef body_;  // the figure that `bodyDrawn_` was applied to

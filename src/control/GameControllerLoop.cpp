@@ -130,6 +130,7 @@ void GameController::PresentFrame(float dt, bool running) {
         1 - state.courierRemaining / static_cast<float>(Sim().CourierDuration(state.courierSchool));
 
     world.SetRegionLevel(state.ruloLevel);
+    world.SetDriving(state.inVehicle);
     world.UpdateSecurityArt(state);
     world.Animate(static_cast<float>(Time().elapsed), state.cookingRemaining > 0, state.courierSchool, courierProgress,
                   running);

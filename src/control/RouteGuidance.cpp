@@ -51,7 +51,9 @@ void RouteGuidance::PlanNavigation() {
     plannedFrom_ = game_.World().Player().Position();
     route_ = target_->id.starts_with(GuideTargetPrefix)
                  ? PlannedRoute{{plannedFrom_, target_->position}}
-                 : WorldMapNavigation::Route(game_.World().Site(), plannedFrom_, *target_);
+                 : WorldMapNavigation::Route(
+                       game_.World().Site(), plannedFrom_, *target_,
+                       game_.InVehicle() ? WorldMapNavigation::Travel::ByVan : WorldMapNavigation::Travel::OnFoot);
     step_ = route_.points.size() > 1 ? 1 : 0;
     replanAt_ = game_.Time().elapsed + ReplanSeconds;
     ++revision_;

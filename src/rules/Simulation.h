@@ -526,7 +526,7 @@ public:
     static constexpr int VanRunningCost = 1500;   ///< Rupiah for each of those.
 
     /// Takes the running cost of `metres` driven from the cash into the expenses, for as many whole stretches as the
-    /// cash covers, without a word. Online the service is told of them all. Gives the metres still to be charged.
+    /// cash covers, without a word, and gives the metres still to be charged. An online kitchen is charged nothing.
     float ChargeDrivenDistance(float metres);
 
 private:

@@ -3,13 +3,14 @@
 namespace lumora {
 
 float Simulation::ChargeDrivenDistance(float metres) {
-    const int stretches = static_cast<int>(std::floor(metres / ChargedDistance));
-    if (stretches <= 0) return metres;
-    if (RouteOnline({.action = "vanRunningCost", .quantity = stretches})) return metres - stretches * ChargedDistance;
-
-    int paid = 0;
-    for (; paid < stretches && state_.cash >= VanRunningCost; ++paid) Spend(VanRunningCost);
-    return metres - paid * ChargedDistance;
+    // An online kitchen's money is the service's, which has no running cost: a charge made here would be taken back
+    // by its next answer, so the distance is forgotten.
+    if (onlineCommandRouter_) return 0;
+    while (metres >= ChargedDistance && state_.cash >= VanRunningCost) {
+        Spend(VanRunningCost);
+        metres -= ChargedDistance;
+    }
+    return metres;
 }
 
 }  // namespace lumora

@@ -71,8 +71,8 @@ inline constexpr auto CreditsTitle = "Kredit";
 inline constexpr auto CreditsSubtitle = "RULO — Lumora Simulator";
 inline constexpr auto MadeWith = "Dibuat dengan mesin Lumora sendiri";
 inline constexpr auto AssetCredits =
-    "Pustaka: SDL2, Bullet, FreeType, OpenAL Soft, libcurl, libsecret, tinygltf, meshoptimizer,\n"
-    "stb, GLM, fmt, nlohmann/json dan utfcpp.\n"
+    "Pustaka: SDL2, Bullet, FreeType, OpenAL Soft, libcurl, libsecret dan tinygltf.\n"
+    "Pustaka kecil: meshoptimizer, stb, GLM, fmt, nlohmann/json dan utfcpp.\n"
     "Model kota, kendaraan, dan tokoh: dibangkitkan oleh program Lumora.\n"
     "Lingkungan, langit, dan ikon: dibangkitkan oleh program Lumora.\n"
     "Garis pantai peta Indonesia: Natural Earth — domain publik.\n"

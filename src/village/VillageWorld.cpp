@@ -14,6 +14,10 @@ VillageWorld::VillageWorld(engine::Node& parent, bool deferBuild, bool suppressC
       root_(site_.kit.Root()),
       suppressCameraDuringBuild_(suppressCameraDuringBuild) {
     drivenVan_.drawnVan = [this] { return supplies_.DrawnVanBounds(); };
+    constexpr float MarkerGlow = 1.f;
+    site_.points.SetGlow([this](const engine::MaterialPtr& disc, Color color) {
+        NightLights().RegisterEmissionMaterial(disc, color, MarkerGlow);
+    });
     if (!deferBuild) BuildIncrementally().RunToEnd();
 }
 
@@ -71,7 +75,7 @@ void VillageWorld::Animate(float time, bool cooking, int courierSchool, float co
 
     site_.people.SetSuspended(!running);
     site_.kit.Sectors().UpdateLandscapeVisibility(Camera());
-    site_.points.UpdateBeacons(Camera(), Player().Position(), regionLevel_);
+    site_.points.UpdateBeacons(Camera(), Player().Position(), regionLevel_, driving_);
     AnimateSteam(site_.steam, time, cooking);
     if (!sidewalkPedestrians_) AnimateWalkers(site_, pedestrianTime_, playedSeconds);
     AnimateCourier(site_, drivenVan_, courierSchool, courierProgress);

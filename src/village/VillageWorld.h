@@ -116,6 +116,8 @@ public:
 
     /// Actions that need a higher kitchen level show as locked.
     void SetRegionLevel(int level) { regionLevel_ = std::max(level, 1); }
+    /// Whether the owner drives, and so looks from behind the van.
+    void SetDriving(bool driving) { driving_ = driving; }
     /// `time` is in seconds since the start. `courierSchool` is -1 while no courier is out, and `courierProgress` runs
     /// from 0 to 1 over the way there and back.
     void Animate(float time, bool cooking, int courierSchool, float courierProgress, bool running);
@@ -202,6 +204,7 @@ private:
     engine::NodeRef root_;
     bool suppressCameraDuringBuild_;
     int regionLevel_ = 1;
+    bool driving_ = false;
     float pedestrianTime_ = 0;  // seconds of running play
 };
 

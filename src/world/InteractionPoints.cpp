@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "text/PlayerTextWorld.h"
+#include "world/Ground.h"
 #include "world/WorldKit.h"
 
 namespace lumora {
@@ -14,14 +16,26 @@ namespace {
 namespace WorldCopy = PlayerText::WorldCopy;
 
 constexpr float BeaconRange = 22;
+/// On the disc's top even when the controller has thickened the disc to show the nearest point.
+constexpr float CoreHeight = 0.045f + 0.05f + 0.015f;
 constexpr float ActionRange = 3;
+/// Low enough to stay below the HUD's top row when seen from the guidance's arrival distance on foot, and still above
+/// the owner's head.
+constexpr float BeaconHeight = 2.1f;
+/// Seen from behind the van, a board at `BeaconHeight` hides behind the van's roof and the driving notice; at this
+/// height it stands about level with the chase camera, where the street meets the sky.
+constexpr float DrivingBeaconHeight = 4.4f;
 constexpr float BeaconZoom = 150;              ///< The orthographic size from which the overview shows no beacons.
 constexpr Vec3 BoardSize{2.5f, 0.52f, 0.06f};  ///< A longer text widens it.
 
-/// A beacon's text, composed only when it changes.
+/// A beacon's text, composed only when it changes, and its height.
 class ActionBoard final : public engine::Component {
 public:
-    ActionBoard(engine::Node& board, engine::WorldText& text) : board_(board), text_(text) {}
+    ActionBoard(engine::Node& board, engine::WorldText& text, Vec3 walking, Vec3 driving)
+        : board_(board), text_(text), walking_(walking), driving_(driving) {}
+
+    /// The beacon's place in its parent's space.
+    Vec3 Place(bool driving) const { return driving ? driving_ : walking_; }
 
     void Show(const std::string& title, int lockedLevel) {
         if (title == title_ && lockedLevel == lockedLevel_) return;
@@ -36,6 +50,7 @@ private:
     engine::Handle<engine::WorldText> text_;
     std::string title_;
     int lockedLevel_ = 0;
+    Vec3 walking_, driving_;
 };
 
 }  // namespace
@@ -48,20 +63,39 @@ InteractionPoint& InteractionPoints::Point(std::string_view id, std::string_view
 InteractionPoint InteractionPoints::Make(std::string_view id, std::string_view title, std::string_view subtitle,
                                          Vec3 position, std::string_view color, engine::Node& parent) {
     using engine::Primitive;
-    const auto above = [&](float height) { return parent.ToLocalPoint(position + Axis::Up * height); };
+    // A point in the street lies below the asphalt's top: the marker stands on whichever is higher.
+    const Vec3 floor = WithY(position, std::max(position.y, ground_.GroundHeight(position)));
+    const auto above = [&](float height) { return parent.ToLocalPoint(floor + Axis::Up * height); };
     InteractionPoint point{std::string(id), WorldCopy::PointTitle(id, title), std::string(subtitle), position};
 
     point.marker = kit_.Shape(fmt::format("Penanda {}", title), Primitive::Cylinder, above(0.045f),
                               {1.5f, 0.025f, 1.5f}, color, parent);
-    kit_.Shape("Inti penanda", Primitive::Cylinder, above(0.076f), {1.08f, 0.012f, 1.08f}, "F8F1DD", parent);
+    point.marker->Get<engine::MeshRenderer>()->SetMaterial(DiscMaterial(color));
+    kit_.Shape("Inti penanda", Primitive::Cylinder, above(CoreHeight), {1.08f, 0.012f, 1.08f}, "F8F1DD", parent)
+        .Get<engine::MeshRenderer>()
+        ->SetMaterial(DiscMaterial("F8F1DD"));
 
-    point.beacon = parent.CreateChild(fmt::format("Aksi • {}", title), above(2.8f));
+    point.beacon = parent.CreateChild(fmt::format("Aksi • {}", title), above(BeaconHeight));
     engine::Node& board = kit_.Box("Papan aksi", Vec3(0), BoardSize, "233E37", point.beacon);
     engine::WorldText& text = kit_.Text("Label aksi", "", {0, 0, -0.05f}, 48, 0.075f, "FFFFFF", point.beacon);
     // Walls hide the board, so they hide its text too.
     text.SetMaterial(kit_.FacilitySignMaterial());
-    point.beacon->Add<ActionBoard>(board, text).Show(point.title, 0);
+    point.beacon->Add<ActionBoard>(board, text, above(BeaconHeight), above(DrivingBeaconHeight)).Show(point.title, 0);
     return point;
+}
+
+const engine::MaterialPtr& InteractionPoints::DiscMaterial(std::string_view color) {
+    auto found = discMaterials_.find(color);
+    if (found != discMaterials_.end()) return found->second;
+    found = discMaterials_.emplace(std::string(color), kit_.Mat(color)->Copy(fmt::format("Penanda • {}", color))).first;
+    kit_.Materials().MarkWarm(found->second);  // a copy of a warm one
+    if (glow_) glow_(found->second, found->second->color);
+    return found->second;
+}
+
+void InteractionPoints::SetGlow(std::function<void(const engine::MaterialPtr&, Color)> glow) {
+    glow_ = std::move(glow);
+    for (const auto& [color, material] : discMaterials_) glow_(material, material->color);
 }
 
 void InteractionPoints::Remove(std::string_view id) {
@@ -78,10 +112,12 @@ InteractionPoint* InteractionPoints::Find(std::string_view id) {
     return const_cast<InteractionPoint*>(std::as_const(*this).Find(id));
 }
 
-void InteractionPoints::UpdateBeacons(const engine::Camera& camera, Vec3 player, int regionLevel) {
+void InteractionPoints::UpdateBeacons(const engine::Camera& camera, Vec3 player, int regionLevel, bool driving) {
     for (const InteractionPoint& point : points_) {
         engine::Node& beacon = *point.beacon;
-        beacon.Get<ActionBoard>()->Show(point.title, regionLevel < point.requiredLevel ? point.requiredLevel : 0);
+        ActionBoard& board = *beacon.Get<ActionBoard>();
+        board.Show(point.title, regionLevel < point.requiredLevel ? point.requiredLevel : 0);
+        beacon.SetLocalPosition(board.Place(driving && !camera.orthographic));
 
         const float distance = Distance(player, point.position);
         const float walkingScale = distance < ActionRange ? 1.05f : 0.8f;

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Color.h"
 #include "core/Math.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Handle.h"
 
 namespace lumora {
 
+class Ground;
 class WorldKit;
 
 namespace engine {
@@ -30,7 +35,7 @@ struct InteractionPoint {
 /// The world's places of action, in the order of their creation. References to them last until the list changes.
 class InteractionPoints {
 public:
-    explicit InteractionPoints(WorldKit& kit) : kit_(kit) {}
+    InteractionPoints(WorldKit& kit, const Ground& ground) : kit_(kit), ground_(ground) {}
 
     /// Builds a point under the world's root and lists it.
     InteractionPoint& Point(std::string_view id, std::string_view title, std::string_view subtitle, Vec3 position,
@@ -50,12 +55,22 @@ public:
     InteractionPoint* Find(std::string_view id);
 
     /// Turns every beacon to the camera, shows those near the player and marks those above `regionLevel` as locked.
-    void UpdateBeacons(const engine::Camera& camera, Vec3 player, int regionLevel);
+    /// For a driver, who looks over the van's roof, the beacons float higher.
+    void UpdateBeacons(const engine::Camera& camera, Vec3 player, int regionLevel, bool driving);
     void HideBeacons();
 
+    /// Lets the discs glow at night: called with each disc material and its colour, those made so far at once.
+    void SetGlow(std::function<void(const engine::MaterialPtr&, Color)> glow);
+
 private:
+    /// The disc's own material of that colour, so that it can glow without the rest of that colour glowing.
+    const engine::MaterialPtr& DiscMaterial(std::string_view color);
+
     WorldKit& kit_;
+    const Ground& ground_;
     std::vector<InteractionPoint> points_;
+    std::map<std::string, engine::MaterialPtr, std::less<>> discMaterials_;
+    std::function<void(const engine::MaterialPtr&, Color)> glow_;
 };
 
 }  // namespace lumora

@@ -143,12 +143,12 @@ std::optional<MapLocation> Find(const WorldSite& world, std::string_view id) {
     return std::nullopt;
 }
 
-PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination) {
+PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination, Travel travel) {
     const bool inside = DressingOverlap({.center = origin}, KitchenFootprint(), 0);
     const bool kitchenBound = destination.id == "rulo" || destination.id == "office" || destination.id == "warehouse";
     const auto straight = [&] { return PlannedRoute{{origin, destination.position}}; };
     if (!inside && !kitchenBound && FlatDistance(origin, destination.position) <= DirectWalkDistance) return straight();
-    if (destination.id == "warehouse") {
+    if (destination.id == "warehouse" && travel == Travel::OnFoot) {
         if (std::optional<Polyline> carried = CarriedWay(world, origin, destination.position, inside)) {
             return {std::move(*carried)};
         }

@@ -35,9 +35,12 @@ namespace WorldMapNavigation {
 std::vector<MapLocation> Locations(const WorldSite& world);
 std::optional<MapLocation> Find(const WorldSite& world, std::string_view id);
 
+enum class Travel { OnFoot, ByVan };
+
 /// Out of the kitchen by its doors, along the roads, and in through the destination's entrance. A straight line when
-/// the destination is close or the roads are of no use.
-PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination);
+/// the destination is close or the roads are of no use. On foot, the store near the kitchen is reached by the kitchen's
+/// own plan of walls and doorways, which no van can follow.
+PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination, Travel travel = Travel::OnFoot);
 
 /// The village centre for level 1, else the school of that level's district.
 Vec3 TownCenter(int level);

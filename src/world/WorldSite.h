@@ -25,11 +25,11 @@ struct WorldSite {
 
     WorldKit kit;
     FacilitySurfaces surfaces{kit.Materials()};
-    InteractionPoints points{kit};
+    Ground ground;
+    InteractionPoints points{kit, ground};
     BuildingPlots plots;
     StreetNetwork streets{plots};
     StreetBatches batches{kit};
-    Ground ground;
     People people{kit};
     WorldActors actors;
 

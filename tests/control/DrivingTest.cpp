@@ -545,12 +545,7 @@ TEST_F(DrivingTest, TheRunningCostIsARuleThatAnOnlineKitchenLeavesToTheService) 
 
     EXPECT_EQ(play.State().cash, cash);
     EXPECT_EQ(play.State().expenses, expenses);
-    int stretches = 0;
-    for (const OnlineSimulationCommand& command : sent) {
-        EXPECT_EQ(command.action, "vanRunningCost");
-        stretches += command.quantity;
-    }
-    EXPECT_EQ(stretches, 2);
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(DrivingTest, GuidanceCountsDownAlongTheRoadAndAnnouncesTheArrival) {

@@ -111,24 +111,19 @@ TEST_F(OnlinePlayTest, TheSaveButtonOfAnOnlineKitchenWritesNothingAndPointsToThe
     EXPECT_EQ(ReadFile(Game().SavePath()), offline.saveFile);
 }
 
-TEST_F(OnlinePlayTest, AnOnlineKitchensVanIsChargedOnceForEachFiftyMetresByTheService) {
+TEST_F(OnlinePlayTest, DrivingAnOnlineKitchensVanChargesNothingThatTheServiceWouldTakeBack) {
     EnterKitchen();
     const std::int64_t cash = State().cash;
     Game().Driving().Seat(true);
     Park({-30, 0, -6}, 90);
     const Vec3 start = World().Van().Position();
-    const auto owed = [&]() -> std::int64_t {
-        return Simulation::VanRunningCost * std::floor(FlatDistance(World().Van().Position(), start) / 50);
-    };
     SetKey(Key::W, true);
     for (int frame = 0; frame < 2000 && FlatDistance(World().Van().Position(), start) < 120; ++frame) {
         Step();
-        ASSERT_GE(State().cash, cash - owed()) << "charged here and again by the service";
+        ASSERT_EQ(State().cash, cash) << "after " << FlatDistance(World().Van().Position(), start) << " m";
     }
     SetKey(Key::W, false);
     EXPECT_GE(FlatDistance(World().Van().Position(), start), 120);
-    Settle();
-    EXPECT_EQ(State().cash, cash - owed());
     Online().ReturnFromOnlineKitchen();
 }
 

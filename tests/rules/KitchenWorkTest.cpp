@@ -232,7 +232,7 @@ TEST(Courier, BringsBackFoodThatSpoiledOnTheWay) {
     EXPECT_EQ(kitchen.PackedSpoiledPortions(), 5);
 }
 
-TEST(Van, RunningCostIsTakenForEveryFiftyMetresTheCashCoversAndOnlineOnlyReported) {
+TEST(Van, RunningCostIsTakenForEveryFiftyMetresTheCashCoversAndNotOnline) {
     const struct {
         std::int64_t cash;
         float metres;
@@ -255,10 +255,8 @@ TEST(Van, RunningCostIsTakenForEveryFiftyMetresTheCashCoversAndOnlineOnlyReporte
     std::vector<OnlineSimulationCommand> sent;
     online.SetOnlineCommandRouter([&](const OnlineSimulationCommand& command) { sent.push_back(command); });
     const GameState before = online.State();
-    EXPECT_FLOAT_EQ(online.ChargeDrivenDistance(30), 30);
-    EXPECT_FLOAT_EQ(online.ChargeDrivenDistance(120), 20);
-    ASSERT_EQ(sent.size(), 1u) << "nothing to tell for less than a stretch";
-    EXPECT_EQ(WriteJson(sent[0]), WriteJson(OnlineSimulationCommand{.action = "vanRunningCost", .quantity = 2}));
+    EXPECT_FLOAT_EQ(online.ChargeDrivenDistance(120), 0);
+    EXPECT_TRUE(sent.empty()) << "the service knows no running cost";
     EXPECT_TRUE(online.State() == before);
 }
 

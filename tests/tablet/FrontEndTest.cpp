@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include "core/Files.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Label.h"
 #include "support/DiskFaults.h"
 #include "support/game/TestGame.h"
 #include "tablet/SavePreview.h"
+#include "text/PlayerTextFrontEnd.h"
 
 namespace lumora {
 namespace {
@@ -53,6 +56,26 @@ TEST_F(FrontEndTest, TheKeyboardAloneStartsAGameThatTheMenuThenOffersToContinue)
     Photograph("credits");
     ASSERT_TRUE(Press("Kembali"));
     EXPECT_EQ(Title(), "Menu utama");
+}
+
+TEST_F(FrontEndTest, TheCreditsGiveEveryLineItsOwnWholeSentences) {
+    ShowCredits(UI());
+    Step();
+    int texts = 0;
+    UI().Root().FindIf<engine::Label>([&](const engine::Label& label) {
+        if (!label.ActiveInHierarchy() || label.Text().empty() || !label.IsUnder(UI().Modals().Layer())) return false;
+        ++texts;
+        EXPECT_TRUE(label.Fits()) << "wrapped: " << label.Text();
+        return false;
+    });
+    EXPECT_GE(texts, 4);
+    // Each line of these blocks stands alone; the fiction notice carries one sentence over a line break as written.
+    for (const std::string_view block : {PlayerText::FrontEnd::AssetCredits, PlayerText::FrontEnd::LicenseCredits}) {
+        for (const auto part : std::views::split(block, '\n')) {
+            const std::string_view line(part.begin(), part.end());
+            EXPECT_TRUE(line.ends_with('.')) << line;
+        }
+    }
 }
 
 TEST_F(FrontEndTest, SettingsTakeEffectAtOnceAndAreStored) {

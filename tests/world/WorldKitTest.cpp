@@ -83,10 +83,10 @@ TEST_F(Kit, BeaconsShowNearThePlayerAndSayWhenTheyAreLocked) {
     const engine::NodeRef beacon = point.beacon;
     const auto& label = *beacon->GetBelow<engine::WorldText>();
 
-    site.points.UpdateBeacons(camera, {80, 0, 0}, 2);
+    site.points.UpdateBeacons(camera, {80, 0, 0}, 2, false);
     EXPECT_TRUE(beacon->ActiveSelf());
     EXPECT_EQ(label.Text(), "Terkunci level 3 • SMP");
-    site.points.UpdateBeacons(camera, {77, 0, 0}, 3);
+    site.points.UpdateBeacons(camera, {77, 0, 0}, 3, false);
     EXPECT_FALSE(beacon->ActiveSelf());
     EXPECT_EQ(label.Text(), "SMP");
 

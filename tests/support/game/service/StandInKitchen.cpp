@@ -47,12 +47,6 @@ const std::map<std::string, bool (*)(Simulation&, Command)> RuleCommands{
     {"strikeIntruder", [](Simulation& sim, Command) { return sim.StrikeIntruder(); }},
     {"upgradeEmployee", [](Simulation& sim, Command c) { return sim.UpgradeEmployee(c.entityId, c.auxIndex); }},
     {"upgradeRegion", [](Simulation& sim, Command) { return sim.UpgradeRegion(); }},
-    // The service takes what the cash covers, and forgets the rest.
-    {"vanRunningCost",
-     [](Simulation& sim, Command c) {
-         sim.ChargeDrivenDistance(static_cast<float>(c.quantity) * Simulation::ChargedDistance);
-         return true;
-     }},
 };
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "control/EyeClearance.h"
+
+#include "engine/render/Camera.h"
+#include "village/VillageWorld.h"
+#include "world/PositionResolver.h"
+
+namespace lumora {
+
+EyeClearance::EyeClearance(VillageWorld& world) : world_(world), probe_(world, 24) {}
+
+float EyeClearance::NearReach() const {
+    const engine::Camera& camera = world_.Camera();
+    return Length(Vec3(camera.HalfExtentsAt(camera.nearPlane, camera.Aspect()), camera.nearPlane));
+}
+
+float EyeClearance::ClearLength(Vec3 target, Vec3 direction, float length, float radius, float gap, float shortest) {
+    float clear = length;
+    for (const engine::Hit& hit : probe_.Cast({target, direction}, length, radius)) {
+        if (hit.distance <= 0 || hit.collider->Owner().IsUnder(world_.Van())) continue;
+        clear = Clamp(hit.distance - gap, shortest, clear);
+    }
+    // A full buffer may have missed the nearest: keep to the shortest there is.
+    return probe_.Overflowed() ? std::min(clear, shortest) : clear;
+}
+
+bool EyeClearance::WayClear(Vec3 from, Vec3 to, float radius) {
+    return probe_.WayClear(from, to, radius, [&](const engine::Node& node) { return node.IsUnder(world_.Van()); });
+}
+
+Vec3 EyeClearance::Place(Vec3 target, Vec3 wanted) {
+    const float length = Distance(target, wanted);
+    if (length < 1e-4f) return wanted;
+    const Vec3 direction = (wanted - target) / length;
+    float clear = ClearLength(target, direction, length, NearReach());
+
+    // Where the way enters the van's box, for a target outside it (the ray's slabs in the van's space).
+    const engine::Node& van = world_.Van();
+    const Bounds box = VanBox(NearReach());
+    const Vec3 from = van.ToLocalPoint(target), step = van.ToLocalPoint(wanted) - from;
+    if (!box.Empty() && !box.Contains(from)) {
+        float enter = 0, leave = 1;
+        for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+            if (std::abs(step[axis]) < 1e-6f) {
+                if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) leave = -1;
+                continue;
+            }
+            const float a = (box.min[axis] - from[axis]) / step[axis], b = (box.max[axis] - from[axis]) / step[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        if (enter <= leave) clear = std::min(clear, enter * length);
+    }
+    return target + direction * clear;
+}
+
+bool EyeClearance::InsideVan(Vec3 eye, float margin) const {
+    const Bounds box = VanBox(NearReach() + margin);
+    return !box.Empty() && box.Contains(world_.Van().ToLocalPoint(eye));
+}
+
+Bounds EyeClearance::VanBox(float margin) const {
+    const engine::Node& van = world_.Van();
+    const Bounds body = world_.Positions().VehicleBounds(world_.Site().actors.van);
+    if (body.Empty()) return body;
+    const Vec3 grown = Vec3(margin) / glm::max(glm::abs(van.WorldScale()), Vec3(0.001f));
+    return {body.min - grown, body.max + grown};
+}
+
+}  // namespace lumora

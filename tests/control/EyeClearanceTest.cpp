@@ -1,0 +1,370 @@
+#include <gmock/gmock.h>
+
+#include "control/CameraRig.h"
+#include "control/OwnerOnFoot.h"
+#include "control/VanDriving.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "facilities/DrivenVan.h"
+#include "facilities/SupplyViews.h"
+#include "region/FacilityLayout.h"
+#include "region/WorldMapLayout.h"
+#include "support/game/EyeSight.h"
+#include "support/game/TestGame.h"
+#include "world/BuildingPlots.h"
+#include "world/PositionResolver.h"
+#include "world/WorldSite.h"
+
+namespace lumora {
+namespace {
+
+using engine::Key;
+constexpr float Step = 1 / 20.f;  // seconds; the owner's moves are cut into sixtieths all the same
+
+/// Sweeps the village for where the camera's eye stands: by the colliders it must keep clear of and by the van's
+/// box and, on foot, by what is drawn, as a player would see it. What the owner's body itself stands in is left to
+/// what stops a body. Behind the van the eye sees only what is solid, so a drawn part that no collider stands for is
+/// left to what makes parts solid.
+class EyeClearanceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        play.NewGame();
+        sight.Survey();
+    }
+
+    Vec3 Eye() const { return play.World().Camera().Owner().Position(); }
+
+    test::Capsule OwnerBody() const {
+        const engine::CharacterController& body = play.World().Controller();
+        const Vec3 middle = body.Owner().ToWorldPoint(body.Center());
+        const Vec3 half = Axis::Up * std::max(0.f, body.Height() / 2 - body.Radius());
+        return {middle - half, middle + half, body.Radius()};
+    }
+
+    /// The faults of this frame's eye; empty when it is clean.
+    std::string Faults() const {
+        const engine::Node& owner = play.World().Player();
+        if (play.Game().InVehicle()) {
+            // The chase camera looks at a point in the van, whose own parts the van's box stands for.
+            const Vec3 pivot = play.World().Van().Position() + Axis::Up * 1.5f;
+            return sight.SolidFaults(pivot, {&owner, &play.World().Van()}) + (sight.InVan() ? "in the van; " : "");
+        }
+        const Vec3 chest = owner.Position() + Axis::Up;
+        return sight.SolidFaults(chest, {&owner}) + sight.Faults(chest, {&owner}, OwnerBody()) +
+               (sight.InVan() ? "in the van; " : "");
+    }
+
+    /// Walks with the stick held for `metres`, the eye placed after every step as the frame would.
+    void Walk(Vec2 stick, float metres, const std::string& where) {
+        for (float walked = 0; walked < metres && !HasFailure(); walked += OwnerOnFoot::WalkSpeed * Step) {
+            play.Game().Walking().Walk(stick, Step);
+            play.Game().Cameras().UpdateCamera(Step);
+            EXPECT_EQ(Faults(), "") << where << " after " << walked << " m";
+        }
+    }
+
+    /// Puts the owner down there, looking along `heading`.
+    void Put(Vec3 feet, float heading) {
+        play.World().Player().SetPosition(play.World().Site().ground.OnGround(feet, 0.1f));
+        play.Game().Walking().ResetOwnerJump();
+        play.Game().Cameras().yaw = heading;
+        play.Game().Cameras().pitch = CameraRig::RestPitch;
+    }
+
+    /// Stands the van there with the owner at its wheel.
+    void Park(Vec3 position, float heading) {
+        if (!play.Game().InVehicle()) {
+            const std::optional<Vec3> beside = play.World().Driving().TryVehicleExit();
+            ASSERT_TRUE(beside);
+            play.Stand(*beside, play.World().Van().Position());
+            play.Game().Driving().ToggleVehicle();
+            ASSERT_TRUE(play.Game().InVehicle());
+        }
+        const Vec3 ground = play.World().Site().ground.OnGround(position, 0.12f);
+        play.World().Driving().GroundVehicle(play.World().Van(), ground, Yaw(heading) * Axis::Forward);
+        play.World().Player().SetPosition(ground);
+        play.Game().Driving().ResetVehicleDriving(true);
+    }
+
+    /// Stands the van on a service route, in the open.
+    void ParkInTheOpen() {
+        Vec3 tangent;
+        const Vec3 point = WorldMapLayout::Along(WorldMapLayout::Routes()[2], 300, &tangent);
+        Park(point, YawOf(tangent));
+    }
+
+    /// A box that is solid and nothing else, in the van's own frame.
+    engine::Node& Block(Vec3 center, Vec3 size) {
+        engine::Node& van = play.World().Van();
+        engine::Node& block =
+            play.App().CurrentScene().CreateNode("Penghalang uji", van.ToWorldPoint(center), van.Rotation());
+        block.Add<engine::BoxCollider>(Vec3(0), size);
+        return block;
+    }
+
+    test::TestGame play;
+    test::EyeSight sight{play};
+};
+
+/// The four sides of a lot's footprint: the way out of each, along it, and how far its middle is from the centre.
+struct Side {
+    Vec3 out, along;
+    float half, depth;
+};
+
+std::array<Side, 4> SidesOf(const SettlementPlot& plot) {
+    std::array<Side, 4> sides;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
+        const bool wide = i % 2 == 0;
+        sides[i] = {out, RightOf(out), (wide ? plot.footprint.x : plot.footprint.y) / 2,
+                    (wide ? plot.footprint.y : plot.footprint.x) / 2};
+    }
+    return sides;
+}
+
+TEST_F(EyeClearanceTest, WalkingAlongTheOutsideOfEverySchoolHouseRowAndFacilityKeepsTheEyeOnTheOwnersSide) {
+    // Close along every side of each school and facility, and along the street front of every house, pressing into
+    // it, from corner to corner.
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        for (const Side& side : SidesOf(plot)) {
+            if (!plot.publicBuilding &&
+                Dot(side.out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
+                continue;
+            Put(plot.center + side.out * (side.depth + 0.7f) - side.along * (side.half + 1), YawOf(side.along));
+            Walk({-0.5f, 0.87f}, 2 * side.half + 2, fmt::format("along {} facing {}", plot.name, YawOf(side.out)));
+        }
+        if (HasFailure()) break;
+    }
+}
+
+TEST_F(EyeClearanceTest, GettingOutAtEverySideOfTheVanBesideEverySchoolAndFacilityPutsTheEyeInTheClear) {
+    const PositionResolver& positions = play.World().Positions();
+    int exits = 0;
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        if (!plot.publicBuilding) continue;
+        for (const Side& side : SidesOf(plot)) {
+            for (float along = -side.half; along <= side.half; along += 3.5f) {
+                // Nose in, tail in, and along the wall both ways: where the van stops against the building.
+                for (const float turn : {0.f, 180.f, 90.f, 270.f}) {
+                    const float heading = YawOf(side.out) + turn;
+                    Vec3 spot = plot.center + side.out * side.depth + side.along * along;
+                    for (int tries = 0; tries < 40 && !positions.VehicleHeadingClear(
+                                                          play.World().Site().ground.OnGround(spot, 0.12f), heading);
+                         ++tries)
+                        spot += side.out * 0.25f;
+                    Park(spot, heading);
+                    play.Game().Driving().ToggleVehicle();
+                    if (play.Game().InVehicle()) continue;
+                    const Vec3 stepped = play.World().Player().Position();
+                    ++exits;
+                    // The first frame on foot, then looking round where the owner stands.
+                    const std::string where =
+                        fmt::format("out of the van {} m along {} turned {}", along, plot.name, Repeat(turn, 360));
+                    play.Game().Cameras().UpdateCamera(Step);
+                    EXPECT_EQ(Faults(), "") << where;
+                    for (const auto& [look, pitch] : {std::pair{0.f, -40.f},
+                                                      {0.f, 60.f},
+                                                      {90.f, CameraRig::RestPitch},
+                                                      {180.f, CameraRig::RestPitch},
+                                                      {270.f, CameraRig::RestPitch}}) {
+                        play.Game().Cameras().yaw = heading + look;
+                        play.Game().Cameras().pitch = pitch;
+                        play.Game().Cameras().UpdateCamera(Step);
+                        EXPECT_EQ(Faults(), "") << where << ", looking " << look << " and " << pitch;
+                    }
+                    if (HasFailure()) return;
+                    // Back in from where the owner got out.
+                    play.World().Player().SetPosition(stepped);
+                    play.Game().Driving().ToggleVehicle();
+                    ASSERT_TRUE(play.Game().InVehicle()) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(exits, 200);
+}
+
+TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawns) {
+    // Along the lawns of the six houses nearest the kitchen both ways, steering into their porches, and looking round
+    // where the van is stopped.
+    std::vector<const SettlementPlot*> houses;
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        if (plot.name == "RUMAH WARGA") houses.push_back(&plot);
+    }
+    std::ranges::sort(houses, {}, [](const SettlementPlot* house) { return Length(house->center); });
+    ASSERT_GE(houses.size(), 6u);
+    for (const SettlementPlot* house : std::span(houses).first(6)) {
+        const Vec3 toRoad = Normalized(Flat(house->roadEntry - house->center));
+        const float lawn = Distance(house->center, house->roadEntry) - house->footprint.y / 2;
+        for (const float side : {-1.f, 1.f}) {
+            const Vec3 start = house->roadEntry - toRoad * (lawn / 2) - RightOf(toRoad) * (8 * side);
+            Park(start, YawOf(RightOf(toRoad) * side));
+            const std::string where = fmt::format("on the lawn of the house at {:.0f} {:.0f}, way {}", house->center.x,
+                                                  house->center.z, side);
+            play.SetKey(Key::W, true);
+            play.SetKey(side > 0 ? Key::A : Key::D, true);
+            for (int frame = 0; frame < 150 && !HasFailure(); ++frame) {
+                play.Step();
+                EXPECT_EQ(Faults(), "") << where << ", frame " << frame;
+            }
+            play.SetKey(Key::W, false);
+            play.SetKey(side > 0 ? Key::A : Key::D, false);
+            play.Game().Driving().Stop();
+            for (float yaw = 0; yaw < 360 && !HasFailure(); yaw += 15) {
+                play.Game().Cameras().yaw = yaw;
+                play.Game().Cameras().UpdateCamera(Step);
+                EXPECT_EQ(Faults(), "") << where << ", looking from " << yaw;
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
+TEST_F(EyeClearanceTest, TheEyeIsNeverInTheVansCargoBoxOpenOrShut) {
+    const Bounds body = play.World().Positions().VehicleBounds(play.World().Van());
+    // On foot, at the van from all round, its back doors shut and then open.
+    for (const bool open : {false, true}) {
+        play.Park({-28.5f, 0, 25.7f}, 270);
+        if (open) {
+            play.Sim().BuyBasket();
+            play.Sim().TryLoadSupply(play.State().supplies.front().id);
+            play.Stand(play.World().Supplies().VehicleSupplyDropPosition(), play.World().Van().Position());
+            play.Step(30);  // the doors swing open
+        }
+        for (float around = 0; around < 360; around += 30) {
+            const Vec3 start = play.World().Van().ToWorldPoint(body.Center()) +
+                               play.World().Van().Rotation() * (Yaw(around) * Axis::Back * 5.f);
+            Put(start, YawOf(play.World().Van().Position() - start));
+            for (const Vec2 stick : {Vec2(0, 1), Vec2(-0.7f, 0.7f), Vec2(0.7f, 0.7f)})
+                Walk(stick, 3.5f, fmt::format("walking at the van from {} degrees, doors open {}", around, open));
+        }
+    }
+
+    // At the wheel, walled in behind and at the sides and roofed over lower and lower.
+    ParkInTheOpen();
+    const float roof = body.max.y;
+    Block({0, 1, body.min.z - 0.6f}, {6, 6, 0.2f});
+    for (const float x : {body.min.x - 0.6f, body.max.x + 0.6f}) Block({x, 1, 0}, {0.2f, 6, 12});
+    for (const float gap : {1.f, 0.6f, 0.35f}) {
+        engine::Node& lid = Block({0, roof + gap + 0.1f, 0}, {8, 0.2f, 12});
+        for (float yaw = 0; yaw < 360; yaw += 15) {
+            play.Game().Cameras().yaw = Repeat(YawOf(play.World().Van().Forward()) + yaw, 360);
+            play.Game().Cameras().UpdateCamera(Step);
+            EXPECT_EQ(Faults(), "") << "looking from " << yaw << " degrees with " << gap << " m over the roof, eye at "
+                                    << play.World().Van().ToLocalPoint(Eye()).x << " "
+                                    << play.World().Van().ToLocalPoint(Eye()).y << " "
+                                    << play.World().Van().ToLocalPoint(Eye()).z;
+        }
+        lid.Destroy();
+        play.Step();
+    }
+}
+
+TEST_F(EyeClearanceTest, TheChaseCameraKeepsItsPerchWhileTheVanCreepsToAndFroBeforeAWall) {
+    ParkInTheOpen();
+    const Bounds body = play.World().Positions().VehicleBounds(play.World().Van());
+    engine::Node& wall = Block({0, 1, body.min.z - 0.3f}, {8, 8, 0.2f});
+    const Vec3 away = -play.World().Van().Forward();
+    // On the boom the eye lies straight back from the pivot along the view; perched, it does not.
+    const auto perched = [&] {
+        const Vec3 pivot = play.World().Van().Position() + Axis::Up * 1.5f;
+        const Vec3 boom = Euler(22, play.Game().Cameras().yaw, 0) * Axis::Back;
+        return Angle(Eye() - pivot, boom) > 5;
+    };
+    play.Game().Cameras().UpdateCamera(Step);
+    ASSERT_TRUE(perched()) << "a wall close behind sends the eye over the roof";
+    // Back until the boom has room behind the van, then a hair to and fro, as a van creeping along would.
+    int moves = 0;
+    for (; perched() && moves < 400; ++moves) {
+        wall.SetPosition(wall.Position() + away * 0.02f);
+        play.Game().Cameras().UpdateCamera(Step);
+    }
+    ASSERT_FALSE(perched());
+    int jumps = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec3 before = Eye();
+        wall.SetPosition(wall.Position() + away * (frame % 2 == 0 ? -0.03f : 0.03f));
+        play.Game().Cameras().UpdateCamera(Step);
+        jumps += Distance(before, Eye()) > 1;
+    }
+    EXPECT_LE(jumps, 1) << "between the boom and the roof";
+
+    // Perched again, with a beam over the back of the roof that the way to the highest perch now meets, now misses.
+    wall.SetPosition(play.World().Van().ToWorldPoint({0, 1, body.min.z - 0.3f}));
+    play.Game().Cameras().UpdateCamera(Step);
+    ASSERT_TRUE(perched());
+    const Vec3 highest = Eye();
+
+    engine::Node& beam = Block(play.World().Van().ToLocalPoint(highest) + Vec3(0, 0.43f, 0), {4, 0.2f, 0.2f});
+    jumps = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec3 before = Eye();
+        beam.SetPosition(beam.Position() + Axis::Up * (frame % 2 == 0 ? -0.1f : 0.1f));
+        play.Game().Cameras().UpdateCamera(Step);
+        jumps += Distance(before, Eye()) > 0.2f;
+    }
+    EXPECT_LE(jumps, 1) << "between the perches over the roof";
+}
+
+TEST_F(EyeClearanceTest, WhatTheChaseCamerasPivotAlreadyStandsInIsLookedOutOf) {
+    // A car that drove into the van takes in its point of view: the boom keeps its whole length.
+    ParkInTheOpen();
+    const Vec3 pivot = play.World().Van().Position() + Axis::Up * 1.5f;
+    Block(play.World().Van().ToLocalPoint(pivot) + Vec3(0, 0, -0.5f), {1.2f, 1.2f, 1.6f});
+    play.Game().Cameras().UpdateCamera(Step);
+    EXPECT_NEAR(Distance(Eye(), pivot), 7, 0.01f);
+}
+
+// Walking into a wall, along it or sideways moves the owner and never the view: only looking turns it, by the same
+// angle for the same drag wherever the owner stands.
+TEST_F(EyeClearanceTest, OnFootTheViewTurnsOnlyByLookingAndAlwaysAsFarForTheSameDrag) {
+    const auto viewYaw = [&] { return EulerAngles(play.World().Camera().Owner().Rotation()).y; };
+    struct Walk {
+        const char* what;
+        float heading;  ///< From facing the kitchen's corridor wall, in degrees.
+        std::initializer_list<Key> keys;
+    };
+    const Walk walks[] = {{"straight at the wall", 90, {Key::W}},
+                          {"at the wall at a slant", 60, {Key::W}},
+                          {"at the wall at a steep slant", 30, {Key::W}},
+                          {"along it, pressing in", 0, {Key::W, Key::D}},
+                          {"sideways into it", 0, {Key::D}},
+                          {"sideways away from it", 0, {Key::A}}};
+    const Vec3 corridor = FacilityLayout::PlayerSpawn + Vec3(0, 0, 8);
+    for (const Walk& walk : walks) {
+        play.Stand(corridor, corridor + Yaw(walk.heading) * Axis::Forward * 5.f + Axis::Up * 1.5f);
+        const float yaw = play.Game().Cameras().yaw, view = viewYaw();
+        for (const Key key : walk.keys) play.SetKey(key, true);
+        for (int frame = 0; frame < 90; ++frame) {
+            play.Step();
+            EXPECT_EQ(play.Game().Cameras().yaw, yaw) << walk.what << ", frame " << frame;
+            EXPECT_NEAR(DeltaAngle(view, viewYaw()), 0, 0.01f) << walk.what << ", frame " << frame;
+        }
+        for (const Key key : walk.keys) play.SetKey(key, false);
+        play.Step();
+        EXPECT_GT(Distance(corridor, play.World().Player().Position()), 1) << walk.what << ": the owner walked";
+    }
+
+    // The same drag in the kitchen and outside, in one move or in five.
+    for (const Vec3 feet : {corridor, Vec3(-60, 0, -45)}) {
+        for (const std::vector<float>& moves : {std::vector<float>{100}, std::vector<float>(5, 20)}) {
+            play.Stand(feet, feet + Axis::Forward * 5.f + Axis::Up * 1.5f);
+            const float yaw = play.Game().Cameras().yaw;
+            play.Post(engine::MouseButtonEvent{engine::MouseButton::Right, true, {640, 360}});
+            play.Step();
+            for (const float dx : moves) {
+                play.Post(engine::MouseMoveEvent{{640, 360}, {dx, 0}});
+                play.Step();
+            }
+            play.Post(engine::MouseButtonEvent{engine::MouseButton::Right, false, {640, 360}});
+            play.Step(3);
+            EXPECT_NEAR(play.Game().Cameras().yaw - yaw, 14, 0.001f) << "100 px at " << feet.x << " " << feet.z;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumora

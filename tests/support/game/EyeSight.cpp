@@ -1,0 +1,213 @@
+#include "support/game/EyeSight.h"
+
+#include <algorithm>
+#include <array>
+
+#include <glm/gtx/intersect.hpp>
+
+#include "engine/canvas/WorldText.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "support/game/TestGame.h"
+#include "world/PositionResolver.h"
+
+namespace lumora::test {
+namespace {
+
+using engine::MeshRenderer;
+
+bool Ignored(const engine::Node& node, const std::vector<const engine::Node*>& ignored) {
+    return std::ranges::any_of(ignored, [&](const engine::Node* above) { return above && node.IsUnder(*above); });
+}
+
+float NearReach(const engine::Camera& camera) {
+    const Vec2 half = camera.HalfExtentsAt(camera.nearPlane, camera.Aspect());
+    return Length(Vec3(half, camera.nearPlane));
+}
+
+struct Segment {
+    Vec3 from, to;
+};
+
+bool Drawn(const MeshRenderer& renderer) {
+    return renderer.Enabled() && !renderer.ForcedOff() && renderer.Owner().ActiveInHierarchy() && renderer.GetMesh() &&
+           !renderer.IsSkinned() && !renderer.Owner().Get<engine::WorldText>() &&
+           std::ranges::any_of(renderer.Materials(), [](const auto& material) { return material != nullptr; });
+}
+
+template <class Triangle>
+std::vector<Triangle> WorldTriangles(const MeshRenderer& renderer) {
+    std::vector<Triangle> triangles;
+    const engine::MeshData& data = renderer.GetMesh()->Data();
+    const Mat4& matrix = renderer.Owner().WorldMatrix();
+    for (std::size_t sub = 0; sub < data.subMeshes.size(); ++sub) {
+        if (sub >= renderer.Materials().size() || !renderer.Materials()[sub]) continue;
+        const engine::Triangles& indices = data.subMeshes[sub];
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            Triangle triangle{TransformPoint(matrix, data.positions[indices[i]]),
+                              TransformPoint(matrix, data.positions[indices[i + 1]]),
+                              TransformPoint(matrix, data.positions[indices[i + 2]]),
+                              {}};
+            triangle.bounds.Include(triangle.a);
+            triangle.bounds.Include(triangle.b);
+            triangle.bounds.Include(triangle.c);
+            triangles.push_back(triangle);
+        }
+    }
+    return triangles;
+}
+
+/// Of the triangle abc, the point nearest to p.
+Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const Vec3 bp = p - b;
+    const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const Vec3 cp = p - c;
+    const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float denominator = 1 / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+bool Crosses(const Segment& segment, Vec3 a, Vec3 b, Vec3 c) {
+    const float length = Distance(segment.from, segment.to);
+    if (length < 1e-5f) return false;
+    Vec2 barycentric;
+    float distance = 0;
+    return glm::intersectRayTriangle(segment.from, (segment.to - segment.from) / length, a, b, c, barycentric,
+                                     distance) &&
+           distance >= 0 && distance <= length;
+}
+
+}  // namespace
+
+void EyeSight::Survey() {
+    parts_.clear();
+    play_.App().CurrentScene().Root().ForEachBelow<MeshRenderer>([&](MeshRenderer& renderer) {
+        if (Drawn(renderer) && !renderer.Owner().IsUnder(play_.World().Van()))
+            parts_.push_back({renderer, renderer.WorldBounds()});
+    });
+}
+
+std::string EyeSight::Faults(Vec3 target, const std::vector<const engine::Node*>& ignored, const Capsule& body) const {
+    const Vec3 eye = play_.World().Camera().Owner().Position();
+    Bounds reach;
+    reach.Include(eye);
+    reach.Include(target);
+    const float margin = play_.World().Camera().nearPlane * 3;
+    reach = {reach.min - Vec3(margin), reach.max + Vec3(margin)};
+
+    std::string names;
+    const auto note = [&](const std::string& fault) {
+        if (!fault.empty() && names.find(fault) == std::string::npos) names += fault + "; ";
+    };
+    for (Part& part : parts_) {
+        if (!part.world.Intersects(reach) || !part.renderer || !Drawn(*part.renderer) ||
+            Ignored(part.renderer->Owner(), ignored))
+            continue;
+        if (!std::exchange(part.measured, true)) part.triangles = WorldTriangles<Triangle>(*part.renderer);
+        note(FaultsOf(*part.renderer, part.triangles, eye, target, reach, body));
+    }
+    play_.World().Van().ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
+        if (Drawn(renderer) && !Ignored(renderer.Owner(), ignored) && renderer.WorldBounds().Intersects(reach))
+            note(FaultsOf(renderer, WorldTriangles<Triangle>(renderer), eye, target, reach, body));
+    });
+    return names;
+}
+
+std::string EyeSight::SolidFaults(Vec3 target, const std::vector<const engine::Node*>& ignored) const {
+    const engine::Camera& camera = play_.World().Camera();
+    const Vec3 eye = camera.Owner().Position();
+    const auto& physics = play_.App().CurrentScene().System<engine::Physics>();
+    std::string names;
+    const auto note = [&](const engine::Collider& collider, std::string_view how) {
+        if (Ignored(collider.Owner(), ignored)) return;
+        const std::string fault = collider.Owner().Name() + std::string(how);
+        if (names.find(fault) == std::string::npos) names += fault + "; ";
+    };
+    std::array<engine::Collider*, 32> found;
+    const std::size_t count = physics.OverlapSphere(eye, NearReach(camera), found);
+    for (const engine::Collider* collider : std::span(found).first(count)) note(*collider, " is at the eye");
+    std::array<engine::Hit, 32> hits;
+    if (Distance(target, eye) > 1e-4f) {
+        const std::size_t met = physics.Raycast({target, Normalized(eye - target)}, Distance(target, eye), hits);
+        for (const engine::Hit& hit : std::span(hits).first(met)) note(*hit.collider, " stands before the eye");
+    }
+    return names;
+}
+
+bool EyeSight::InVan() const {
+    const engine::Camera& camera = play_.World().Camera();
+    engine::Node& van = play_.World().Van();
+    const Bounds body = play_.World().Positions().VehicleBounds(van);
+    const Vec3 reach = Vec3(NearReach(camera)) / glm::max(glm::abs(van.WorldScale()), Vec3(0.001f));
+    return Bounds{body.min - reach, body.max + reach}.Contains(van.ToLocalPoint(camera.Owner().Position()));
+}
+
+std::string EyeSight::FaultsOf(const MeshRenderer& renderer, const std::vector<Triangle>& triangles, Vec3 eye,
+                               Vec3 target, const Bounds& reach, const Capsule& body) const {
+    const engine::Camera& camera = play_.World().Camera();
+    const engine::Node& view = camera.Owner();
+    const Vec2 half = camera.HalfExtentsAt(camera.nearPlane, camera.Aspect());
+    const Vec3 middle = eye + view.Forward() * camera.nearPlane;
+    const Vec3 right = view.Right() * half.x, upward = view.Up() * half.y;
+    const std::array corners{middle - right - upward, middle + right - upward, middle + right + upward,
+                             middle - right + upward};
+
+    std::vector<Segment> cuts{{eye, middle}, {corners[0], corners[2]}, {corners[1], corners[3]}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        cuts.push_back({eye, corners[i]});
+        cuts.push_back({corners[i], corners[(i + 1) % corners.size()]});
+    }
+    bool cut = false, between = false, touched = false;
+    int above = 0, below = 0;
+    Bounds bodyBounds;
+    bodyBounds.Include(body.from);
+    bodyBounds.Include(body.to);
+    bodyBounds = {bodyBounds.min - Vec3(body.radius), bodyBounds.max + Vec3(body.radius)};
+    const auto touches = [&](const Triangle& triangle) {
+        if (body.radius <= 0 || !triangle.bounds.Intersects(bodyBounds)) return false;
+        constexpr int Samples = 8;
+        for (int i = 0; i <= Samples; ++i) {
+            const Vec3 point = Lerp(body.from, body.to, static_cast<float>(i) / Samples);
+            if (Distance(point, NearestOnTriangle(point, triangle.a, triangle.b, triangle.c)) < body.radius)
+                return true;
+        }
+        return false;
+    };
+    const Segment rise{eye, eye + Axis::Up * 1000.f}, fall{eye, eye + Axis::Down * 1000.f};
+    const bool mayHold = renderer.WorldBounds().Contains(eye);
+    for (const Triangle& triangle : triangles) {
+        const auto& [a, b, c, bounds] = triangle;
+        if (mayHold && bounds.min.x <= eye.x && bounds.max.x >= eye.x && bounds.min.z <= eye.z &&
+            bounds.max.z >= eye.z) {
+            above += Crosses(rise, a, b, c);
+            below += Crosses(fall, a, b, c);
+        }
+        if (!bounds.Intersects(reach)) continue;
+        cut = cut || std::ranges::any_of(cuts, [&](const Segment& segment) { return Crosses(segment, a, b, c); });
+        between = between || Crosses({target, eye}, a, b, c);
+    }
+    const std::string& name = renderer.Owner().Name();
+    // Only a fault needs the slower look at whether the body is in that part itself.
+    if (cut || between || (mayHold && above % 2 == 1 && below % 2 == 1))
+        touched = std::ranges::any_of(triangles, touches);
+    if (touched) return "";
+    if (mayHold && above % 2 == 1 && below % 2 == 1) return name + " holds the eye";
+    if (cut) return name + " cuts the near plane";
+    if (between) return name + " stands before the eye";
+    return "";
+}
+
+}  // namespace lumora::test
