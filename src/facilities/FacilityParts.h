@@ -46,6 +46,7 @@ inline constexpr PartTraits Blocking{.solid = true};
 inline constexpr PartTraits Invisible{.solid = true, .hidden = true};
 /// Leaves that give way.
 inline constexpr PartTraits Leaves{.soft = SoftKind::LowPlant};
+inline constexpr PartTraits Steam{.soft = SoftKind::Steam};
 
 // The size of anything but a box is a scale: of a cylinder 1 m across and 2 m tall, a sphere 1 m across, and the
 // meshes of world/KitchenMeshes.h.

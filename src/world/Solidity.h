@@ -18,6 +18,7 @@ class MeshRenderer;
 enum class SoftKind {
     LowPlant,     ///< Shrubs, grass, flowers and the plants of planters: their leaves give way.
     WashingLine,  ///< A line and what hangs on it.
+    Steam,        ///< The puffs over the pots.
 };
 
 /// Marks its node, and everything below it, as a soft kind.
