@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/Placement.h"
-#include "world/PositionResolver.h"
+#include "world/Solidity.h"
 #include "world/WorldArtCatalog.h"
 #include "world/WorldSite.h"
 
@@ -16,17 +16,9 @@ namespace {
 constexpr float PropGap = 0.24f;
 constexpr float PlantGap = 0.03f;
 constexpr float TrunkClearance = 0.8f;  ///< Low plants grow under a tree's crown, but not against its trunk.
-constexpr Vec2 Trunk{0.45f, 2.2f};      ///< Width and height of a tree's solid body (metres); its crown is leaves.
-/// A prop as low as a pallet still stands in the van's way, which rolls over kerbs.
-constexpr float LowestBody = PositionResolver::HighestKerb + 0.1f;
 
 bool IsLowPlant(std::string_view id) {
     return id == "shrub" || id == "grass_clump" || id == "flower" || id == "garden_bed";
-}
-
-/// Mostly open frames, whose box would stand where nothing is drawn: under a washing line, a shelter's roof, a sign.
-bool IsOpenFrame(std::string_view id) {
-    return id == "washing_line" || id == "bus_stop" || id == "road_sign";
 }
 
 bool IsObstacle(const engine::BoxCollider& box) {
@@ -51,6 +43,12 @@ float TerrainSpread(const DressingFootprint& footprint) {
 }
 
 }  // namespace
+
+std::optional<SoftKind> SoftDressing(std::string_view id) {
+    if (IsLowPlant(id)) return SoftKind::LowPlant;
+    if (id == "washing_line") return SoftKind::WashingLine;
+    return std::nullopt;
+}
 
 Bounds StandingBounds(const DressingFootprint& footprint, float height) {
     return Bounds::Around({0, height / 2, 0}, FromXZ(footprint.size, height))
@@ -79,6 +77,7 @@ bool DressingProps::PlaceDressing(std::string_view id, Vec3 point, float yaw, fl
     engine::Node& prop = *site_.kit.PlaceArt(art.model, "Aksesori desa • " + art.id, footprint.center,
                                              site_.kit.Chunk(footprint.center));
     prop.SetLocalPose(prop.LocalPosition(), footprint.rotation, Vec3(scale));
+    if (const std::optional<SoftKind> soft = SoftDressing(id)) prop.Add<SoftPart>(*soft);
     RegisterGardenObject(prop, footprint.center);
     dressingPlacements_.push_back({art.id, bounds, footprint});
     dressingPlacementQueries_.Add(footprint);
@@ -124,36 +123,6 @@ Sequence DressingProps::CombineVillageDressingIncrementally() {
     }
 }
 
-Sequence DressingProps::StandSolidPropsIncrementally() {
-    TimeSlice slice;
-    for (const DressingPlacement& placement : dressingPlacements_) {
-        if (IsLowPlant(placement.id) || IsOpenFrame(placement.id)) continue;
-        const DressingArt& art = *dressingArt_.at(placement.id);
-        const DressingFootprint& footprint = placement.footprint;
-        const float scale = art.size.x > 0 ? footprint.size.x / art.size.x : 1;
-        Bounds drawn = art.model->LocalBounds();
-        if (drawn.Empty()) drawn = Bounds::Around({0, art.size.y / 2, 0}, art.size);
-        Vec3 center = drawn.Center() * scale, size = drawn.Size() * scale;
-        if (placement.id.starts_with("tree_")) {
-            const float height = std::min(size.y, Trunk.y * scale);
-            center = Vec3(0, drawn.min.y * scale + height / 2, 0);
-            size = Vec3(std::min(size.x, Trunk.x), height, std::min(size.z, Trunk.x));
-        } else if (size.y < LowestBody) {
-            center.y = drawn.min.y * scale + LowestBody / 2;
-            size.y = LowestBody;
-        }
-        // Within the ground its placement was allowed, so it narrows no way that was kept open.
-        const Vec3 allowed(footprint.size.x / 2, Infinity, footprint.size.y / 2);
-        const Bounds body{glm::max(center - size / 2.f, -allowed), glm::min(center + size / 2.f, allowed)};
-        if (body.min.x < body.max.x && body.min.z < body.max.z) {
-            engine::Node& node = site_.kit.Chunk(footprint.center).CreateChild("Badan aksesori • " + placement.id);
-            node.SetPose(footprint.center, footprint.rotation);
-            node.Add<engine::BoxCollider>(body.Center(), body.Size());
-        }
-        if (slice.Spent()) co_yield Pause::Slice;
-    }
-}
-
 void DressingProps::Combine(const SectorProps& props) {
     struct Batch {
         engine::MaterialPtr material;
@@ -172,14 +141,23 @@ void DressingProps::Combine(const SectorProps& props) {
         }
     };
     for (const engine::NodeRef& node : props.nodes) node->ForEachBelow<engine::MeshRenderer>(collect);
-    // Last first, so that the sector's list of children does not shift for each.
-    for (const engine::NodeRef& node : props.nodes | std::views::reverse) node->DestroyNow();
+    // A prop with a body stays for it, undrawn. Last first, so that the sector's list of children does not shift for
+    // each of the others.
+    for (const engine::NodeRef& node : props.nodes | std::views::reverse) {
+        if (!node->GetBelow<engine::Collider>()) {
+            node->DestroyNow();
+            continue;
+        }
+        node->ForEachBelow<engine::MeshRenderer>([](engine::MeshRenderer& part) { part.SetEnabled(false); });
+    }
 
     // A merged mesh keeps none of its models' draw distances: it shows for as long as its sector does, and what is
     // too small to see from there the renderer leaves out by itself.
     for (const auto& [material, pieces] : batches) {
-        site_.kit.MeshPart("Aksesori gabungan • " + material->name,
-                           engine::CombineMeshes("Aksesori statis sektor", pieces), Vec3(0), material, props.sector);
+        site_.kit
+            .MeshPart("Aksesori gabungan • " + material->name, engine::CombineMeshes("Aksesori statis sektor", pieces),
+                      Vec3(0), material, props.sector)
+            .Add<MergedParts>();
         ++dressingMeshBatches_;
     }
 }

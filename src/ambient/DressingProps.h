@@ -9,6 +9,7 @@
 #include "core/Sequence.h"
 #include "engine/scene/Handle.h"
 #include "world/FootprintQueryGrid.h"
+#include "world/Solidity.h"
 
 namespace lumora {
 
@@ -20,6 +21,9 @@ struct DressingPlacement {
     Bounds bounds;
     DressingFootprint footprint;
 };
+
+/// The kind of soft thing that a prop of the catalogue is, if it is one.
+std::optional<SoftKind> SoftDressing(std::string_view id);
 
 /// The box around a footprint that reaches `height` above it.
 Bounds StandingBounds(const DressingFootprint& footprint, float height);
@@ -43,11 +47,9 @@ public:
     /// Moves a node into the sector of `center`, to be merged with the props there.
     void RegisterGardenObject(engine::Node& node, Vec3 center);
 
-    /// Replaces what was placed and registered by one mesh for each sector and material, drawn as far as its sector.
+    /// Replaces what was placed and registered by one mesh for each sector and material, drawn as far as its sector. A
+    /// prop keeps its node, undrawn, for the colliders on it.
     Sequence CombineVillageDressingIncrementally();
-    /// Gives each prop but the low plants a body where it is drawn, which the merged meshes have not: a tree its
-    /// trunk, anything else the box it stands in. Once every prop stands, so that none was placed around them.
-    Sequence StandSolidPropsIncrementally();
 
     std::span<const DressingPlacement> DressingPlacements() const { return dressingPlacements_; }
     int DressingMeshBatches() const { return dressingMeshBatches_; }

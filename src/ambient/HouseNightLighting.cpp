@@ -2,7 +2,6 @@
 
 #include "ambient/VillageNightLights.h"
 #include "core/Numbers.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/WorldSite.h"
@@ -15,7 +14,6 @@ constexpr float WindowStrength = 1.2f;
 constexpr Color LanternLight{1, 0.76f, 0.42f, 1};
 /// The glass of the lantern, above its foot.
 constexpr float LanternGlassHeight = 1.52f;
-constexpr Vec3 LanternSize{0.38f, 1.74f, 0.38f};  ///< Foot to cap, as wide as the cap.
 
 /// The material that the building art paints its walls, roofs and glass from.
 constexpr std::string_view BuildingPalette = "Density_Palette";
@@ -60,14 +58,6 @@ void HouseNightLighting::BuildHouseNightLighting(const SettlementPlot& plot, boo
     engine::Node& anchor = structure.CreateChild("Sumber lampu teras", {x, y + LanternGlassHeight, z});
     houseNightAnchors_.emplace_back(anchor);
     nightLights_().AddAnchor(&anchor, farm ? 5.5f : 6.5f, farm ? 0.75f : 0.95f, LanternLight, 0);
-}
-
-Sequence HouseNightLighting::StandLanternPostsIncrementally() {
-    TimeSlice slice;
-    for (const engine::Handle<engine::MeshRenderer>& lantern : houseLightingRenderers_) {
-        if (lantern) lantern->Owner().Add<engine::BoxCollider>(Vec3(0, LanternSize.y / 2, 0), LanternSize);
-        if (slice.Spent()) co_yield Pause::Slice;
-    }
 }
 
 void HouseNightLighting::WarmExistingHouseWindows(engine::Node& structure) {

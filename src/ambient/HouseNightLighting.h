@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "core/Sequence.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -33,9 +32,6 @@ public:
 
     /// Nothing for a public building or a lot without a structure. Farm lanterns are dimmer and reach less far.
     void BuildHouseNightLighting(const SettlementPlot& plot, bool farm);
-
-    /// Makes every lantern's post solid, once the village stands, so that no later placement went round them.
-    Sequence StandLanternPostsIncrementally();
 
     /// Gives the glass of the building palette and the plain window panes below `structure` their night copies.
     void WarmExistingHouseWindows(engine::Node& structure);

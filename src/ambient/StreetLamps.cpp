@@ -4,7 +4,6 @@
 
 #include "ambient/Gardens.h"
 #include "ambient/VillageNightLights.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "text/PlayerTextWorld.h"
@@ -158,8 +157,7 @@ void StreetLamps::AddNightStreetFixture(Vec3 position, Quat rotation) {
         NightFixtureBox(lens, Head - Up * 0.075f, {0.4f, 0.025f, 0.69f});
         streetFixture_ = MakeFixtureShape("Lampu jalan tambahan", metal, lens);
     }
-    PlaceFixture(streetFixture_, "Lampu jalan tambahan", position, rotation)
-        .Add<engine::BoxCollider>(Up * 1.95f, Vec3(0.25f, 3.9f, 0.25f));  // the pole, as wide as its foot
+    PlaceFixture(streetFixture_, "Lampu jalan tambahan", position, rotation);
 
     engine::Node& anchor = site_.kit.Chunk(position).CreateChild("Lampu jalan tambahan • titik cahaya");
     anchor.SetPosition(position + rotation * (Head - Up * 0.16f));

@@ -26,8 +26,6 @@ Sequence VillageDressing::BuildVillageDressingIncrementally() {
     for (const Polyline& lane : WorldMapLayout::Lanes()) co_await layouts.DressLaneIncrementally(lane, false);
     for (const Polyline& road : WorldMapLayout::DistrictRoads()) co_await layouts.DressLaneIncrementally(road, false);
     for (const Polyline& route : WorldMapLayout::Routes()) co_await layouts.DressLaneIncrementally(route, true);
-    co_await props_.CombineVillageDressingIncrementally();
-    co_await props_.StandSolidPropsIncrementally();
 }
 
 }  // namespace lumora

@@ -13,6 +13,8 @@ public:
 
     /// Comes after every building stands. Without props in the art catalogue it does nothing.
     Sequence BuildVillageDressingIncrementally();
+    /// Merges the meshes of what was placed, once all of it has its body.
+    Sequence CombineVillageDressingIncrementally() { return props_.CombineVillageDressingIncrementally(); }
 
     const DressingProps& Props() const { return props_; }
     const Gardens& GardenSurfaces() const { return gardens_; }

@@ -1,5 +1,6 @@
 #include "facilities/Cooperative.h"
 
+#include "core/Reach.h"
 #include "engine/render/Light.h"
 #include "facilities/FacilitySigns.h"
 #include "facilities/cooperative/CoopFittings.h"
@@ -86,12 +87,32 @@ void CoopWallWithWindows(const FacilityParts& wall, const engine::MaterialPtr& g
     }
 }
 
-void CoopDoorFrame(const FacilityParts& shop, const std::string& name, float z, float width) {
-    constexpr float Height = 2.8f;
+/// The doorways of the shop, with the frames in them. Those in the outer walls let the owner through but not the van,
+/// whose box rises above anyone's head.
+struct CoopDoorway {
+    std::string_view name;
+    float z;
+    float width;
+    bool outer;
+};
+
+constexpr CoopDoorway Doorways[] = {
+    {"Pintu masuk koperasi", -6.96f, 3.6f, true},
+    {"Pintu gudang koperasi", 3.2f, 3.4f, false},
+    {"Pintu bongkar koperasi", 6.96f, 3.4f, true},
+};
+
+void CoopDoorFrame(const FacilityParts& shop, const CoopDoorway& doorway) {
+    constexpr float Floor = 0.2f, Height = 2.8f;
+    const std::string name(doorway.name);
+    const float z = doorway.z, width = doorway.width + 0.18f, top = Floor + Height;
     shop.Add({
-        {name + " • kusen", {0, 0.2f + Height / 2, z}, {0.09, Height, 0.19}, Frame, PairX(width / 2 + 0.045f)},
-        {name + " • kusen atas", {0, 0.2f + Height, z}, {width + 0.18f, 0.1, 0.19}, Frame},
+        {name + " • kusen", {0, Floor + Height / 2, z}, {0.09, Height, 0.19}, Frame, PairX(doorway.width / 2 + 0.045f)},
+        {name + " • kusen atas", {0, top, z}, {width, 0.1, 0.19}, Frame},
     });
+    if (!doorway.outer) return;
+    const float bottom = Floor + reach::OverTheOwner;
+    shop.Add({"Batas mobil " + name, {0, (bottom + top) / 2, z}, {width, top - bottom, 0.25}, White, Invisible});
 }
 
 void Walls(const FacilityParts& shop, const engine::MaterialPtr& glass) {
@@ -106,13 +127,8 @@ void Walls(const FacilityParts& shop, const engine::MaterialPtr& glass) {
         {"Pelindung dinding gudang", {0, 0.63, 3.1}, {7.05, 0.5, 0.04}, "AFBDB6", PairX(5.3)},
         {"Ambang atas pintu gudang", {0, 3.2, 3.2}, {3.65, 0.4, 0.16}, White, Wall},
         {"Ambang atas pintu bongkar", {0, 3.45, 6.875}, {3.65, 0.8, 0.25}, White, Wall},
-        // The doorways let the owner through but not the van, whose box rises above anyone's head.
-        {"Batas mobil pintu masuk koperasi", {0, 2.55, -6.875}, {3.9, 0.7, 0.25}, White, Invisible},
-        {"Batas mobil pintu bongkar koperasi", {0, 2.6, 6.875}, {3.65, 0.9, 0.25}, White, Invisible},
     });
-    CoopDoorFrame(shop, "Pintu masuk koperasi", -6.96, 3.6);
-    CoopDoorFrame(shop, "Pintu gudang koperasi", 3.2, 3.4);
-    CoopDoorFrame(shop, "Pintu bongkar koperasi", 6.96, 3.4);
+    for (const CoopDoorway& doorway : Doorways) CoopDoorFrame(shop, doorway);
 }
 
 void CoopStorefront(const FacilityParts& shop, const engine::MaterialPtr& glass) {

@@ -12,6 +12,7 @@ PartTraits operator|(PartTraits traits, const PartTraits& more) {
     if (more.form != PartTraits::Form::Box) traits.form = more.form;
     traits.solid |= more.solid;
     traits.hidden |= more.hidden;
+    if (more.soft) traits.soft = more.soft;
     traits.turn += more.turn;
     for (const PartTraits::Copies& copies : more.copies) {
         if (copies.count > 1) traits.copies[traits.copies[0].count > 1 ? 1 : 0] = copies;
@@ -77,6 +78,7 @@ Node& FacilityParts::Make(const Part& part, Vec3 position) const {
 
 Node& FacilityParts::Dress(Node& node, std::string_view color, const PartTraits& traits) const {
     node.SetLocalRotation(Euler(traits.turn));
+    if (traits.soft) node.Add<SoftPart>(*traits.soft);
     if (traits.hidden) {
         node.Get<engine::MeshRenderer>()->SetEnabled(false);
         return node;

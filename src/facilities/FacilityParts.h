@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Node.h"
 #include "world/FacilitySurfaces.h"
+#include "world/Solidity.h"
 
 namespace lumora {
 
@@ -25,8 +26,11 @@ struct PartTraits {
     };
 
     Form form = Form::Box;
+    /// Has its collider from the start, however low it is. Anything else drawn in the way gets one by the village's
+    /// rule (world/Solidity.h) once the village stands.
     bool solid = false;
     bool hidden = false;
+    std::optional<SoftKind> soft;         ///< Passed through, however high.
     Vec3 turn{0};                         ///< Pitch, yaw and roll.
     std::array<Copies, 2> copies;         ///< Two make a grid.
     std::optional<SurfaceFinish> finish;  ///< One without a tint takes the part's colour.
@@ -40,6 +44,9 @@ namespace parts {
 inline constexpr PartTraits Blocking{.solid = true};
 /// Blocks the way without being drawn.
 inline constexpr PartTraits Invisible{.solid = true, .hidden = true};
+/// Leaves that give way.
+inline constexpr PartTraits Leaves{.soft = SoftKind::LowPlant};
+inline constexpr PartTraits Steam{.soft = SoftKind::Steam};
 
 // The size of anything but a box is a scale: of a cylinder 1 m across and 2 m tall, a sphere 1 m across, and the
 // meshes of world/KitchenMeshes.h.

@@ -90,12 +90,11 @@ void SupplyViews::BuildHandOverTable() {
     const SettlementPlot* lot = site_.plots.FindFacility(PlayerText::WorldCopy::KopdesSign);
     engine::Node& table = lot && lot->structure ? lot->structure->CreateChild(Name, {-3.75, 0.2, -8.05})
                                                 : site_.kit.Root().CreateChild(Name, WorldMapLayout::Shop);
-    // The owner walks round the table, and a jump from its top meets the board above it.
     FacilityParts(site_, table)
         .Add({
-            {"Meja serah belanjaan", {0, 0.19, 0}, {2.4, 0.34, 0.9}, "AD8057", parts::Blocking},
-            {"Permukaan serah belanjaan", {0, 0.38, 0}, {2.48, 0.06, 0.94}, "DCE3E6", parts::Blocking},
-            {"Papan ambil belanjaan", {0, 2.43, 0.38}, {2.48, 0.54, 0.045}, "2F7869", parts::Blocking},
+            {"Meja serah belanjaan", {0, 0.19, 0}, {2.4, 0.34, 0.9}, "AD8057"},
+            {"Permukaan serah belanjaan", {0, 0.38, 0}, {2.48, 0.06, 0.94}, "DCE3E6"},
+            {"Papan ambil belanjaan", {0, 2.43, 0.38}, {2.48, 0.54, 0.045}, "2F7869"},
         });
     SupplySign(site_.kit, "Ambil belanjaan", {0, 2.54, 0.345}, 0.028f, "FFFCEB", table);
     cooperativeSupplyCaption_ = CountCaption<2>(SupplySign(site_.kit, "", {0, 2.32, 0.345}, 0.021f, "FFFCEB", table));

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "rules/GameState.h"
 #include "village/WorldAnimation.h"
+#include "world/Solidity.h"
 
 namespace lumora {
 
@@ -50,6 +51,12 @@ VillageNightLights& VillageWorld::NightLights() {
     auto& lights = Root().GetOrAdd<VillageNightLights>();
     lights.SetCamera(site_.actors.camera.Get());
     return lights;
+}
+
+void VillageWorld::InitializeSupplyFacilities() {
+    if (std::exchange(suppliesBuilt_, true)) return;
+    supplies_.InitializeSupplyFacilities(ReadyMeals());
+    StandWhatIsDrawn(site_);
 }
 
 void VillageWorld::SyncSupplies(const Simulation& sim) {

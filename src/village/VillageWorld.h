@@ -101,7 +101,8 @@ public:
 
     // Showing the state of the rules
 
-    void InitializeSupplyFacilities() { supplies_.InitializeSupplyFacilities(ReadyMeals()); }
+    /// Once; what it builds gets its body by the village's rule.
+    void InitializeSupplyFacilities();
     void SyncSupplies(const Simulation& sim);
     void SyncEmployees(Simulation& sim, bool running, float dt, int speed) {
         employees_.SyncEmployees(sim, running, dt, speed);
@@ -183,6 +184,7 @@ private:
     UrbanDistrict urban_{site_, clearance_};
     BuildingDensity density_{site_, clearance_};
     VillageDressing dressing_{site_};
+    bool suppliesBuilt_ = false;
     HouseNightLighting houseLighting_{site_, [this]() -> VillageNightLights& { return NightLights(); }};
     StreetLamps streetLamps_{site_, dressing_.Props(), dressing_.GardenSurfaces(),
                              [this]() -> VillageNightLights& { return NightLights(); }};

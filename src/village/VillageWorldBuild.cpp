@@ -12,6 +12,7 @@
 #include "world/BuildingPieces.h"
 #include "world/Landscape.h"
 #include "world/Settlements.h"
+#include "world/Solidity.h"
 
 namespace lumora {
 namespace {
@@ -96,7 +97,9 @@ Sequence VillageWorld::BuildBuildingDensity() {
 Sequence VillageWorld::DressVillage() {
     co_await dressing_.BuildVillageDressingIncrementally();
     co_await StandStreetLamps();
-    co_await StandTreeTrunksIncrementally(site_);
+    // Everything that stands still stands now: what is drawn gets its body, and then the props' meshes merge.
+    co_await StandWhatIsDrawnIncrementally(site_);
+    co_await dressing_.CombineVillageDressingIncrementally();
 }
 
 Sequence VillageWorld::StandStreetLamps() {
@@ -105,7 +108,6 @@ Sequence VillageWorld::StandStreetLamps() {
         if (spot.found) streetLamps_.AddStreetLight(spot.position, StreetLamp(site_.kit, spot.position, spot.facing));
     }
     co_await streetLamps_.BuildAdditionalNightLightingIncrementally();
-    co_await houseLighting_.StandLanternPostsIncrementally();
 }
 
 Sequence VillageWorld::PlaceStaff() {

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "world/Solidity.h"
 
 namespace lumora {
 namespace {
@@ -135,7 +136,8 @@ void Planter(WorldKit& kit, Node& parent, Vec3 position) {
     kit.Box("Bak tanaman", position + Vec3(0, 0.28f, 0), {2, 0.5f, 0.65f}, "D9CEB7", parent);
     for (int shrub = 0; shrub < 4; ++shrub) {
         kit.Shape("Tanaman", Primitive::Sphere, position + Vec3(0.45f * shrub - 0.7f, 0.7f, 0), {0.6f, 0.7f, 0.55f},
-                  shrub % 2 ? "AAC371" : "71965A", parent);
+                  shrub % 2 ? "AAC371" : "71965A", parent)
+            .Add<SoftPart>(SoftKind::LowPlant);
     }
 }
 
@@ -163,10 +165,9 @@ void Bench(WorldKit& kit, Node& parent, Vec3 position) {
 Node* StreetLamp(WorldKit& kit, Vec3 position, Quat facing) {
     if (Node* pole = kit.Art() ? kit.PlaceArt(kit.Art()->streetlight, "Lampu jalan", position) : nullptr) {
         pole->SetRotation(facing);
-        pole->Add<engine::BoxCollider>(Vec3(0, 2, 0), Vec3(0.38f, 4, 0.38f));  // as wide as its foot
         return pole;
     }
-    kit.Box("Tiang lampu", position + Vec3(0, 1.8f, 0), {0.12f, 3.6f, 0.12f}, "637A64", {}, Solid::Yes);
+    kit.Box("Tiang lampu", position + Vec3(0, 1.8f, 0), {0.12f, 3.6f, 0.12f}, "637A64");
     kit.Box("Lampu jalan", position + Vec3(0, 3.65f, 0), {0.7f, 0.16f, 0.45f}, "EEE7C8");
     return nullptr;
 }

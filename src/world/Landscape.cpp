@@ -163,8 +163,9 @@ Sequence BuildLandscapeIncrementally(WorldSite& site, StreetBuilder& streets) {
 }
 
 void LandscapeTree(WorldSite& site, Vec3 position, float scale, int variety) {
-    position.y = Height(position.x, position.z);
-    if (position.y < -0.1f) return;
+    if (Height(position.x, position.z) < -0.1f) return;
+    position.y =
+        site.ground.GroundHeight(position);  // on the land as it is drawn, which on banks departs from the layout
 
     WorldKit& kit = site.kit;
     const Quat rotation = Yaw(137.5f * variety);
@@ -179,17 +180,6 @@ void LandscapeTree(WorldSite& site, Vec3 position, float scale, int variety) {
     Node& tree =
         model ? *kit.PlaceArt(model, TreeName, position, sector) : ProceduralTree(kit, sector, position, variety);
     tree.SetLocalPose(tree.LocalPosition(), rotation, Vec3(scale));
-}
-
-Sequence StandTreeTrunksIncrementally(WorldSite& site) {
-    constexpr Vec3 Trunk{0.4f, 2, 0.4f};  // at the tree's scale of 1
-    TimeSlice slice;
-    for (const engine::NodeRef& sector : site.kit.Sectors().All()) {
-        for (const std::unique_ptr<Node>& tree : sector->Children()) {
-            if (tree->Name() == TreeName) tree->Add<engine::BoxCollider>(Vec3(0, Trunk.y / 2, 0), Trunk);
-        }
-        if (slice.Spent()) co_yield Pause::Slice;
-    }
 }
 
 }  // namespace lumora

@@ -14,8 +14,5 @@ Sequence BuildLandscapeIncrementally(WorldSite& site, StreetBuilder& streets);
 /// Plants a tree about 5.5 m x `scale` tall on the terrain, unless it would stand in water or in anyone's way.
 /// `variety` picks its kind and its turn.
 void LandscapeTree(WorldSite& site, Vec3 position, float scale, int variety);
-/// Gives every tree a trunk that stops the van and walkers; its crown is leaves. Once the village stands, so that no
-/// placement went round the trunks.
-Sequence StandTreeTrunksIncrementally(WorldSite& site);
 
 }  // namespace lumora

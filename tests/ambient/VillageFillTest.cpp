@@ -128,9 +128,10 @@ TEST(VillageFill, TheVanDrivesUpEveryYardPathToTheBuildingItSees) {
     EXPECT_GT(lots, 500);
 }
 
-// Yard furniture, pallets, tree trunks and lamp posts are drawn merged into a few meshes for drawing, yet each keeps a
-// body of its own where it is drawn; only the low plants are driven through.
-TEST(VillageFill, EveryPropButTheLowPlantsEveryLampPostAndEveryTreeStopsTheVanWhereItIsDrawn) {
+// Porch lanterns, roadside lamps, the street lights that the build asks for and the trees stand everywhere: each stops
+// the van at its foot. Every other prop is judged where it is drawn, with all else the village draws, by the rule's own
+// sweep.
+TEST(VillageFill, EveryLampPostAndEveryTreeStopsTheVanAtItsFoot) {
     test::TestVillage village;
     const auto& physics = village.scene.System<engine::Physics>();
     const PositionResolver& positions = village.world.Positions();
@@ -142,41 +143,7 @@ TEST(VillageFill, EveryPropButTheLowPlantsEveryLampPostAndEveryTreeStopsTheVanWh
         });
     };
 
-    std::map<std::string, int> solid, soft;
-    for (const DressingPlacement& prop : village.world.Dressing().Props().DressingPlacements()) {
-        // Low plants, and the open frames whose box would stand where nothing is drawn, are left soft.
-        const bool low = prop.id == "shrub" || prop.id == "grass_clump" || prop.id == "flower" ||
-                         prop.id == "washing_line" || prop.id == "bus_stop" || prop.id == "road_sign";
-        ++(low ? soft : solid)[prop.id];
-        if (!low) {  // a pallet too, though a kerb of its height is driven over
-            EXPECT_TRUE(stopsTheVan(prop.footprint.center, prop.bounds.Size().y))
-                << prop.id << " at " << prop.footprint.center.x << ", " << prop.footprint.center.z;
-        }
-    }
-    EXPECT_GE(solid.size(), 12u);
-    EXPECT_EQ(soft.size(), 6u);
-
-    // Each body keeps within the ground its prop was allowed, wherever the art has its origin, so that it narrows no
-    // entrance and no road margin that the placement kept open.
-    const auto placements = village.world.Dressing().Props().DressingPlacements();
-    int bodies = 0;
-    village.scene.Root().ForEachBelow<engine::BoxCollider>([&](const engine::BoxCollider& box) {
-        const engine::Node& body = box.Owner();
-        if (!body.Name().starts_with("Badan aksesori")) return;
-        const auto prop = std::ranges::find_if(placements, [&](const DressingPlacement& placement) {
-            return body.Name().ends_with(placement.id) &&
-                   FlatDistance(placement.footprint.center, body.Position()) < 1e-3f;
-        });
-        ASSERT_NE(prop, placements.end()) << body.Name();
-        const Vec3 reach = glm::abs(box.Center()) + box.Size() / 2.f;
-        EXPECT_LE(reach.x, prop->footprint.size.x / 2 + 1e-3f) << prop->id;
-        EXPECT_LE(reach.z, prop->footprint.size.y / 2 + 1e-3f) << prop->id;
-        ++bodies;
-    });
-    EXPECT_GT(bodies, 100);
-
-    // Porch lanterns, roadside lamps, the street lights that the build asks for and the trees, by the node that stands
-    // each.
+    // By the node that stands each.
     std::set<const engine::Node*> lamps;
     village.scene.Root().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
         for (const engine::Node* node = &part.Owner(); node; node = node->Parent()) {

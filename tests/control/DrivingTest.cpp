@@ -308,11 +308,17 @@ TEST_F(DrivingTest, TheOwnerGetsInAndOutOnlyOnTheVansSideOfTheCooperativesGlass)
     EXPECT_TRUE(play.Game().InVehicle());
 }
 
+std::array<Vec3, 8> Corners(const Bounds& box) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
+    return corners;
+}
+
 // From the road before the cooperative, straight or at an angle.
 TEST_F(DrivingTest, ThePickupTableStopsTheVanThatDrivesAtIt) {
     engine::Node* table = play.App().CurrentScene().Root().FindDescendant("Belanjaan di teras Koperasi");
     ASSERT_NE(table, nullptr);
-    const auto& physics = play.App().CurrentScene().System<engine::Physics>();
     const PositionResolver& positions = play.World().Positions();
     for (const float bearing : {135.f, 160.f, 180.f, 200.f, 225.f}) {
         SCOPED_TRACE(bearing);
@@ -321,11 +327,24 @@ TEST_F(DrivingTest, ThePickupTableStopsTheVanThatDrivesAtIt) {
         play.Hold(Key::W, 3);
         const VehicleBody body = positions.VehicleBodyBox(Position(), Van().Model().Heading());
         ASSERT_LT(FlatDistance(Position(), table->Position()), 5) << "the van drove up to the table";
-        std::array<engine::Collider*, 32> found;
-        const std::size_t count = physics.OverlapBox(body.center, body.half - 0.05f, body.rotation, found);
-        for (const engine::Collider* collider : std::span(found).first(count)) {
-            EXPECT_FALSE(collider->IsUnder(*table)) << collider->Owner().Name();
-        }
+        // Neither a corner of what the table draws lies in the van's body, nor a corner of the body in the table.
+        const Mat4 toBody = glm::inverse(Compose(body.center, body.rotation));
+        const auto inBody = [&](Vec3 point) {
+            return glm::all(glm::lessThan(glm::abs(Vec3(toBody * Vec4(point, 1))), body.half - 0.05f));
+        };
+        table->ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+            if (!part.GetMesh()) return;
+            const Mat4 toWorld = part.Owner().WorldMatrix();
+            const Bounds drawn = part.LocalBounds();
+            for (const Vec3 corner : Corners(drawn)) {
+                EXPECT_FALSE(inBody(Vec3(toWorld * Vec4(corner, 1)))) << part.Owner().Name();
+            }
+            const Mat4 toPart = glm::inverse(toWorld);
+            for (const Vec3 corner : Corners(Bounds::Around(Vec3(0), body.half * 2.f))) {
+                const Vec3 local = Vec3(toPart * Vec4(body.center + body.rotation * corner, 1));
+                EXPECT_FALSE(drawn.Grown(-0.02f).Contains(local)) << part.Owner().Name();
+            }
+        });
     }
 }
 

@@ -554,8 +554,7 @@ TEST_F(ThinPack, ModelsOutOfProportionGiveWayToTheirFallbacksWithAWarningEach) {
     // Within reason for the model, but too large for any spot in the village.
     Damage("CityArt/Public/Warehouse.glb", R"("size":[12.760000228881836,6.800000190734863,8.489603042602539])",
            R"("size":[40,6.8,35])");
-    Damage("CityArt/Dressing/pot.glb", R"({"name":"pot","children":[1]})",
-           R"({"name":"pot","children":[1],"scale":[1e20,1e20,1e20]})");
+    Damage("CityArt/Dressing/pot.glb", R"({"name":"pot",)", R"({"name":"pot","scale":[1e20,1e20,1e20],)");
     std::string colliders = R"("colliders":[)";
     for (int i = 0; i < 10'000; ++i) colliders += R"({"type":"box","center":[0,1,0],"size":[2,1,2]},)";
     Damage("CityArt/Houses/GabledButter.glb", R"("colliders":[)", colliders);

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "facilities/FacilitySigns.h"
 #include "facilities/cooperative/CoopStyle.h"
+#include "world/Solidity.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -143,14 +144,18 @@ void CoopPlanter(const FacilityParts& planter, float variant) {
     for (int i = 0; i < 3; ++i) {
         const float x = 0.67f * (i - 1);
         if (!shrub || !shrub->model) {
-            planter.Add(
-                {"Daun tanaman koperasi", {x, 0.78, 0}, {0.78, 0.48, 0.55}, i == 1 ? "71965A" : "538967", Sphere});
+            planter.Add({"Daun tanaman koperasi",
+                         {x, 0.78, 0},
+                         {0.78, 0.48, 0.55},
+                         i == 1 ? "71965A" : "538967",
+                         Sphere | Leaves});
             continue;
         }
         engine::Node& plant = shrub->model->Instantiate(planter.Parent());
         plant.SetName("Semak teras koperasi");
         plant.SetLocalPose(planter.Local({x, 0.54, 0}), Yaw(variant * 34 + i * 121), Vec3(0.52f));
         plant.ForEachBelow<engine::Collider>([](engine::Collider& collider) { collider.SetEnabled(false); });
+        plant.Add<SoftPart>(SoftKind::LowPlant);
     }
 }
 

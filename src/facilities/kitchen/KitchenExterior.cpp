@@ -65,7 +65,7 @@ void RuloPlanter(const FacilityParts& building, float x, float z, float width) {
     for (int i = 0; i < plants; ++i) {
         const float along = width * (0.8f * i / std::max(plants - 1, 1) - 0.4f);
         const char* green = i % 2 ? "77A579" : "4D896B";
-        planter.Add({"Tanaman daun fasad RULO", {along, 0.52, 0}, {0.23, 0.39, 0.19}, green, Mound});
+        planter.Add({"Tanaman daun fasad RULO", {along, 0.52, 0}, {0.23, 0.39, 0.19}, green, Mound | Leaves});
     }
 }
 
@@ -119,11 +119,10 @@ void RuloFacadeDetails(const FacilityParts& building, const FacilityParts& roof)
 }
 
 void RuloHandwash(const FacilityParts& building) {
-    // The basin and its cabinet stop the owner, who would otherwise walk into them and see nothing but the basin.
     building.Add({
-        {"Wastafel luar RULO", {-8.9, 1.05, 4.54}, {1.28, 0.12, 0.54}, "BDC8CD", Blocking},
+        {"Wastafel luar RULO", {-8.9, 1.05, 4.54}, {1.28, 0.12, 0.54}, "BDC8CD"},
         {"Cekungan wastafel luar", {-8.9, 1.12, 4.52}, {0.93, 0.015, 0.34}, "597A84"},
-        {"Kabinet wastafel luar", {-8.9, 0.7, 4.65}, {1.1, 0.56, 0.3}, "F2F5F1", Blocking},
+        {"Kabinet wastafel luar", {-8.9, 0.7, 4.65}, {1.1, 0.56, 0.3}, "F2F5F1"},
         {"Leher kran wastafel luar", {-8.9, 1.23, 4.77}, {0.045, 0.37, 0.045}, "DCE3E6"},
         {"Kran wastafel luar", {-8.9, 1.395, 4.67}, {0.045, 0.045, 0.23}, "BDC8CD"},
         {"Dispenser sabun luar", {-8.45, 1.57, 4.74}, {0.2, 0.3, 0.13}, "F7FBF3"},

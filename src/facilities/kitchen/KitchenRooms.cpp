@@ -73,7 +73,8 @@ void BurnerStation(const FacilityParts& station, std::string_view broth) {
         station.Add({"Potongan bahan dalam panci", afloat, {0.11, 0.035, 0.075}, i % 2 ? "729A57" : "D89D57"});
     }
     for (const Vec3 puff : {Vec3(0, 2.05, 0), Vec3(0.12, 2.37, 0)}) {
-        station.Site().steam.emplace_back(station.Add({"Uap masakan", puff, {0.15, 0.35, 0.15}, "E9EDE4", Mound}));
+        station.Site().steam.emplace_back(
+            station.Add({"Uap masakan", puff, {0.15, 0.35, 0.15}, "E9EDE4", Mound | Steam}));
     }
 }
 

@@ -1,5 +1,8 @@
 #include "facilities/kitchen/KitchenShell.h"
 
+#include <fmt/format.h>
+
+#include "core/Reach.h"
 #include "facilities/FacilitySigns.h"
 #include "facilities/kitchen/KitchenWalls.h"
 #include "region/FacilityLayout.h"
@@ -21,14 +24,29 @@ void OuterWalls(const KitchenWalls& walls) {
     walls.Header("Dinding RULO ambang penerimaan", AtX(-22), 24.4, 27);
 }
 
-/// The outer doorways are tall enough for the van's box to pass under their headers: above a walker's head they are
+/// The gaps that `OuterWalls` leaves under the headers.
+struct OuterDoorway {
+    std::string_view name;
+    WallLine line;
+    float start;
+    float end;
+};
+
+constexpr OuterDoorway OuterDoorways[] = {
+    {"depan", AtZ(5), -15, -10.8f},
+    {"muat", AtZ(5), -7, -2.4f},
+    {"penerimaan", AtX(-22), 24.4f, 27},
+};
+
+/// The outer doorways are tall enough for the van's box to pass under their headers: above the owner's head they are
 /// closed to it.
 void VanStops(const FacilityParts& building) {
-    building.Add({
-        {"Batas mobil pintu depan RULO", {-12.9, 2.525, 5}, {4.2, 0.65, 0.25}, "FFFFFF", Invisible},
-        {"Batas mobil pintu muat RULO", {-4.7, 2.525, 5}, {4.6, 0.65, 0.25}, "FFFFFF", Invisible},
-        {"Batas mobil pintu penerimaan RULO", {-22, 2.525, 25.7}, {0.25, 0.65, 2.6}, "FFFFFF", Invisible},
-    });
+    constexpr float Bottom = FacilityLayout::RuloFloorY + reach::OverTheOwner;
+    for (const auto& [name, line, start, end] : OuterDoorways) {
+        building.Add({fmt::format("Batas mobil pintu {} RULO", name),
+                      line.Point((start + end) / 2, (Bottom + KitchenDoorTop) / 2),
+                      line.Size(end - start, KitchenDoorTop - Bottom, 0.25), "FFFFFF", Invisible});
+    }
 }
 
 /// A doorway in an outer wall, from the floor to the top of the door, on the wall's middle line.
@@ -75,14 +93,14 @@ std::vector<engine::Enclosure> KitchenEnclosures() {
     const auto door = [](WallLine line, float center) {
         return Doorway(line, center - KitchenInnerDoorWidth / 2, center + KitchenInnerDoorWidth / 2);
     };
-    // The gaps that `OuterWalls` leaves under the headers, and the rooms that `Partitions` closes off.
+    const auto outer = [](const OuterDoorway& doorway) { return Doorway(doorway.line, doorway.start, doorway.end); };
+    const auto [front, loading, receiving] = OuterDoorways;
+    // The rooms that `Partitions` closes off.
     return {
-        {room({-22, 5}, {2, 31}),
-         {Doorway(AtZ(5), -15, -10.8f), Doorway(AtZ(5), -7, -2.4f), Doorway(AtX(-22), 24.4f, 27)},
-         true},
+        {room({-22, 5}, {2, 31}), {outer(front), outer(loading), outer(receiving)}, true},
         {room({-22, 5}, {-15, 11.8f}), {door(AtX(-15), 8.6f)}, true},
         {room({-22, 11.8f}, {-15, 24}), {door(AtX(-15), 14.5f)}, true},
-        {room({-10.8f, 5}, {2, 12}), {door(AtX(-10.8f), 7.8f), Doorway(AtZ(5), -7, -2.4f)}, true},
+        {room({-10.8f, 5}, {2, 12}), {door(AtX(-10.8f), 7.8f), outer(loading)}, true},
         {room({-10.8f, 12}, {-4.3f, 21.2f}), {door(AtX(-10.8f), 14)}, true},
         {room({-4.3f, 12}, {2, 21.2f}), {door(AtZ(21.2f), -1.4f)}, true},
         {room({-10.8f, 24}, {2, 31}), {door(AtZ(24), -5.6f)}, true},

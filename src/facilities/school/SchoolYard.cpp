@@ -13,8 +13,12 @@ void SchoolGarden(const FacilityParts& garden, float width) {
     garden.AddSoil({"Tanah taman sekolah", {0, 0.23, 0}, {width - 0.12f, 0.05, 0.34}, "817461"}, "817461");
     const float gap = (width - 0.35f) / 4;
     garden.Add({
-        {"Tanaman taman sekolah", {-2 * gap, 0.36, 0}, {0.3, 0.28, 0.28}, "7DA65C", Sphere | Row(3, {2 * gap, 0, 0})},
-        {"Tanaman taman sekolah", {0, 0.36, 0}, {0.3, 0.31, 0.28}, "AAC371", Sphere | PairX(gap)},
+        {"Tanaman taman sekolah",
+         {-2 * gap, 0.36, 0},
+         {0.3, 0.28, 0.28},
+         "7DA65C",
+         Sphere | Leaves | Row(3, {2 * gap, 0, 0})},
+        {"Tanaman taman sekolah", {0, 0.36, 0}, {0.3, 0.31, 0.28}, "AAC371", Sphere | Leaves | PairX(gap)},
     });
 }
 

@@ -1,6 +1,10 @@
 #include "village/Village.h"
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
+
+#include "core/Reach.h"
 
 #include "modelling/Model.h"
 #include "village/Blocks.h"
@@ -40,9 +44,36 @@ ModelNode Layered(const std::string& name, const Shape& shape) {
     return node;
 }
 
+/// How a prop stands in the way of the owner and the van: all of it; by what it stands on the ground with, as the
+/// stems of a clump whose leaves hang low about them; or not at all, as low plants and a washing line.
+enum class Body { Solid, Trunk, Soft };
+
+/// The box around what a prop draws between two heights.
+Bounds DrawnBetween(const Shape& shape, float low, float high) {
+    Bounds drawn;
+    for (const Triangle& triangle : shape.Triangles()) {
+        const std::array<glm::vec3, 3> corners{triangle[0].position, triangle[1].position, triangle[2].position};
+        drawn.Include(reach::SliceBetween(corners, {corners[0].y, corners[1].y, corners[2].y}, low, high));
+    }
+    return drawn;
+}
+
+/// Up to the headroom, as high as anyone reaches who walks or drives into it.
+BoxCollider BodyOf(const Shape& shape, Body kind) {
+    Bounds body = DrawnBetween(shape, -Infinity, reach::Headroom);
+    if (kind == Body::Trunk) {
+        const Bounds foot = DrawnBetween(shape, -Infinity, reach::KneeHeight);
+        body = {WithY(foot.min, body.min.y), WithY(foot.max, body.max.y)};
+    }
+    return BoxCollider::Around({body.min, body.max});
+}
+
 /// Each of these writes a model and answers its path.
-std::string WriteProp(Pack& pack, const std::string& folder, const std::string& name, const Shape& shape) {
-    return pack.WriteModel(folder, {Layered(name, shape)});
+std::string WriteProp(Pack& pack, const std::string& folder, const std::string& name, const Shape& shape,
+                      Body body = Body::Solid) {
+    ModelNode root = Layered(name, shape);
+    if (body != Body::Soft) root.colliders = {BodyOf(shape, body)};
+    return pack.WriteModel(folder, {root});
 }
 
 std::string WriteBuilding(Pack& pack, const std::string& folder, const std::string& name, const Building& building) {
@@ -83,33 +114,34 @@ Json WriteTrees(Pack& pack) {
 }
 
 Json WriteDressing(Pack& pack) {
-    const Named<Shape> props{
-        {"tree_small", BananaClump()},
-        {"tree_wide", RainTree(Leaf).Scaled(1.1f)},
-        {"bench", Bench().Turned(180)},
-        {"bin", Bin()},
-        {"planter", Planter(1.2f)},
-        {"planter_long", Planter(2)},
-        {"pot", Pot()},
-        {"pot_large", LargePot()},
-        {"fence", BambooFence()},
-        {"table", ParasolTable()},
-        {"pallet", Pallet()},
-        {"box_stack", BoxStack()},
-        {"washing_line", WashingLine()},
-        {"rock", Rocks()},
-        {"bus_stop", BusStop()},
-        {"road_sign", RoadSign().Turned(90)},
-        {"grass_clump", GrassClump()},
-        {"shrub", Shrub()},
-        {"flower", Flowers()},
+    using enum Body;
+    const std::tuple<std::string, Shape, Body> props[] = {
+        {"tree_small", BananaClump(), Trunk},
+        {"tree_wide", RainTree(Leaf).Scaled(1.1f), Solid},
+        {"bench", Bench().Turned(180), Solid},
+        {"bin", Bin(), Solid},
+        {"planter", Planter(1.2f), Solid},
+        {"planter_long", Planter(2), Solid},
+        {"pot", Pot(), Solid},
+        {"pot_large", LargePot(), Solid},
+        {"fence", BambooFence(), Solid},
+        {"table", ParasolTable(), Solid},
+        {"pallet", Pallet(), Solid},
+        {"box_stack", BoxStack(), Solid},
+        {"washing_line", WashingLine(), Soft},
+        {"rock", Rocks(), Solid},
+        {"bus_stop", BusStop(), Solid},
+        {"road_sign", RoadSign().Turned(90), Solid},
+        {"grass_clump", GrassClump(), Soft},
+        {"shrub", Shrub(), Soft},
+        {"flower", Flowers(), Soft},
     };
     Json rows;
-    for (const auto& [id, prop] : props) {
+    for (const auto& [id, prop, body] : props) {
         const glm::vec3 size = prop.Bounds().Size();
         const Range range = size.y < 1.5f ? Range::Yard : size.y < 2.8f ? Range::Street : Range::Any;
         rows.push_back({{"id", id},
-                        {"model", WriteProp(pack, "CityArt/Dressing/", id, prop.Within(range))},
+                        {"model", WriteProp(pack, "CityArt/Dressing/", id, prop.Within(range), body)},
                         {"size", {{"x", size.x}, {"y", size.y}, {"z", size.z}}}});
     }
     return rows;
@@ -208,7 +240,8 @@ void WriteModules(Pack& pack) {
         {"SM_Roof_Pitched_4m", PitchedRoofModule()},
         {"SM_Door_Panel", DoorModule()},
     };
-    for (const auto& [name, module] : modules) WriteProp(pack, "Architecture/", name, module);
+    // A building put together from them has one body around it all.
+    for (const auto& [name, module] : modules) pack.WriteModel("Architecture/", {Layered(name, module)});
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Reach.h"
+#include "core/Sequence.h"
+#include "engine/scene/Component.h"
+
+namespace lumora {
+
+struct WorldSite;
+
+namespace engine {
+class MeshRenderer;
+}
+
+/// The few kinds of drawn things that the owner and the van pass through, whatever their height.
+enum class SoftKind {
+    LowPlant,     ///< Shrubs, grass, flowers and the plants of planters: their leaves give way.
+    WashingLine,  ///< A line and what hangs on it.
+    Steam,        ///< The puffs over the pots.
+};
+
+/// Marks its node, and everything below it, as a soft kind.
+class SoftPart final : public engine::Component {
+public:
+    explicit SoftPart(SoftKind kind) : kind_(kind) {}
+    SoftKind Kind() const { return kind_; }
+
+private:
+    SoftKind kind_;
+};
+
+/// On a mesh merged from parts that keep bodies of their own: the parts are judged, not the merged mesh.
+class MergedParts final : public engine::Component {};
+
+/// A drawn part that stands in the way of what moves.
+struct InTheWay {
+    Vec3 point;   ///< In the world: the middle of what the part draws between knee height and the headroom.
+    Bounds body;  ///< In the part's space: around what it draws below the headroom.
+};
+
+/// Nothing for a part that lies wholly above the headroom or below knee height over the ground under it, and for one
+/// that is not a still, shown part of the village: soft, merged, the ground, lettering, without a mesh, a figure, the
+/// owner or a van.
+std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::MeshRenderer& part);
+
+/// Whether a collider there stops both the owner and the van.
+bool Stopped(const WorldSite& site, Vec3 point);
+
+/// The one rule of what is solid: every part drawn below the village's root that stands in the way and is not stopped
+/// yet gets a box collider around what it draws. Parts that bring a collider of their own, as the tables mark and the
+/// art's models carry, keep it.
+Sequence StandWhatIsDrawnIncrementally(WorldSite& site);
+/// The same at once, for what is built once the village stands.
+void StandWhatIsDrawn(WorldSite& site);
+
+}  // namespace lumora
