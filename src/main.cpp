@@ -2,6 +2,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "core/Files.h"
 #include "engine/app/Application.h"
@@ -16,11 +17,22 @@ int main(int argc, char** argv) {
 
     try {
         // Two copies of the game on one folder would write over each other's saves, so the second leaves it alone.
-        // A folder that could not be made holds nothing to share.
+        // A folder that could not be made holds nothing to share, and one that cannot be locked (no read access, a
+        // network disk without locks) is played as before, unguarded.
         const std::filesystem::path dataFolder = Platform::DataFolder("lumora");
-        const bool made = std::filesystem::is_directory(dataFolder);
-        const std::optional<FolderLock> dataHold = made ? FolderLock::TryLock(dataFolder) : std::nullopt;
-        if (made && !dataHold) {
+        bool lockable = false;
+        const std::optional<FolderLock> dataHold = [&]() -> std::optional<FolderLock> {
+            if (!std::filesystem::is_directory(dataFolder)) return std::nullopt;
+            try {
+                std::optional<FolderLock> hold = FolderLock::TryLock(dataFolder);
+                lockable = true;
+                return hold;
+            } catch (const std::system_error& failure) {
+                std::fprintf(stderr, "Lumora: %s\n", failure.what());
+                return std::nullopt;
+            }
+        }();
+        if (lockable && !dataHold) {
             std::fprintf(stderr, "Lumora: Lumora sudah berjalan. Lanjutkan di jendela yang sudah terbuka.\n");
             return 1;
         }

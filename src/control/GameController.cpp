@@ -174,7 +174,11 @@ bool GameController::HandsBusy() const {
 int GameController::TargetFrameRate() const {
     // The nearer of the two that the settings offer, for any number stored: any other rate would slow the start-up to a
     // crawl or leave the frame rate unbounded.
-    return App().GetPreferences().GetFloat(FrameRateKey, 60) < 45 ? 30 : 60;
+    return StoredFrameRate() < 45 ? 30 : 60;
+}
+
+float GameController::StoredFrameRate() const {
+    return App().GetPreferences().GetFloat(FrameRateKey, 60);
 }
 
 void GameController::SetTargetFrameRate(int framesPerSecond) {

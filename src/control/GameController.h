@@ -174,6 +174,8 @@ public:
     /// The stored frame rate, brought to the nearer of the two that the settings offer: 30 or 60, and 60 when none
     /// is stored.
     int TargetFrameRate() const;
+    /// The rate as it is stored, 60 when none is: the settings mark it only when it is one they offer.
+    float StoredFrameRate() const;
     /// Paces the game at once and stores the rate.
     void SetTargetFrameRate(int framesPerSecond);
     bool ShadowsEnabled() const;

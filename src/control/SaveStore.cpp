@@ -133,8 +133,12 @@ bool SaveStore::PutInPlace(const Reading& main) const {
 SaveStore::Choice SaveStore::Choose(std::size_t limit) const {
     using enum Reading::Verdict;
     Choice files;
-    // A whole temporary file is the newest save of all: a save writes it first and renames it away last.
-    files.next = Read(TemporaryPath(), InvalidSave, limit);
+    // A whole temporary file is the newest save of all: a save writes it first and renames it away last. It is the
+    // game's own, so whatever else stands at its name is none, a link least of all: finished, it would put the file it
+    // names, or a loop, in the save's place. The next save replaces it.
+    std::error_code unknown;
+    const bool own = fs::symlink_status(TemporaryPath(), unknown).type() == fs::file_type::regular;
+    files.next = own ? Read(TemporaryPath(), InvalidSave, limit) : Reading{.verdict = Reading::Verdict::Missing};
     if (files.next.verdict == Unreadable) return files;
     files.main = Read(path_, InvalidSave, limit);
     if (files.main.verdict == Unreadable || files.next.verdict == Sound || files.main.verdict == Sound) return files;

@@ -39,7 +39,7 @@ Button& SettingsToggle(GameUI& ui, Widget& card, bool enabled, std::function<voi
 }
 
 Button& FrameRateButton(GameUI& ui, Widget& card, int rate, const Rect& box) {
-    const bool chosen = ui.Game().TargetFrameRate() == rate;
+    const bool chosen = ui.Game().StoredFrameRate() == static_cast<float>(rate);
     const auto choose = [&ui, rate] {
         ui.Game().SetTargetFrameRate(rate);
         ShowSettings(ui);

@@ -340,5 +340,25 @@ TEST_F(SaveStoreTest, WhatStandsBesideTheSaveAndIsNotAFileNeverStopsSaving) {
     }
 }
 
+TEST_F(SaveStoreTest, ALinkAtTheTemporaryFileIsNoSaveAndNeverTakesTheSavesPlace) {
+    for (const char* target : {"", ".bak"}) {
+        store.Write(Game(1));
+        store.Write(Game(2));
+        std::filesystem::create_symlink(WithSuffix(store.Path(), target), store.TemporaryPath());
+
+        SaveStore fresh(store.Path());
+        const auto loaded = fresh.Load().game;
+        ASSERT_TRUE(loaded) << target;
+        EXPECT_EQ(loaded->state.cash, 2) << target;
+        EXPECT_FALSE(loaded->recoveredBackup) << target;
+        EXPECT_FALSE(std::filesystem::is_symlink(store.Path())) << target;
+
+        fresh.Write(Game(3));
+        EXPECT_FALSE(std::filesystem::is_symlink(store.Path())) << target;
+        EXPECT_EQ(CashIn(""), 3) << target;
+        EXPECT_EQ(CashIn(".bak"), 2) << target;
+    }
+}
+
 }  // namespace
 }  // namespace lumora

@@ -78,6 +78,19 @@ TEST_F(FrontEndTest, TheCreditsGiveEveryLineItsOwnWholeSentences) {
     }
 }
 
+TEST_F(FrontEndTest, OnlyAStoredFrameRateThatTheSettingsOfferIsMarked) {
+    NewGame();
+    for (const auto& [stored, marked] : {std::pair{44.9f, 0}, std::pair{100.f, 0}, std::pair{30.f, 30}}) {
+        App().GetPreferences().SetFloat("TargetFPS", stored);
+        Tap(Key::Escape);
+        ASSERT_TRUE(Press("Pengaturan"));
+        EXPECT_EQ(Shows("30 FPS • aktif"), marked == 30) << stored;
+        EXPECT_FALSE(Shows("60 FPS • aktif")) << stored;
+        UI().CloseToOwner();
+        Step();
+    }
+}
+
 TEST_F(FrontEndTest, SettingsTakeEffectAtOnceAndAreStored) {
     NewGame();
     Tap(Key::Escape);
