@@ -3,10 +3,11 @@
 #include "engine/render/Camera.h"
 #include "village/VillageWorld.h"
 #include "world/PositionResolver.h"
+#include "world/Sight.h"
 
 namespace lumora {
 
-EyeClearance::EyeClearance(VillageWorld& world) : world_(world), probe_(world, 24) {}
+EyeClearance::EyeClearance(VillageWorld& world) : world_(world), probe_(world, 64) {}
 
 float EyeClearance::NearReach() const {
     const engine::Camera& camera = world_.Camera();
@@ -15,8 +16,9 @@ float EyeClearance::NearReach() const {
 
 float EyeClearance::ClearLength(Vec3 target, Vec3 direction, float length, float radius, float gap, float shortest) {
     float clear = length;
-    for (const engine::Hit& hit : probe_.Cast({target, direction}, length, radius)) {
-        if (hit.distance <= 0 || hit.collider->Owner().IsUnder(world_.Van())) continue;
+    for (const engine::Hit& hit : probe_.Cast({target, direction}, length, radius, SightFilter)) {
+        if (hit.distance <= 0 || !KeepsOutTheEye(*hit.collider) || hit.collider->Owner().IsUnder(world_.Van()))
+            continue;
         clear = Clamp(hit.distance - gap, shortest, clear);
     }
     // A full buffer may have missed the nearest: keep to the shortest there is.
@@ -24,7 +26,12 @@ float EyeClearance::ClearLength(Vec3 target, Vec3 direction, float length, float
 }
 
 bool EyeClearance::WayClear(Vec3 from, Vec3 to, float radius) {
-    return probe_.WayClear(from, to, radius, [&](const engine::Node& node) { return node.IsUnder(world_.Van()); });
+    return probe_.WayClear(
+        from, to, radius,
+        [&](const engine::Collider& collider) {
+            return !KeepsOutTheEye(collider) || collider.Owner().IsUnder(world_.Van());
+        },
+        SightFilter);
 }
 
 Vec3 EyeClearance::Place(Vec3 target, Vec3 wanted) {

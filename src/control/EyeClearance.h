@@ -8,8 +8,9 @@ class VillageWorld;
 
 /// Where the camera's eye may stand, for every view of the owner's own: it looks from or at a target that lies in
 /// the clear (the owner's head, a point in the van), and goes from there toward where it is wanted only as far as
-/// the way is clear of everything solid, with room around it for the near plane. The van's body counts as one
-/// closed box however its doors stand and whether or not its colliders are on.
+/// the way is clear of everything solid and of the drawn shapes of what stops nothing (`world/Sight`), with room
+/// around it for the near plane. The van's body counts as one closed box however its doors stand and whether or not
+/// its colliders are on.
 class EyeClearance {
 public:
     explicit EyeClearance(VillageWorld& world);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <span>
 #include <vector>
 
@@ -20,13 +21,21 @@ public:
     /// The last cast filled the buffer, so it may have missed something.
     bool Overflowed() const { return overflowed_; }
 
-    /// Whether all that lies between the two points is `harmless(node)`. A full buffer counts as blocked.
+    /// Whether all that lies between the two points is `harmless(node)`, or `harmless(collider)`, among what `filter`
+    /// finds. A full buffer counts as blocked.
     template <class Harmless>
-    bool WayClear(Vec3 from, Vec3 to, float radius, Harmless&& harmless) {
+    bool WayClear(Vec3 from, Vec3 to, float radius, Harmless&& harmless, engine::QueryFilter filter = {}) {
         const engine::Node& owner = Owner();
-        return Physics().WayClear(from, to, radius, hits_, [&](const engine::Hit& hit) {
-            return hit.collider->Owner().IsUnder(owner) || harmless(hit.collider->Owner());
-        });
+        return Physics().WayClear(
+            from, to, radius, hits_,
+            [&](const engine::Hit& hit) {
+                if (hit.collider->Owner().IsUnder(owner)) return true;
+                if constexpr (std::invocable<Harmless, const engine::Collider&>)
+                    return harmless(*hit.collider);
+                else
+                    return harmless(hit.collider->Owner());
+            },
+            filter);
     }
 
 private:

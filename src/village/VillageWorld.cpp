@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "rules/GameState.h"
 #include "village/WorldAnimation.h"
+#include "world/Sight.h"
 #include "world/Solidity.h"
 
 namespace lumora {
@@ -57,6 +58,7 @@ void VillageWorld::InitializeSupplyFacilities() {
     if (std::exchange(suppliesBuilt_, true)) return;
     supplies_.InitializeSupplyFacilities(ReadyMeals());
     StandWhatIsDrawn(site_);
+    SeeWhatIsDrawn(site_);
 }
 
 void VillageWorld::SyncSupplies(const Simulation& sim) {

@@ -12,6 +12,7 @@
 #include "world/BuildingPieces.h"
 #include "world/Landscape.h"
 #include "world/Settlements.h"
+#include "world/Sight.h"
 #include "world/Solidity.h"
 
 namespace lumora {
@@ -97,9 +98,11 @@ Sequence VillageWorld::BuildBuildingDensity() {
 Sequence VillageWorld::DressVillage() {
     co_await dressing_.BuildVillageDressingIncrementally();
     co_await StandStreetLamps();
-    // Everything that stands still stands now: what is drawn gets its body, and then the props' meshes merge.
+    // Everything that stands still stands now: what is drawn gets its body, and then the props' meshes merge. What is
+    // drawn as they stand is what the eye keeps out of.
     co_await StandWhatIsDrawnIncrementally(site_);
     co_await dressing_.CombineVillageDressingIncrementally();
+    co_await SeeWhatIsDrawnIncrementally(site_);
 }
 
 Sequence VillageWorld::StandStreetLamps() {

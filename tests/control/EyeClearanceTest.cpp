@@ -23,10 +23,9 @@ namespace {
 using engine::Key;
 constexpr float Step = 1 / 20.f;  // seconds; the owner's moves are cut into sixtieths all the same
 
-/// Sweeps the village for where the camera's eye stands: by the colliders it must keep clear of and by the van's
-/// box and, on foot, by what is drawn, as a player would see it. What the owner's body itself stands in is left to
-/// what stops a body. Behind the van the eye sees only what is solid, so a drawn part that no collider stands for is
-/// left to what makes parts solid.
+/// Sweeps the village for where the camera's eye stands: by the colliders it must keep clear of, by the van's box and
+/// by what is drawn, as a player would see it. Only the soft kinds, which the owner and the van pass through, are
+/// left out; the leaves of a tree or a clump, which the chase camera keeps out of, are not.
 class EyeClearanceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -36,23 +35,18 @@ protected:
 
     Vec3 Eye() const { return play.World().Camera().Owner().Position(); }
 
-    test::Capsule OwnerBody() const {
-        const engine::CharacterController& body = play.World().Controller();
-        const Vec3 middle = body.Owner().ToWorldPoint(body.Center());
-        const Vec3 half = Axis::Up * std::max(0.f, body.Height() / 2 - body.Radius());
-        return {middle - half, middle + half, body.Radius()};
-    }
-
     /// The faults of this frame's eye; empty when it is clean.
     std::string Faults() const {
         const engine::Node& owner = play.World().Player();
         if (play.Game().InVehicle()) {
             // The chase camera looks at a point in the van, whose own parts the van's box stands for.
             const Vec3 pivot = play.World().Van().Position() + Axis::Up * 1.5f;
-            return sight.SolidFaults(pivot, {&owner, &play.World().Van()}) + (sight.InVan() ? "in the van; " : "");
+            const std::vector<const engine::Node*> ignored{&owner, &play.World().Van()};
+            return sight.SolidFaults(pivot, ignored) + sight.Faults(pivot, ignored) +
+                   (sight.InVan() ? "in the van; " : "");
         }
         const Vec3 chest = owner.Position() + Axis::Up;
-        return sight.SolidFaults(chest, {&owner}) + sight.Faults(chest, {&owner}, OwnerBody()) +
+        return sight.SolidFaults(chest, {&owner}) + sight.Faults(chest, {&owner}) +
                (sight.InVan() ? "in the van; " : "");
     }
 
@@ -187,7 +181,7 @@ TEST_F(EyeClearanceTest, GettingOutAtEverySideOfTheVanBesideEverySchoolAndFacili
     EXPECT_GT(exits, 200);
 }
 
-TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawns) {
+TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawnsAndOutOfTheLeaves) {
     // Along the lawns of the six houses nearest the kitchen both ways, steering into their porches, and looking round
     // where the van is stopped.
     std::vector<const SettlementPlot*> houses;
@@ -221,6 +215,31 @@ TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawns) {
             if (HasFailure()) return;
         }
     }
+
+    // With a banana clump behind the van, the boom reaching into its leaves, which the van would drive through.
+    std::vector<Vec3> clumps;
+    play.App().CurrentScene().Root().ForEachBelow<engine::Collider>([&](const engine::Collider& trunk) {
+        if (trunk.Owner().Name() == "Aksesori desa • tree_small") clumps.push_back(trunk.Owner().Position());
+    });
+    std::ranges::sort(clumps, {}, [](Vec3 clump) { return Length(clump); });
+    int views = 0;
+    for (const Vec3 clump : std::span(clumps).first(std::min<std::size_t>(clumps.size(), 12))) {
+        for (float around = 0; around < 360; around += 45) {
+            const Vec3 away = Yaw(around) * Axis::Forward;
+            const Vec3 spot = play.World().Site().ground.OnGround(clump + away * 4.5f, 0.12f);
+            if (!play.World().Positions().VehicleHeadingClear(spot, around)) continue;
+            Park(spot, around);
+            ++views;
+            for (float turn = -40; turn <= 40 && !HasFailure(); turn += 10) {
+                play.Game().Cameras().yaw = Repeat(around + turn, 360);
+                play.Game().Cameras().UpdateCamera(Step);
+                EXPECT_EQ(Faults(), "") << "before the banana clump at " << clump.x << " " << clump.z << " from "
+                                        << around << ", looking from " << turn;
+            }
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(views, 30);
 }
 
 TEST_F(EyeClearanceTest, TheEyeIsNeverInTheVansCargoBoxOpenOrShut) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "support/game/TestGame.h"
 #include "world/PositionResolver.h"
+#include "world/Solidity.h"
 
 namespace lumora::test {
 namespace {
@@ -31,9 +32,11 @@ struct Segment {
     Vec3 from, to;
 };
 
+/// Shown and still, and not of a kind that the owner and the van pass through.
 bool Drawn(const MeshRenderer& renderer) {
-    return renderer.Enabled() && !renderer.ForcedOff() && renderer.Owner().ActiveInHierarchy() && renderer.GetMesh() &&
-           !renderer.IsSkinned() && !renderer.Owner().Get<engine::WorldText>() &&
+    return renderer.Enabled() && !renderer.Owner().GetAbove<SoftPart>() && !renderer.ForcedOff() &&
+           renderer.Owner().ActiveInHierarchy() && renderer.GetMesh() && !renderer.IsSkinned() &&
+           !renderer.Owner().Get<engine::WorldText>() &&
            std::ranges::any_of(renderer.Materials(), [](const auto& material) { return material != nullptr; });
 }
 
@@ -59,27 +62,6 @@ std::vector<Triangle> WorldTriangles(const MeshRenderer& renderer) {
     return triangles;
 }
 
-/// Of the triangle abc, the point nearest to p.
-Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return a;
-    const Vec3 bp = p - b;
-    const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-    const Vec3 cp = p - c;
-    const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float denominator = 1 / (va + vb + vc);
-    return a + ab * (vb * denominator) + ac * (vc * denominator);
-}
-
 bool Crosses(const Segment& segment, Vec3 a, Vec3 b, Vec3 c) {
     const float length = Distance(segment.from, segment.to);
     if (length < 1e-5f) return false;
@@ -100,7 +82,7 @@ void EyeSight::Survey() {
     });
 }
 
-std::string EyeSight::Faults(Vec3 target, const std::vector<const engine::Node*>& ignored, const Capsule& body) const {
+std::string EyeSight::Faults(Vec3 target, const std::vector<const engine::Node*>& ignored) const {
     const Vec3 eye = play_.World().Camera().Owner().Position();
     Bounds reach;
     reach.Include(eye);
@@ -117,11 +99,11 @@ std::string EyeSight::Faults(Vec3 target, const std::vector<const engine::Node*>
             Ignored(part.renderer->Owner(), ignored))
             continue;
         if (!std::exchange(part.measured, true)) part.triangles = WorldTriangles<Triangle>(*part.renderer);
-        note(FaultsOf(*part.renderer, part.triangles, eye, target, reach, body));
+        note(FaultsOf(*part.renderer, part.triangles, eye, target, reach));
     }
     play_.World().Van().ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
         if (Drawn(renderer) && !Ignored(renderer.Owner(), ignored) && renderer.WorldBounds().Intersects(reach))
-            note(FaultsOf(renderer, WorldTriangles<Triangle>(renderer), eye, target, reach, body));
+            note(FaultsOf(renderer, WorldTriangles<Triangle>(renderer), eye, target, reach));
     });
     return names;
 }
@@ -156,7 +138,7 @@ bool EyeSight::InVan() const {
 }
 
 std::string EyeSight::FaultsOf(const MeshRenderer& renderer, const std::vector<Triangle>& triangles, Vec3 eye,
-                               Vec3 target, const Bounds& reach, const Capsule& body) const {
+                               Vec3 target, const Bounds& reach) const {
     const engine::Camera& camera = play_.World().Camera();
     const engine::Node& view = camera.Owner();
     const Vec2 half = camera.HalfExtentsAt(camera.nearPlane, camera.Aspect());
@@ -170,22 +152,8 @@ std::string EyeSight::FaultsOf(const MeshRenderer& renderer, const std::vector<T
         cuts.push_back({eye, corners[i]});
         cuts.push_back({corners[i], corners[(i + 1) % corners.size()]});
     }
-    bool cut = false, between = false, touched = false;
+    bool cut = false, between = false;
     int above = 0, below = 0;
-    Bounds bodyBounds;
-    bodyBounds.Include(body.from);
-    bodyBounds.Include(body.to);
-    bodyBounds = {bodyBounds.min - Vec3(body.radius), bodyBounds.max + Vec3(body.radius)};
-    const auto touches = [&](const Triangle& triangle) {
-        if (body.radius <= 0 || !triangle.bounds.Intersects(bodyBounds)) return false;
-        constexpr int Samples = 8;
-        for (int i = 0; i <= Samples; ++i) {
-            const Vec3 point = Lerp(body.from, body.to, static_cast<float>(i) / Samples);
-            if (Distance(point, NearestOnTriangle(point, triangle.a, triangle.b, triangle.c)) < body.radius)
-                return true;
-        }
-        return false;
-    };
     const Segment rise{eye, eye + Axis::Up * 1000.f}, fall{eye, eye + Axis::Down * 1000.f};
     const bool mayHold = renderer.WorldBounds().Contains(eye);
     for (const Triangle& triangle : triangles) {
@@ -200,10 +168,6 @@ std::string EyeSight::FaultsOf(const MeshRenderer& renderer, const std::vector<T
         between = between || Crosses({target, eye}, a, b, c);
     }
     const std::string& name = renderer.Owner().Name();
-    // Only a fault needs the slower look at whether the body is in that part itself.
-    if (cut || between || (mayHold && above % 2 == 1 && below % 2 == 1))
-        touched = std::ranges::any_of(triangles, touches);
-    if (touched) return "";
     if (mayHold && above % 2 == 1 && below % 2 == 1) return name + " holds the eye";
     if (cut) return name + " cuts the near plane";
     if (between) return name + " stands before the eye";

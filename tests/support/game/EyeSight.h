@@ -15,12 +15,6 @@ namespace lumora::test {
 
 class TestGame;
 
-/// A body's shape: the ends of its axis, and its radius.
-struct Capsule {
-    Vec3 from{0}, to{0};
-    float radius = 0;
-};
-
 /// Looks at the camera as a player would see it, by what is drawn rather than by colliders: a surface that cuts the
 /// near plane or stands between the eye and what it looks at, or a closed part that holds the eye.
 class EyeSight {
@@ -31,9 +25,9 @@ public:
     /// van's, which are always looked at where they are.
     void Survey();
 
-    /// The names of the drawn parts in the way, none of them under `ignored`; empty when the view is clean. A part
-    /// that `body` itself is in is left to the rules of what stops a body.
-    std::string Faults(Vec3 target, const std::vector<const engine::Node*>& ignored, const Capsule& body = {}) const;
+    /// The names of the drawn parts in the way, none of them under `ignored`; empty when the view is clean. Only the
+    /// soft kinds, which the owner and the van pass through, are left out.
+    std::string Faults(Vec3 target, const std::vector<const engine::Node*>& ignored) const;
 
     /// The same by colliders: those that the near plane's reach around the eye overlaps or that a ray from `target`
     /// to the eye meets.
@@ -55,7 +49,7 @@ private:
     };
 
     std::string FaultsOf(const engine::MeshRenderer& renderer, const std::vector<Triangle>& triangles, Vec3 eye,
-                         Vec3 target, const Bounds& reach, const Capsule& body) const;
+                         Vec3 target, const Bounds& reach) const;
 
     TestGame& play_;
     mutable std::vector<Part> parts_;

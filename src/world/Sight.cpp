@@ -1,0 +1,77 @@
+#include "world/Sight.h"
+
+#include "engine/canvas/WorldText.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "world/PersonAnimation.h"
+#include "world/Solidity.h"
+#include "world/WorldSite.h"
+
+namespace lumora {
+namespace {
+
+constexpr const char* SightName = "Bentuk terlihat";
+
+/// Whether a box on the part's node or above it holds all that the part draws, so that the eye already keeps out.
+bool Boxed(const engine::MeshRenderer& part, const Bounds& drawn) {
+    constexpr float Slack = 0.01f;  // metres
+    for (const engine::Node* node = &part.Owner(); node; node = node->Parent()) {
+        const auto* box = node->Get<engine::BoxCollider>();
+        if (!box || !box->Enabled() || box->IsTrigger()) continue;
+        const Mat4 toBox = glm::inverse(node->WorldMatrix()) * part.Owner().WorldMatrix();
+        const Bounds held = drawn.Transformed(toBox);
+        const Bounds around = Bounds::Around(box->Center(), box->Size());
+        if (glm::all(glm::greaterThanEqual(held.min, around.min - Slack)) &&
+            glm::all(glm::lessThanEqual(held.max, around.max + Slack)))
+            return true;
+    }
+    return false;
+}
+
+bool Seen(const WorldSite& site, const engine::MeshRenderer& part) {
+    const engine::Node& node = part.Owner();
+    if (!part.Running() || part.ForcedOff() || !part.GetMesh() || part.GetMesh()->IsSkinned() ||
+        part.GetMesh()->TriangleCount() == 0 || dynamic_cast<const engine::WorldText*>(&part))
+        return false;
+    if (const SoftPart* soft = node.GetAbove<SoftPart>(); soft && soft->Kind() == SoftKind::LowPlant) return false;
+    if (node.GetAbove<PersonAnimation>()) return false;
+    const WorldActors& actors = site.actors;
+    const auto under = [&](const engine::NodeRef& mover) { return mover && node.IsUnder(*mover); };
+    if (under(actors.player) || under(actors.van) || under(actors.courier)) return false;
+    if (const auto* own = node.Get<engine::Collider>(); own && site.ground.IsGround(*own)) return false;
+    if (std::ranges::any_of(node.Children(), [](const auto& child) { return child->Layer() == SightLayer; }))
+        return false;
+
+    const Bounds local = part.LocalBounds();
+    const Bounds drawn = local.Transformed(node.WorldMatrix());
+    if (drawn.Empty() || drawn.max.y <= site.ground.GroundHeight(drawn.Center()) + reach::KneeHeight) return false;
+    return !Boxed(part, local);
+}
+
+}  // namespace
+
+bool KeepsOutTheEye(const engine::Collider& collider) {
+    return !collider.IsTrigger() || collider.Owner().Layer() == SightLayer;
+}
+
+Sequence SeeWhatIsDrawnIncrementally(WorldSite& site) {
+    std::vector<engine::Handle<engine::MeshRenderer>> parts;
+    site.kit.Root().ForEachBelow<engine::MeshRenderer>([&](engine::MeshRenderer& part) { parts.emplace_back(part); });
+    TimeSlice slice;
+    for (const auto& part : parts) {
+        if (part && Seen(site, *part)) {
+            engine::Node& shape = part->Owner().CreateChild(SightName, Vec3(0));
+            shape.SetLayer(SightLayer);
+            shape.Add<engine::MeshCollider>(part->GetMesh()).SetTrigger(true);
+        }
+        if (slice.Spent()) co_yield Pause::Slice;
+    }
+}
+
+void SeeWhatIsDrawn(WorldSite& site) {
+    for (Sequence see = SeeWhatIsDrawnIncrementally(site); see.Step();) {
+    }
+}
+
+}  // namespace lumora
