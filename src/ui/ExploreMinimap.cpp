@@ -67,7 +67,7 @@ ExploreMinimap::ExploreMinimap(GameUI& ui)
     for (const MapLocation& location : WorldMapNavigation::Locations(ui.Game().World().Site())) AddMarker(location);
     layout_ = MinimapMarkerLayout(markers_.size());
 
-    ControlImage(view_, "Posisi owner", {0, 0}, 27, {0.035f, 0.13f, 0.105f, 0.85f});
+    ControlImage(view_, "Posisi owner", {0, 0}, 27, Palette::OwnerDisc);
     arrow_ = MapArrow(ui, view_, "Arah pandang owner", {0, 0}, {19, 23}, Palette::White);
     BuildCaptions();
 }

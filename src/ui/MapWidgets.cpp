@@ -1,5 +1,8 @@
 #include "ui/MapWidgets.h"
 
+#include <array>
+#include <cmath>
+
 #include "control/GameController.h"
 #include "engine/canvas/Painter.h"
 #include "engine/render/Camera.h"
@@ -40,8 +43,39 @@ MapLine& AtlasLine(Widget& parent, Vec2 from, Vec2 to, Color color, float width)
     return line;
 }
 
+namespace {
+
+/// The arrow's sprite on a short shaft that leaves the notch in its base, both ringed by a pixel of the owner's disc.
+/// Alone, the notch's two barbs read as the tip at a glance, above all on a slant; with a tail behind them they do
+/// not, and the ring keeps the outline where white meets the light map beyond the disc.
+class TailedArrow final : public Image {
+    void Draw(engine::Painter& painter) override {
+        const Color ink = ShownColor();
+        const Rect& area = painter.Area();
+        const Vec2 middle = area.Center(), half = area.Size() / 2.f;
+        // In shares of the half size, y up: from inside the notch to a little past the base.
+        std::array<Vec2, 4> shaft{Vec2(-0.2f, -0.3f), Vec2(0.2f, -0.3f), Vec2(0.2f, -1.1f), Vec2(-0.2f, -1.1f)};
+        for (Vec2& corner : shaft) corner = middle + corner * half;
+
+        const Color ring = Palette::OwnerDisc.WithAlpha(ink.a);
+        const float pixel = 1 / painter.PixelsPerUnit();
+        for (int step = 0; step < 8; ++step) {
+            const Vec2 by = pixel * Vec2(std::cos(step * Pi / 4), std::sin(step * Pi / 4));
+            const Rect moved = Rect::Between(area.Min() + by, area.Max() + by);
+            painter.Rectangle(moved, engine::Paint(ring, picture, moved));
+            std::array<Vec2, 4> ringed = shaft;
+            for (Vec2& corner : ringed) corner += by;
+            painter.Convex(ringed, ring);
+        }
+        painter.Convex(shaft, ink);
+        Image::Draw(painter);
+    }
+};
+
+}  // namespace
+
 Image& MapArrow(GameUI& ui, Widget& parent, std::string name, Vec2 position, Vec2 size, Color color) {
-    Image& arrow = At<Image>(parent, std::move(name), Anchor::Center, position, size);
+    Image& arrow = At<TailedArrow>(parent, std::move(name), Anchor::Center, position, size);
     ShowPicture(arrow, ui.MinimapArrow(), color).keepAspect = false;
     return arrow;
 }

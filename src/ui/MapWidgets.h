@@ -17,6 +17,8 @@ inline constexpr Color AtlasText = ColorOf("F0F4F7");
 inline constexpr Color AtlasMuted = UtilityMuted;
 inline constexpr Color AtlasAmber = ColorOf("F2B654");
 inline constexpr Color AtlasActive = ColorOf("83C7AD");
+/// The disc under the owner's arrow on the minimap.
+inline constexpr Color OwnerDisc{0.035f, 0.13f, 0.105f, 0.85f};
 
 /// The colour of a service's status text.
 constexpr Color AtlasStatus(bool open) {
@@ -46,7 +48,7 @@ private:
 Image& MapPiece(Widget& parent, std::string name, const Rect& box, Color color);
 Image& MapDot(Widget& parent, std::string name, Vec2 center, float diameter, Color color);
 MapLine& AtlasLine(Widget& parent, Vec2 from, Vec2 to, Color color, float width = 2);
-/// Points up until it is turned. Its position is from the parent's centre, y up.
+/// Points up until it is turned, on a short tail. Its position is from the parent's centre, y up.
 Image& MapArrow(GameUI& ui, Widget& parent, std::string name, Vec2 position, Vec2 size, Color color);
 
 /// Where the van points while the owner drives, else where the owner looks: degrees clockwise from north.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "facilities/SupplyViews.h"
 #include "region/FacilityLayout.h"
+#include "support/engine/Studio.h"
 #include "support/game/TestGame.h"
 #include "text/PlayerTextMap.h"
 #include "ui/MapScreens.h"
@@ -19,6 +23,32 @@ using engine::Key;
 namespace MapCopy = PlayerText::MapCopy;
 
 constexpr auto LocationPage = "Atlas layanan RULO · lokasi";
+
+/// Degrees clockwise from up, in (-180, 180].
+float Wrapped(float degrees) {
+    const float turned = std::fmod(degrees + 180, 360.f);
+    return (turned <= 0 ? turned + 360 : turned) - 180;
+}
+
+/// Where the tip of the arrow drawn round `center` lies, in degrees clockwise from up on the screen: of the pixels in
+/// the arrow's colour within `radius`, the one farthest from their middle.
+float DrawnTipWay(const Bitmap& picture, Vec2 center, float radius, bool orange) {
+    const auto inked = [&](Pixel pixel) {
+        return orange ? pixel.r > 170 && pixel.r - pixel.b > 70 : pixel.r > 190 && pixel.g > 190 && pixel.b > 190;
+    };
+    std::vector<Vec2> ink;
+    for (int y = static_cast<int>(center.y - radius); y <= static_cast<int>(center.y + radius); ++y) {
+        for (int x = static_cast<int>(center.x - radius); x <= static_cast<int>(center.x + radius); ++x) {
+            const Vec2 point(x + 0.5f, y + 0.5f);
+            if (Length(point - center) < radius && inked(picture.At(x, y))) ink.push_back(point);
+        }
+    }
+    if (ink.empty()) return NAN;
+    Vec2 middle(0);
+    for (const Vec2 point : ink) middle += point / static_cast<float>(ink.size());
+    const Vec2 tip = *std::ranges::max_element(ink, {}, [&](Vec2 point) { return Length(point - middle); });
+    return Degrees(std::atan2(tip.x - middle.x, tip.y - middle.y));
+}
 
 class MapViews : public testing::Test, protected test::TestGame {
 protected:
@@ -268,6 +298,46 @@ TEST_F(MapViews, TheGuidesPlacesAreNamedOnArrivalAndItsDirectionsEndWithTheDay) 
     Sim().CloseDay();
     Game().NextDay();
     EXPECT_FALSE(guidance.NavigationTarget());
+}
+
+// As drawn in a window of the game's own size, the tip is where the arrow is turned: on the panel and on the minimap,
+// every way round.
+TEST(MapArrowPicture, TheDrawnTipPointsWhereTheArrowIsTurned) {
+    test::TestGame play([](engine::ApplicationSettings& settings) {
+        settings.windowed = true;
+        settings.screen.size = {1280, 720};
+    });
+    play.App().SetDrawing(true);
+    play.Game().SetIsolated(true);  // other windows on the display take the focus
+    play.NewGame();
+    for (const bool panel : {true, false}) {
+        play.Stand({-30, 0.1f, -7}, {-30, 1.6f, 50});
+        if (panel) {
+            ASSERT_TRUE(play.Game().Navigation().StartNavigation("school0"));
+        } else {
+            play.Game().Navigation().CancelNavigation();
+        }
+        play.Step(2);
+        const Widget* arrow = play.UI().Root().Find<Widget>(panel ? "Arah rute" : "Arah pandang owner");
+        const Widget* disc = play.UI().Root().Find<Widget>("Posisi owner");
+        ASSERT_TRUE(arrow && arrow->ActiveInHierarchy() && disc);
+        for (int degrees = 0; degrees < 360; degrees += 45) {
+            SCOPED_TRACE(fmt::format("{} at {} degrees", panel ? "panel" : "minimap", degrees));
+            // The owner turns after the view, a little at a time.
+            for (int tries = 0; tries < 6 && std::abs(Wrapped(arrow->rotation + degrees)) > 0.05f; ++tries) {
+                play.Game().Cameras().yaw -= Wrapped(arrow->rotation + degrees);
+                play.Wait(0.25f);
+            }
+            ASSERT_NEAR(Wrapped(arrow->rotation + degrees), 0, 3);
+            const Bitmap picture = play.App().Capture();
+            if (degrees == 135) test::KeepPicture(picture, panel ? "arrow-on-the-panel" : "arrow-on-the-minimap");
+            // Within the owner's disc on the minimap, where the map's own white lies beyond. The ring round the arrow
+            // is too dark to count as its colour.
+            const float radius = panel ? arrow->ScreenRect().Size().y * 0.75f : disc->ScreenRect().width * 0.45f;
+            const float tip = DrawnTipWay(picture, arrow->ScreenCenter(), radius, panel);
+            EXPECT_NEAR(Wrapped(tip + arrow->rotation), 0, 15);
+        }
+    }
 }
 
 }  // namespace
