@@ -34,7 +34,10 @@ bool Seen(const WorldSite& site, const engine::MeshRenderer& part) {
     if (!part.Running() || part.ForcedOff() || !part.GetMesh() || part.GetMesh()->IsSkinned() ||
         part.GetMesh()->TriangleCount() == 0 || dynamic_cast<const engine::WorldText*>(&part))
         return false;
-    if (const SoftPart* soft = node.GetAbove<SoftPart>(); soft && soft->Kind() == SoftKind::LowPlant) return false;
+    // The eye looks over low plants and through the steam that rises and sinks over the pots.
+    if (const SoftPart* soft = node.GetAbove<SoftPart>();
+        soft && (soft->Kind() == SoftKind::LowPlant || soft->Kind() == SoftKind::Steam))
+        return false;
     if (node.GetAbove<PersonAnimation>()) return false;
     const WorldActors& actors = site.actors;
     const auto under = [&](const engine::NodeRef& mover) { return mover && node.IsUnder(*mover); };

@@ -22,7 +22,8 @@ inline constexpr engine::QueryFilter SightFilter{.layers = engine::AllLayers, .t
 bool KeepsOutTheEye(const engine::Collider& collider);
 
 /// Gives every still part drawn below the village's root above knee height whose own box does not cover it a shape of
-/// its triangles on the sight layer. Low plants, which the eye looks over, get none. Parts that have one keep it.
+/// its triangles on the sight layer. Low plants, which the eye looks over, and steam, which it looks through, get
+/// none. Parts that have one keep it.
 Sequence SeeWhatIsDrawnIncrementally(WorldSite& site);
 /// The same at once, for what is built once the village stands.
 void SeeWhatIsDrawn(WorldSite& site);
