@@ -1,6 +1,7 @@
 #include "ui/Pictograms.h"
 
 #include <functional>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -32,6 +33,22 @@ engine::TexturePtr Rasterize(std::string name, int side, const std::predicate<fl
     return texture;
 }
 
+/// The owner's arrow: whole texels, each opaque where the shape holds its centre, seen without smaller copies.
+engine::TexturePtr ArrowSprite() {
+    constexpr int Side = 48;
+    std::vector<std::uint8_t> alpha;
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            const Vec2 point = (Vec2(column, row) + 0.5f) * (PictogramGrid / Side);
+            alpha.push_back(MinimapArrowPixel(point.x, point.y) ? 255 : 0);
+        }
+    }
+    auto texture = std::make_shared<engine::Texture>("Panah owner", Side, Side, engine::TextureFormat::Alpha);
+    texture->filter = engine::TextureFilter::Bilinear;
+    texture->SetBytes({0, 0, Side, Side}, alpha);
+    return texture;
+}
+
 }  // namespace
 
 const engine::TexturePtr& Pictograms::HudIconSprite(HudActionIcon kind) {
@@ -54,7 +71,7 @@ const engine::TexturePtr& Pictograms::MinimapGlyph(MinimapIconKind kind) {
 }
 
 const engine::TexturePtr& Pictograms::MinimapArrow() {
-    if (!mapArrow_) mapArrow_ = Rasterize("Panah owner", MapGlyphSide, MinimapArrowPixel);
+    if (!mapArrow_) mapArrow_ = ArrowSprite();
     return mapArrow_;
 }
 
