@@ -25,11 +25,7 @@ int ChangedPixels(const Bitmap& a, const Bitmap& b) {
 }
 
 TEST(GraphicsSwitches, ShadowsAndOcclusionChangeTheNextFrame) {
-    test::TestGame play([](engine::ApplicationSettings& settings) {
-        settings.windowed = true;
-        settings.screen.size = {640, 360};
-    });
-    play.App().SetDrawing(true);
+    test::DrawnGame play({640, 360});
     play.NewGame();
     play.Stand({-6, 0, -12}, FacilityLayout::RuloEntry + Vec3(0, 2, 0));
     play.Step(10);

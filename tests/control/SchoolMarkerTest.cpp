@@ -226,12 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, SchoolMarkerTest,
                          });
 
 TEST(SchoolMarkerPicture, TheDiscStandsOutOfTheStreetByDayAndByNight) {
-    test::TestGame play([](engine::ApplicationSettings& settings) {
-        settings.windowed = true;
-        settings.screen.size = {640, 360};
-    });
-    play.App().SetDrawing(true);
-    play.Game().SetIsolated(true);  // other windows on the display take the focus
+    test::DrawnGame play({640, 360});
     play.NewGame();
     const auto brightness = [&](const Bitmap& picture, Vec3 at) {
         const Vec3 pixel = play.World().Camera().WorldToScreenPoint(at);

@@ -303,12 +303,7 @@ TEST_F(MapViews, TheGuidesPlacesAreNamedOnArrivalAndItsDirectionsEndWithTheDay) 
 // As drawn in a window of the game's own size, the tip is where the arrow is turned: on the panel and on the minimap,
 // every way round.
 TEST(MapArrowPicture, TheDrawnTipPointsWhereTheArrowIsTurned) {
-    test::TestGame play([](engine::ApplicationSettings& settings) {
-        settings.windowed = true;
-        settings.screen.size = {1280, 720};
-    });
-    play.App().SetDrawing(true);
-    play.Game().SetIsolated(true);  // other windows on the display take the focus
+    test::DrawnGame play({1280, 720});
     play.NewGame();
     for (const bool panel : {true, false}) {
         play.Stand({-30, 0.1f, -7}, {-30, 1.6f, 50});

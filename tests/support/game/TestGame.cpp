@@ -129,4 +129,13 @@ void TestGame::Photograph(const std::string& name) {
     if (App().GetRenderer()) KeepPicture(App().Capture(), name);
 }
 
+DrawnGame::DrawnGame(Vec2i size)
+    : TestGame([size](engine::ApplicationSettings& settings) {
+          settings.windowed = true;
+          settings.screen.size = size;
+      }) {
+    App().SetDrawing(true);
+    Game().SetIsolated(true);  // other windows on the display take the focus
+}
+
 }  // namespace lumora::test

@@ -74,4 +74,11 @@ private:
     engine::Handle<GameController> game_;
 };
 
+/// A game drawn into a window of that size, every frame and whatever else on the display has the focus, on its main
+/// menu: for the tests that look at the picture a player sees.
+class DrawnGame : public TestGame {
+public:
+    explicit DrawnGame(Vec2i size);
+};
+
 }  // namespace lumora::test
