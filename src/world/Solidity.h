@@ -19,6 +19,7 @@ enum class SoftKind {
     LowPlant,     ///< Shrubs, grass, flowers and the plants of planters: their leaves give way.
     WashingLine,  ///< A line and what hangs on it.
     Steam,        ///< The puffs over the pots.
+    Water,        ///< The river, the lake and the sea, which the owner wades into.
 };
 
 /// Marks its node, and everything below it, as a soft kind.
