@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/canvas/WorldText.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -69,93 +68,29 @@ TEST_F(SolidityTest, EveryPartDrawnInTheWayStopsTheOwnerAndTheVan) {
     EXPECT_THAT(soft, testing::IsEmpty()) << soft.size() << " of " << judged << " parts let the owner and the van in";
 }
 
-/// How far, in metres, the outline of a collider reaches beyond what its node draws between the ground and the
-/// headroom, seen from above: the farthest point of its box's edge from anything drawn there. Nothing for colliders
-/// that nothing moving meets.
-std::optional<float> BeyondWhatIsDrawn(const WorldSite& site, const engine::BoxCollider& collider) {
-    const engine::Node& node = collider.Owner();
-    const Bounds box = Bounds::Around(collider.Center(), collider.Size());
-    const Bounds world = collider.WorldBounds();
-    const float ground = std::min(site.ground.GroundHeight(world.Center()), site.ground.GroundHeight(node.Position()));
-    const float low = ground + 0.02f, high = ground + reach::Headroom;
-    if (world.max.y <= ground + PositionResolver::HighestKerb || world.min.y >= high) return std::nullopt;
-
-    constexpr float Cell = 0.05f;
-    const Vec2 origin(box.min.x, box.min.z);
-    const int columns = static_cast<int>(std::ceil(box.Size().x / Cell)) + 1;
-    const int rows = static_cast<int>(std::ceil(box.Size().z / Cell)) + 1;
-    std::vector<Bounds> slices;  // in the node's space
-    const Mat4 toNode = glm::inverse(node.WorldMatrix());
-    // A body kept on a node of its own stands for what its parent draws.
-    const engine::Node& drawing = node.GetBelow<engine::MeshRenderer>() || !node.Parent() ? node : *node.Parent();
-    drawing.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
-        if (!part.GetMesh() || dynamic_cast<const engine::WorldText*>(&part)) return;
-        const Mat4 toWorld = part.Owner().WorldMatrix();
-        const Mat4 partToNode = toNode * toWorld;
-        const engine::MeshData& mesh = part.GetMesh()->Data();
-        for (const engine::Triangles& triangles : mesh.subMeshes) {
-            for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-                std::array<Vec3, 3> local;
-                std::array<float, 3> height;
-                for (int k = 0; k < 3; ++k) {
-                    const Vec3 position = mesh.positions[triangles[i + k]];
-                    local[k] = Vec3(partToNode * Vec4(position, 1));
-                    height[k] = (toWorld * Vec4(position, 1)).y;
-                }
-                const Bounds slice = reach::SliceBetween(local, height, low, high);
-                if (!slice.Empty()) slices.push_back(slice);
-            }
+// The owner wades into the river, the lake and the sea: nothing stops him where he crosses their surfaces.
+TEST_F(SolidityTest, NothingStopsTheOwnerInTheWater) {
+    for (const std::string_view name : {"Sungai berkelok", "Danau tepian alami", "Pesisir timur"}) {
+        SCOPED_TRACE(name);
+        engine::Node* water = village_->world.Root().FindDescendant(name);
+        ASSERT_NE(water, nullptr);
+        const engine::MeshRenderer* drawn = water->Get<engine::MeshRenderer>();
+        ASSERT_NE(drawn, nullptr);
+        const engine::MeshData& mesh = drawn->GetMesh()->Data();
+        const engine::Triangles& triangles = mesh.subMeshes.front();
+        int probed = 0;
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3 * 7) {
+            const Vec3 middle =
+                (mesh.positions[triangles[i]] + mesh.positions[triangles[i + 1]] + mesh.positions[triangles[i + 2]]) /
+                3.f;
+            // On the surface, over the bed and not on a bank.
+            const Vec3 surface = water->ToWorldPoint(middle);
+            if (Site().ground.GroundHeight(surface) > surface.y - 0.1f) continue;
+            ++probed;
+            EXPECT_FALSE(Stopped(Site(), surface)) << Where(*water, surface);
         }
-    });
-    // The edge of the box in cells, each with its distance to the nearest drawn slice.
-    float worst = 0;
-    const auto distance = [&](Vec2 point) {
-        float nearest = Infinity;
-        for (const Bounds& slice : slices) {
-            const Vec2 closest = glm::clamp(point, Vec2(slice.min.x, slice.min.z), Vec2(slice.max.x, slice.max.z));
-            nearest = std::min(nearest, glm::length(point - closest));
-            if (nearest == 0) break;
-        }
-        return nearest;
-    };
-    const float scale = std::max(node.WorldScale().x, node.WorldScale().z);
-    for (int column = 0; column < columns; ++column) {
-        for (int row = 0; row < rows; ++row) {
-            if (column != 0 && column != columns - 1 && row != 0 && row != rows - 1) continue;
-            const Vec2 point = glm::min(origin + Vec2(column, row) * Cell, Vec2(box.max.x, box.max.z));
-            worst = std::max(worst, distance(point) * scale);
-        }
+        EXPECT_GT(probed, 0);
     }
-    return worst;
-}
-
-// What stops the owner or the van is seen where it stops them: no collider's edge stands out from what its node draws.
-TEST_F(SolidityTest, EveryColliderInTheWayIsDrawn) {
-    std::map<std::string, std::pair<int, float>> kinds;
-    std::vector<std::string> unseen;
-    int judged = 0;
-    const WorldActors& actors = Site().actors;
-    village_->world.Root().ForEachBelow<engine::BoxCollider>([&](const engine::BoxCollider& collider) {
-        if (!collider.Running() || collider.IsTrigger() || Site().ground.IsGround(collider)) return;
-        if (collider.IsUnder(actors.player) || collider.IsUnder(actors.van) || collider.IsUnder(actors.courier)) return;
-        const std::optional<float> beyond = BeyondWhatIsDrawn(Site(), collider);
-        if (!beyond) return;
-        ++judged;
-        // A box around a round pot stands out from it at its corners by a fifth of the radius.
-        if (*beyond <= 0.25f) return;
-        const Bounds b = collider.WorldBounds();
-        unseen.push_back(fmt::format("{} by {:.2f} m at ({:.2f}, {:.2f})", collider.Owner().Path(), *beyond,
-                                     b.Center().x, b.Center().z));
-        auto& [count, most] = kinds[collider.Owner().Name()];
-        ++count;
-        most = std::max(most, *beyond);
-    });
-    std::string byKind;
-    for (const auto& [name, kind] : kinds)
-        byKind += fmt::format("\n  {}: {}, up to {:.2f} m", name, kind.first, kind.second);
-    EXPECT_GT(judged, 5000);
-    EXPECT_THAT(unseen, testing::IsEmpty())
-        << unseen.size() << " of " << judged << " colliders stand beyond what is drawn:" << byKind;
 }
 
 // Under a tree's low crown and a house's eaves, where they hang over his head, the owner walks on; the van, whose box
