@@ -17,4 +17,24 @@ Bounds SliceBetween(const std::array<Vec3, 3>& corners, const std::array<float, 
     return slice;
 }
 
+void BandedBody::Include(const std::array<Vec3, 3>& corners, const std::array<float, 3>& heights) {
+    lower_.Include(SliceBetween(corners, heights, -Infinity, OverTheOwner));
+    lowerAboveKnee_.Include(SliceBetween(corners, heights, KneeHeight, OverTheOwner));
+    upper_.Include(SliceBetween(corners, heights, OverTheOwner, Headroom));
+}
+
+std::vector<Bounds> BandedBody::Boxes() const {
+    std::vector<Bounds> boxes;
+    for (const Bounds& band : {lower_, upper_}) {
+        if (!band.Empty()) boxes.push_back(band);
+    }
+    return boxes;
+}
+
+std::optional<Vec3> BandedBody::Middle() const {
+    if (!lowerAboveKnee_.Empty()) return lowerAboveKnee_.Center();
+    if (!upper_.Empty()) return upper_.Center();
+    return std::nullopt;
+}
+
 }  // namespace lumora::reach

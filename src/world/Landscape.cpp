@@ -6,6 +6,7 @@
 #include "engine/assets/Model.h"
 #include "engine/physics/Collider.h"
 #include "world/Placement.h"
+#include "world/Solidity.h"
 #include "world/StreetBuilder.h"
 #include "world/Terrain.h"
 #include "world/WorldSite.h"
@@ -180,6 +181,7 @@ void LandscapeTree(WorldSite& site, Vec3 position, float scale, int variety) {
     Node& tree =
         model ? *kit.PlaceArt(model, TreeName, position, sector) : ProceduralTree(kit, sector, position, variety);
     tree.SetLocalPose(tree.LocalPosition(), rotation, Vec3(scale));
+    FitBodyToScale(tree);
 }
 
 }  // namespace lumora

@@ -74,7 +74,7 @@ bool PositionResolver::BlocksDriving(const Collider& collider, float ground) con
 
 bool PositionResolver::VehicleHeadingClear(Vec3 position, float heading) const {
     const VehicleBody body = VehicleBodyBox(position, heading);
-    std::array<Collider*, 48> found;
+    std::array<Collider*, 96> found;
     const std::size_t count = physics_.OverlapBox(body.center, body.half, body.rotation, found);
     return count < found.size() && std::ranges::none_of(std::span(found).first(count), [&](const Collider* collider) {
                return BlocksDriving(*collider, body.ground);
@@ -86,7 +86,7 @@ float PositionResolver::VehicleTravelFraction(Vec3 position, Vec3 displacement, 
     if (length < 0.00001f) return 1;
 
     const VehicleBody body = VehicleBodyBox(position, heading);
-    std::array<engine::Hit, 32> hits;
+    std::array<engine::Hit, 64> hits;
     const std::size_t count =
         physics_.BoxCast(body.center, body.half, body.rotation, displacement / length, length + StoppingGap, hits);
     if (count == hits.size()) return 0;

@@ -9,6 +9,31 @@
 #include "world/WorldSite.h"
 
 namespace lumora {
+namespace {
+
+/// Takes in what the part draws, moved by `toBody` into the body's space, by its height over the ground at `ground`.
+void IncludeDrawn(reach::BandedBody& body, const engine::MeshRenderer& part, const Mat4& toBody, float ground) {
+    const Mat4 toWorld = part.Owner().WorldMatrix();
+    const engine::MeshData& mesh = part.GetMesh()->Data();
+    std::vector<float> heights;
+    heights.reserve(mesh.positions.size());
+    for (const Vec3 position : mesh.positions) heights.push_back((toWorld * Vec4(position, 1)).y - ground);
+    const bool moved = toBody != Mat4(1);
+    for (const engine::Triangles& triangles : mesh.subMeshes) {
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            std::array<Vec3, 3> corners;
+            std::array<float, 3> height;
+            for (int k = 0; k < 3; ++k) {
+                const Vec3 position = mesh.positions[triangles[i + k]];
+                corners[k] = moved ? Vec3(toBody * Vec4(position, 1)) : position;
+                height[k] = heights[triangles[i + k]];
+            }
+            body.Include(corners, height);
+        }
+    }
+}
+
+}  // namespace
 
 std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::MeshRenderer& part) {
     const engine::Node& node = part.Owner();
@@ -27,26 +52,25 @@ std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::Mesh
     if (drawn.Empty()) return std::nullopt;
     // A model stands on its origin, which on a slope may lie lower than the ground under its middle.
     const float ground = std::min(site.ground.GroundHeight(drawn.Center()), site.ground.GroundHeight(node.Position()));
-    const float low = ground + reach::KneeHeight, high = ground + reach::Headroom;
-    if (drawn.max.y <= low || drawn.min.y >= high) return std::nullopt;
+    if (drawn.max.y <= ground + reach::KneeHeight || drawn.min.y >= ground + reach::Headroom) return std::nullopt;
 
-    const engine::MeshData& mesh = part.GetMesh()->Data();
-    std::vector<float> heights;
-    heights.reserve(mesh.positions.size());
-    for (const Vec3 position : mesh.positions) heights.push_back((toWorld * Vec4(position, 1)).y);
-    Bounds within, body;
-    for (const engine::Triangles& triangles : mesh.subMeshes) {
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const std::array<std::uint32_t, 3> corner{triangles[i], triangles[i + 1], triangles[i + 2]};
-            const std::array<Vec3, 3> local{mesh.positions[corner[0]], mesh.positions[corner[1]],
-                                            mesh.positions[corner[2]]};
-            const std::array<float, 3> height{heights[corner[0]], heights[corner[1]], heights[corner[2]]};
-            within.Include(reach::SliceBetween(local, height, low, high));
-            body.Include(reach::SliceBetween(local, height, -Infinity, high));
-        }
-    }
-    if (within.Empty()) return std::nullopt;
-    return InTheWay{Vec3(toWorld * Vec4(within.Center(), 1)), body};
+    reach::BandedBody body;
+    IncludeDrawn(body, part, Mat4(1), ground);
+    const std::optional<Vec3> middle = body.Middle();
+    if (!middle) return std::nullopt;
+    return InTheWay{Vec3(toWorld * Vec4(*middle, 1)), body.Boxes()};
+}
+
+void FitBodyToScale(engine::Node& copy) {
+    const std::vector<engine::BoxCollider*> carried = copy.AllBelow<engine::BoxCollider>();
+    if (carried.empty() || copy.WorldScale() == Vec3(1)) return;
+    for (engine::BoxCollider* box : carried) box->DestroyNow();
+    reach::BandedBody body;
+    const Mat4 toCopy = glm::inverse(copy.WorldMatrix());
+    copy.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        if (part.GetMesh()) IncludeDrawn(body, part, toCopy * part.Owner().WorldMatrix(), copy.Position().y);
+    });
+    for (const Bounds& box : body.Boxes()) copy.Add<engine::BoxCollider>(box.Center(), box.Size());
 }
 
 bool Stopped(const WorldSite& site, Vec3 point) {
@@ -66,8 +90,9 @@ Sequence StandWhatIsDrawnIncrementally(WorldSite& site) {
     for (const auto& part : parts) {
         if (!part) continue;
         const std::optional<InTheWay> way = StandsInTheWay(site, *part);
-        if (way && !Stopped(site, way->point))
-            part->Owner().Add<engine::BoxCollider>(way->body.Center(), way->body.Size());
+        if (way && !Stopped(site, way->point)) {
+            for (const Bounds& box : way->bodies) part->Owner().Add<engine::BoxCollider>(box.Center(), box.Size());
+        }
         if (slice.Spent()) co_yield Pause::Slice;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/Reach.h"
 #include "core/Sequence.h"
@@ -19,6 +20,7 @@ enum class SoftKind {
     LowPlant,     ///< Shrubs, grass, flowers and the plants of planters: their leaves give way.
     WashingLine,  ///< A line and what hangs on it.
     Steam,        ///< The puffs over the pots.
+    Water,        ///< The river, the lake and the sea, which the owner wades into.
 };
 
 /// Marks its node, and everything below it, as a soft kind.
@@ -36,8 +38,8 @@ class MergedParts final : public engine::Component {};
 
 /// A drawn part that stands in the way of what moves.
 struct InTheWay {
-    Vec3 point;   ///< In the world: the middle of what the part draws between knee height and the headroom.
-    Bounds body;  ///< In the part's space: around what it draws below the headroom.
+    Vec3 point;                  ///< In the world: the middle of what its lowest band in the way draws.
+    std::vector<Bounds> bodies;  ///< In the part's space: its body by height bands (`reach::BandedBody`).
 };
 
 /// Nothing for a part that lies wholly above the headroom or below knee height over the ground under it, and for one
@@ -45,11 +47,16 @@ struct InTheWay {
 /// owner or a van.
 std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::MeshRenderer& part);
 
+/// A model from the art carries its body cut at the bands' heights over the ground it stands on at its own size; a copy
+/// placed larger or smaller gets it cut again at those heights, from what the copy draws. A copy without a body keeps
+/// none.
+void FitBodyToScale(engine::Node& copy);
+
 /// Whether a collider there stops both the owner and the van.
 bool Stopped(const WorldSite& site, Vec3 point);
 
 /// The one rule of what is solid: every part drawn below the village's root that stands in the way and is not stopped
-/// yet gets a box collider around what it draws. Parts that bring a collider of their own, as the tables mark and the
+/// yet gets its body by height bands. Parts that bring a collider of their own, as the tables mark and the
 /// art's models carry, keep it.
 Sequence StandWhatIsDrawnIncrementally(WorldSite& site);
 /// The same at once, for what is built once the village stands.

@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "engine/physics/MeshCollider.h"
+#include "world/Solidity.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -147,9 +148,9 @@ void BuildWater(WorldKit& kit) {
     // The owner can wade in until the eyes are below the surface; seen from there the water must not vanish.
     const engine::MaterialPtr water = kit.Materials().Mat("427F89", GroundLayer::Land)->Copy("Permukaan air");
     water->twoSided = true;
-    kit.Surface("Sungai berkelok", RiverSurface(), water);
-    kit.Surface("Danau tepian alami", LakeSurface(), water);
-    kit.Surface("Pesisir timur", SeaSurface(), water);
+    kit.Surface("Sungai berkelok", RiverSurface(), water).Add<SoftPart>(SoftKind::Water);
+    kit.Surface("Danau tepian alami", LakeSurface(), water).Add<SoftPart>(SoftKind::Water);
+    kit.Surface("Pesisir timur", SeaSurface(), water).Add<SoftPart>(SoftKind::Water);
 }
 
 }  // namespace lumora

@@ -68,6 +68,79 @@ TEST_F(SolidityTest, EveryPartDrawnInTheWayStopsTheOwnerAndTheVan) {
     EXPECT_THAT(soft, testing::IsEmpty()) << soft.size() << " of " << judged << " parts let the owner and the van in";
 }
 
+// The owner wades into the river, the lake and the sea: nothing stops him where he crosses their surfaces.
+TEST_F(SolidityTest, NothingStopsTheOwnerInTheWater) {
+    for (const std::string_view name : {"Sungai berkelok", "Danau tepian alami", "Pesisir timur"}) {
+        SCOPED_TRACE(name);
+        engine::Node* water = village_->world.Root().FindDescendant(name);
+        ASSERT_NE(water, nullptr);
+        const engine::MeshRenderer* drawn = water->Get<engine::MeshRenderer>();
+        ASSERT_NE(drawn, nullptr);
+        const engine::MeshData& mesh = drawn->GetMesh()->Data();
+        const engine::Triangles& triangles = mesh.subMeshes.front();
+        int probed = 0;
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3 * 7) {
+            const Vec3 middle =
+                (mesh.positions[triangles[i]] + mesh.positions[triangles[i + 1]] + mesh.positions[triangles[i + 2]]) /
+                3.f;
+            // On the surface, over the bed and not on a bank.
+            const Vec3 surface = water->ToWorldPoint(middle);
+            if (Site().ground.GroundHeight(surface) > surface.y - 0.1f) continue;
+            ++probed;
+            EXPECT_FALSE(Stopped(Site(), surface)) << Where(*water, surface);
+        }
+        EXPECT_GT(probed, 0);
+    }
+}
+
+// Under a tree's low crown and a house's eaves, where they hang over his head, the owner walks on; the van, whose box
+// reaches higher, meets what hangs lower than its top.
+TEST_F(SolidityTest, TheOwnerWalksUnderALowCrownAndTheEaves) {
+    const auto& physics = village_->scene.System<engine::Physics>();
+    for (const std::string_view kind : {"Pohon lokal", "RUMAH WARGA"}) {
+        SCOPED_TRACE(kind);
+        int spots = 0;
+        village_->world.Root().ForEachBelow<engine::BoxCollider>([&](const engine::BoxCollider& upper) {
+            const engine::Node& node = upper.Owner();
+            const Bounds over = upper.WorldBounds();
+            const float ground = Site().ground.GroundHeight(over.Center());
+            if (spots == 4 || node.Name() != kind || over.min.y < ground + reach::OverTheOwner - 0.1f) return;
+            // Beside everything below it, on the side where the upper box reaches out the farthest.
+            Bounds below;
+            for (const auto* box : node.AllBelow<engine::BoxCollider>()) {
+                if (box->WorldBounds().min.y < ground + reach::KneeHeight) below.Include(box->WorldBounds());
+            }
+            if (below.Empty()) return;
+            constexpr float Beside = 0.35f + 0.05f;  // the owner's radius, and a little room
+            const Vec3 middle = over.Center();
+            const std::array<std::pair<float, Vec3>, 4> sides{{
+                {below.min.x - over.min.x, Vec3(below.min.x - Beside, 0, middle.z)},
+                {over.max.x - below.max.x, Vec3(below.max.x + Beside, 0, middle.z)},
+                {below.min.z - over.min.z, Vec3(middle.x, 0, below.min.z - Beside)},
+                {over.max.z - below.max.z, Vec3(middle.x, 0, below.max.z + Beside)},
+            }};
+            const auto [room, spot] = *std::ranges::max_element(sides, {}, &std::pair<float, Vec3>::first);
+            if (room < Beside + 0.1f) return;
+            const Vec3 feet = Site().ground.OnGround(spot);
+            std::array<engine::Collider*, 32> found;
+            const auto meets = [&](std::size_t count) {
+                return std::ranges::any_of(std::span(found).first(count), [&](const engine::Collider* collider) {
+                    return &collider->Owner() == &node;
+                });
+            };
+            // The owner's capsule, 2.1 m tall, and the top of the van's box at 2.6 m.
+            const std::size_t owner =
+                physics.OverlapCapsule(feet + Axis::Up * 0.35f, feet + Axis::Up * 1.75f, 0.35f, found);
+            EXPECT_FALSE(meets(owner)) << Where(node, feet);
+            constexpr float VanTop = 2.6f;
+            const std::size_t van = physics.OverlapSphere(feet + Axis::Up * (VanTop - 0.05f), 0.05f, found);
+            EXPECT_EQ(meets(van), over.min.y < feet.y + VanTop) << Where(node, feet);
+            ++spots;
+        });
+        EXPECT_EQ(spots, 4);
+    }
+}
+
 // Through the doors into the kitchen and the cooperative walks the owner, under the van's barriers; the van stays out.
 TEST_F(SolidityTest, TheOuterDoorwaysLetTheOwnerInButNotTheVan) {
     std::vector<std::pair<Vec3, float>> doorways;  // the middle of the sill, and the heading through

@@ -549,11 +549,11 @@ TEST_F(ThinPack, ModelsOutOfProportionGiveWayToTheirFallbacksWithAWarningEach) {
     Take("Environment");
     Take("Architecture");
     Take("CityArt");
-    Damage("CityArt/Public/SecurityPost.glb", R"("size":[5.599999904632568,6.25,8.993278503417969])",
+    Damage("CityArt/Public/SecurityPost.glb", R"("size":[5.599999904632568,3.549999952316284,8.993278503417969])",
            R"("size":[60,60,60])");
     // Within reason for the model, but too large for any spot in the village.
-    Damage("CityArt/Public/Warehouse.glb", R"("size":[12.760000228881836,6.800000190734863,8.489603042602539])",
-           R"("size":[40,6.8,35])");
+    Damage("CityArt/Public/Warehouse.glb", R"("size":[12.760000228881836,4.100000381469727,8.489603042602539])",
+           R"("size":[40,4.1,35])");
     Damage("CityArt/Dressing/pot.glb", R"({"name":"pot",)", R"({"name":"pot","scale":[1e20,1e20,1e20],)");
     std::string colliders = R"("colliders":[)";
     for (int i = 0; i < 10'000; ++i) colliders += R"({"type":"box","center":[0,1,0],"size":[2,1,2]},)";

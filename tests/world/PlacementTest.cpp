@@ -82,7 +82,7 @@ TEST_F(Placing, TheVanIsNotInItsOwnWayButACrowdOfAnythingIs) {
     EXPECT_TRUE(positions.PlayerPositionClear({0, 0.3f, 0}, true));
     EXPECT_FALSE(positions.PlayerPositionClear({0, 0.3f, 0}, false));
 
-    for (int i = 0; i < 48; ++i) Block(Vec3(0), {1, 0.25f, 1});
+    for (int i = 0; i < 96; ++i) Block(Vec3(0), {1, 0.25f, 1});
     EXPECT_FALSE(positions.VehicleHeadingClear(Vec3(0), 0));
     EXPECT_EQ(positions.VehicleTravelFraction(Vec3(0), {0, 0, 9}, 0), 0);
 }

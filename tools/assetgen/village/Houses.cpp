@@ -221,8 +221,9 @@ Building UnderTrees(Building building, const Shape& left, const Shape& right) {
     };
     const Shape bush = Foliage({0.6f, 0.75f, 0.8f}, 3, Leaf).At(0, 0.4f, 0).Within(Range::Street) +
                        Shrub().Scaled(1.2f).At(0, 0, -1.1f).Within(Range::Yard);
-    building.garden = planted(left, -35).MirroredX() + planted(right, -60) + bush.At(half.x + 0.4f, 0, 1.6f - half.y) +
-                      bush.Turned(180).At(-half.x - 0.4f, 0, 0);
+    building.garden = {planted(left, -35).MirroredX(), planted(right, -60), bush.At(half.x + 0.4f, 0, 1.6f - half.y),
+                       bush.Turned(180).At(-half.x - 0.4f, 0, 0)};
+    std::erase_if(building.garden, [](const Shape& plant) { return plant.Empty(); });
     return building;
 }
 

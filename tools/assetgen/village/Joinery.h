@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "modelling/Solids.h"
 
 /// Walls and what is fitted to them. A fitting faces -z with its back on the plane z = 0.
@@ -9,7 +11,8 @@ namespace lumora::assetgen {
 struct Building {
     Shape shape;
     glm::vec2 footprint;  ///< Width and depth of its walls, by which the garden is laid out; eaves overhang it.
-    Shape garden;         ///< Plants around it, which count toward neither its ground nor its height.
+    /// Plants around it, which count toward neither its ground nor its height; each stands apart, as a body of its own.
+    std::vector<Shape> garden;
 
     /// Width and depth of the ground it takes, centred on its origin: all that is drawn of it, eaves included, so
     /// that lots laid out by it never put one roof through another.

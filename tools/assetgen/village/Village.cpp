@@ -1,5 +1,8 @@
 #include "village/Village.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -58,21 +61,30 @@ Bounds DrawnBetween(const Shape& shape, float low, float high) {
     return drawn;
 }
 
-/// Up to the headroom, as high as anyone reaches who walks or drives into it.
-BoxCollider BodyOf(const Shape& shape, Body kind) {
-    Bounds body = DrawnBetween(shape, -Infinity, reach::Headroom);
+/// Up to the headroom, as high as anyone reaches who walks or drives into it: a box for each band of height, so that
+/// a crown or an eave hanging over the owner's head stops only the van. The stems of a clump stand upright, so all of
+/// it is one box over its foot.
+std::vector<BoxCollider> BodyOf(const Shape& shape, Body kind) {
     if (kind == Body::Trunk) {
+        const Bounds body = DrawnBetween(shape, -Infinity, reach::Headroom);
         const Bounds foot = DrawnBetween(shape, -Infinity, reach::KneeHeight);
-        body = {WithY(foot.min, body.min.y), WithY(foot.max, body.max.y)};
+        return {BoxCollider::Around({WithY(foot.min, body.min.y), WithY(foot.max, body.max.y)})};
     }
-    return BoxCollider::Around({body.min, body.max});
+    reach::BandedBody bands;
+    for (const Triangle& triangle : shape.Triangles()) {
+        const std::array<glm::vec3, 3> corners{triangle[0].position, triangle[1].position, triangle[2].position};
+        bands.Include(corners, {corners[0].y, corners[1].y, corners[2].y});
+    }
+    std::vector<BoxCollider> boxes;
+    for (const Bounds& band : bands.Boxes()) boxes.push_back(BoxCollider::Around({band.min, band.max}));
+    return boxes;
 }
 
 /// Each of these writes a model and answers its path.
 std::string WriteProp(Pack& pack, const std::string& folder, const std::string& name, const Shape& shape,
                       Body body = Body::Solid) {
     ModelNode root = Layered(name, shape);
-    if (body != Body::Soft) root.colliders = {BodyOf(shape, body)};
+    if (body != Body::Soft) root.colliders = BodyOf(shape, body);
     return pack.WriteModel(folder, {root});
 }
 
@@ -80,9 +92,13 @@ std::string WriteBuilding(Pack& pack, const std::string& folder, const std::stri
     const float height = building.shape.Bounds().max.y;
     ModelNode root = Layered(name, building.shape);
     // Apart from the building, so that what is drawn of the building alone can be told.
-    if (!building.garden.Empty()) root.children.push_back(Layered("Kebun", building.garden));
+    for (const Shape& plant : building.garden) root.children.push_back(Layered("Kebun", plant));
+    // The first box is the footprint the lots place it by, around all it draws, eaves and roof, but only above the
+    // headroom, where nothing that moves meets it; below, its body stands by height bands.
     const glm::vec2 ground = building.Ground();
-    root.colliders = {{{0, height / 2, 0}, {ground.x, height, ground.y}}};
+    if (height <= reach::Headroom) throw std::invalid_argument("A building is lower than the headroom: " + name + ".");
+    root.colliders = {{{0, (reach::Headroom + height) / 2, 0}, {ground.x, height - reach::Headroom, ground.y}}};
+    std::ranges::copy(BodyOf(building.shape, Body::Solid), std::back_inserter(root.colliders));
     return pack.WriteModel(folder, {root, Palette::BuildingMaterial});
 }
 
