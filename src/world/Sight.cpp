@@ -1,10 +1,8 @@
 #include "world/Sight.h"
 
-#include "engine/canvas/WorldText.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "world/PersonAnimation.h"
 #include "world/Solidity.h"
 #include "world/WorldSite.h"
 
@@ -31,18 +29,11 @@ bool Boxed(const engine::MeshRenderer& part, const Bounds& drawn) {
 
 bool Seen(const WorldSite& site, const engine::MeshRenderer& part) {
     const engine::Node& node = part.Owner();
-    if (!part.Running() || part.ForcedOff() || !part.GetMesh() || part.GetMesh()->IsSkinned() ||
-        part.GetMesh()->TriangleCount() == 0 || dynamic_cast<const engine::WorldText*>(&part))
-        return false;
+    if (!StillPartOfTheVillage(site, part) || part.ForcedOff() || part.GetMesh()->TriangleCount() == 0) return false;
     // The eye looks over low plants and through the steam that rises and sinks over the pots.
     if (const SoftPart* soft = node.GetAbove<SoftPart>();
         soft && (soft->Kind() == SoftKind::LowPlant || soft->Kind() == SoftKind::Steam))
         return false;
-    if (node.GetAbove<PersonAnimation>()) return false;
-    const WorldActors& actors = site.actors;
-    const auto under = [&](const engine::NodeRef& mover) { return mover && node.IsUnder(*mover); };
-    if (under(actors.player) || under(actors.van) || under(actors.courier)) return false;
-    if (const auto* own = node.Get<engine::Collider>(); own && site.ground.IsGround(*own)) return false;
     if (std::ranges::any_of(node.Children(), [](const auto& child) { return child->Layer() == SightLayer; }))
         return false;
 

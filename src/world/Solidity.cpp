@@ -35,17 +35,22 @@ void IncludeDrawn(reach::BandedBody& body, const engine::MeshRenderer& part, con
 
 }  // namespace
 
-std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::MeshRenderer& part) {
+bool StillPartOfTheVillage(const WorldSite& site, const engine::MeshRenderer& part) {
     const engine::Node& node = part.Owner();
     if (!part.Running() || !part.GetMesh() || part.GetMesh()->IsSkinned() ||
-        dynamic_cast<const engine::WorldText*>(&part))
-        return std::nullopt;
-    if (node.GetAbove<SoftPart>() || node.GetAbove<MergedParts>() || node.GetAbove<PersonAnimation>())
-        return std::nullopt;
+        dynamic_cast<const engine::WorldText*>(&part) || node.GetAbove<PersonAnimation>())
+        return false;
     const WorldActors& actors = site.actors;
     const auto under = [&](const engine::NodeRef& mover) { return mover && node.IsUnder(*mover); };
-    if (under(actors.player) || under(actors.van) || under(actors.courier)) return std::nullopt;
-    if (const auto* own = node.Get<engine::Collider>(); own && site.ground.IsGround(*own)) return std::nullopt;
+    if (under(actors.player) || under(actors.van) || under(actors.courier)) return false;
+    const auto* own = node.Get<engine::Collider>();
+    return !own || !site.ground.IsGround(*own);
+}
+
+std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::MeshRenderer& part) {
+    const engine::Node& node = part.Owner();
+    if (!StillPartOfTheVillage(site, part) || node.GetAbove<SoftPart>() || node.GetAbove<MergedParts>())
+        return std::nullopt;
 
     const Mat4 toWorld = node.WorldMatrix();
     const Bounds drawn = part.LocalBounds().Transformed(toWorld);

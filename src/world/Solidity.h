@@ -42,6 +42,10 @@ struct InTheWay {
     std::vector<Bounds> bodies;  ///< In the part's space: its body by height bands (`reach::BandedBody`).
 };
 
+/// Whether a drawn part is a still, shown part of the village: not lettering, a figure, the owner, a van or the
+/// ground.
+bool StillPartOfTheVillage(const WorldSite& site, const engine::MeshRenderer& part);
+
 /// Nothing for a part that lies wholly above the headroom or below knee height over the ground under it, and for one
 /// that is not a still, shown part of the village: soft, merged, the ground, lettering, without a mesh, a figure, the
 /// owner or a van.
