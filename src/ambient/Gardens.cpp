@@ -22,7 +22,7 @@ bool Gardens::CreateGardenSurface(std::string_view title, std::string_view color
         tally_.Reject(verdict.reason);
         return false;
     }
-    gardenBeds_.push_back({std::string(title), bounds, footprint});
+    gardenBeds_.push_back({std::string(title), bounds, footprint, edged});
     outlines_.Add(footprint);
 
     const DressingFootprint top{area.center + Vec3(0, 0.035f, 0), area.rotation, area.size};

@@ -9,6 +9,7 @@ struct VillageGardenBed {
     std::string title;
     Bounds bounds;
     DressingFootprint footprint;
+    bool edged = false;  ///< Soil within a kerb whose outer edge is the footprint's; otherwise a paved surface.
 };
 
 /// The paved corners and planted beds among the village's props. An area's own height is ignored.

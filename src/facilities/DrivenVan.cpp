@@ -7,6 +7,7 @@
 #include "facilities/VanSteering.h"
 #include "facilities/Vans.h"
 #include "region/DeliveryRegions.h"
+#include "world/LowParts.h"
 #include "world/PositionResolver.h"
 #include "world/WorldSite.h"
 
@@ -47,7 +48,7 @@ std::vector<RecoveryPose> RecoveryCandidates(const StreetNetwork& streets, Vec3 
 
 void DrivenVan::GroundVehicle(Node& vehicle, Vec3 position, Vec3 heading) const {
     const GroundedPose pose = FitToGround(resolver_.VehicleBounds(vehicle), position, heading,
-                                          [this](Vec3 point) { return site_.ground.GroundHeight(point); });
+                                          [this](Vec3 point) { return StandingHeight(site_, point); });
     vehicle.SetPose(pose.position, pose.rotation);
 }
 

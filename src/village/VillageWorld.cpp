@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "rules/GameState.h"
 #include "village/WorldAnimation.h"
+#include "world/LowParts.h"
 #include "world/Sight.h"
 #include "world/Solidity.h"
 
@@ -58,6 +59,7 @@ void VillageWorld::InitializeSupplyFacilities() {
     if (std::exchange(suppliesBuilt_, true)) return;
     supplies_.InitializeSupplyFacilities(ReadyMeals());
     StandWhatIsDrawn(site_);
+    StandOnLowParts(site_);
     SeeWhatIsDrawn(site_);
 }
 

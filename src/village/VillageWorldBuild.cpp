@@ -11,6 +11,7 @@
 #include "village/VillageWorld.h"
 #include "world/BuildingPieces.h"
 #include "world/Landscape.h"
+#include "world/LowParts.h"
 #include "world/Settlements.h"
 #include "world/Sight.h"
 #include "world/Solidity.h"
@@ -98,9 +99,10 @@ Sequence VillageWorld::BuildBuildingDensity() {
 Sequence VillageWorld::DressVillage() {
     co_await dressing_.BuildVillageDressingIncrementally();
     co_await StandStreetLamps();
-    // Everything that stands still stands now: what is drawn gets its body, and then the props' meshes merge. What is
-    // drawn as they stand is what the eye keeps out of.
+    // Everything that stands still stands now: what is drawn gets its body, what is drawn low one to stand on, and then
+    // the props' meshes merge. What is drawn as they stand is what the eye keeps out of.
     co_await StandWhatIsDrawnIncrementally(site_);
+    co_await StandOnLowPartsIncrementally(site_);
     co_await dressing_.CombineVillageDressingIncrementally();
     co_await SeeWhatIsDrawnIncrementally(site_);
 }

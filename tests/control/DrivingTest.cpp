@@ -13,6 +13,7 @@
 #include "text/PlayerTextController.h"
 #include "text/PlayerTextHazards.h"
 #include "world/Footprint.h"
+#include "world/LowParts.h"
 #include "world/PositionResolver.h"
 
 namespace lumora {
@@ -346,6 +347,97 @@ TEST_F(DrivingTest, ThePickupTableStopsTheVanThatDrivesAtIt) {
             }
         });
     }
+}
+
+// Driven at the edging of a bed on a lawn, straight or at an angle, the van rolls up onto it or stops short: it never
+// leaps, never tips, no tyre sinks into the edging, and it backs off the way it came.
+TEST_F(DrivingTest, AVanDrivenAtAGardenBedsEdgingClimbsOrStopsAndBacksOff) {
+    const WorldSite& site = play.World().Site();
+    const PositionResolver& positions = play.World().Positions();
+    int driven = 0, overKerb = 0;
+    for (const VillageGardenBed& bed : play.World().Dressing().GardenSurfaces().GardenBeds()) {
+        if (!bed.edged || driven >= 24) continue;
+        const DressingFootprint& outline = bed.footprint;
+        const Vec3 kerb = outline.Point(1, 0);
+        for (const float bearing : {0.f, 40.f}) {
+            const Vec3 away = Yaw(bearing) * (outline.rotation * Axis::Right);
+            const Vec3 start = site.ground.OnGround(kerb + away * 6.f);
+            // Only where the way to the bed is clear, once what stands there has woken: what else stands about is not
+            // this test's concern.
+            play.Park(start + Axis::Up * 0.3f, YawOf(-away));
+            play.Wait(0.5f);
+            if (positions.VehicleTravelFraction(start, -away * 6.f, YawOf(-away)) < 0.99f) continue;
+            SCOPED_TRACE(testing::Message() << bed.title << " at " << kerb.x << ", " << kerb.z << ", " << bearing);
+            ++driven;
+            const Bounds drawn = positions.VehicleBounds(site.actors.van);
+            float highest = 0, steepest = 0, sunk = 0;
+            for (int frame = 0; frame < 150; ++frame) {
+                play.SetKey(Key::W, true);
+                play.Step();
+                const engine::Node& van = play.World().Van();
+                highest = std::max(highest, van.Position().y - site.ground.GroundHeight(van.Position()));
+                steepest = std::max(steepest, Angle(van.Up(), Axis::Up));
+                // A tyre over the kerb, which runs just inside the bed's outer edge, stands on its top.
+                for (const float x : {-0.73f, 0.73f}) {
+                    for (const float z : {-0.72f, 0.72f}) {
+                        const Vec3 tyre =
+                            van.ToWorldPoint(WithY(drawn.Center() + drawn.Extents() * Vec3(x, 0, z), drawn.min.y));
+                        const Vec2 local = glm::abs(outline.ToLocal(tyre)) - outline.size / 2.f;
+                        if (std::max(local.x, local.y) > -0.03f || std::max(local.x, local.y) < -0.08f) continue;
+                        ++overKerb;
+                        sunk = std::max(sunk, site.ground.GroundHeight(tyre) + FlushWithGround - tyre.y);
+                    }
+                }
+            }
+            play.SetKey(Key::W, false);
+            const Vec3 reached = Position();
+            EXPECT_LT(highest, 0.45f) << "the van leapt";
+            EXPECT_LT(steepest, 15) << "the van tipped";
+            EXPECT_LE(sunk, 0) << "a tyre sank into the edging";
+            play.Hold(Key::S, 2);
+            EXPECT_GT(FlatDistance(Position(), reached), 1) << "the van stuck fast";
+        }
+    }
+    EXPECT_GE(driven, 12);
+    EXPECT_GT(overKerb, 0);
+}
+
+// On foot the owner steps up onto the edging of a bed and walks on over it.
+TEST_F(DrivingTest, TheOwnerStepsUpOntoABedsEdgingAndWalksOver) {
+    play.Tap(Key::F);
+    ASSERT_FALSE(play.Game().InVehicle());
+    const WorldSite& site = play.World().Site();
+    int walked = 0;
+    for (const VillageGardenBed& bed : play.World().Dressing().GardenSurfaces().GardenBeds()) {
+        if (!bed.edged || walked >= 8) continue;
+        const DressingFootprint& outline = bed.footprint;
+        const Vec3 kerb = outline.Point(1, 0);
+        const Vec3 away = outline.rotation * Axis::Right;
+        const Vec3 start = kerb + away * 1.5f;
+        play.Stand(start, kerb - away);
+        play.Wait(0.5f);
+        // Only where the owner stays where put, once what stands there has woken.
+        const engine::Node& owner = play.World().Player();
+        const float lift = owner.Position().y - site.ground.GroundHeight(owner.Position());
+        if (FlatDistance(owner.Position(), start) > 0.05f || std::abs(lift) > FlushWithGround) continue;
+        SCOPED_TRACE(testing::Message() << bed.title << " at " << kerb.x << ", " << kerb.z);
+        ++walked;
+        float onKerb = -Infinity;  // the most the feet rose while over the edging or beside it
+        play.SetKey(Key::W, true);
+        for (int frame = 0; frame < 90; ++frame) {
+            play.Step();
+            const Vec3 feet = owner.Position();
+            const Vec2 local = glm::abs(outline.ToLocal(feet)) - outline.size / 2.f;
+            if (std::abs(std::max(local.x, local.y)) < PositionResolver::WalkingRadius)
+                onKerb = std::max(onKerb, feet.y - site.ground.GroundHeight(feet) - lift);
+        }
+        play.SetKey(Key::W, false);
+        play.Step();
+        ASSERT_GT(onKerb, -Infinity) << "the owner never came to the edging";
+        EXPECT_GT(onKerb, FlushWithGround) << "the owner walked through the edging";
+        EXPECT_LT(Dot(owner.Position() - kerb, away), -0.3f) << "the owner did not get over the edging";
+    }
+    EXPECT_GE(walked, 4);
 }
 
 // Beside the van where it starts the day, a step from its body on any side, F gets in.
