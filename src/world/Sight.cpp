@@ -57,7 +57,11 @@ Sequence SeeWhatIsDrawnIncrementally(WorldSite& site) {
         if (part && Seen(site, *part)) {
             engine::Node& shape = part->Owner().CreateChild(SightName, Vec3(0));
             shape.SetLayer(SightLayer);
-            shape.Add<engine::MeshCollider>(part->GetMesh()).SetTrigger(true);
+            // Sorted now, while the village is built, so that the memory they take does not grow as the eye
+            // reaches them.
+            engine::MeshCollider& collider = shape.Add<engine::MeshCollider>(part->GetMesh());
+            collider.SetTrigger(true);
+            collider.Prepare();
         }
         if (slice.Spent()) co_yield Pause::Slice;
     }

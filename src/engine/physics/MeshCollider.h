@@ -9,14 +9,16 @@ namespace lumora::engine {
 
 class TriangleTree;
 
-/// The triangles of a mesh, solid from both sides. Meant for what stands still: the first query after a move sorts
-/// them anew.
+/// The triangles of a mesh, solid from both sides. Their tree is sorted in the mesh's own space when a query first
+/// reaches it, once for every collider of that mesh, wherever each stands.
 class MeshCollider final : public Collider {
 public:
     explicit MeshCollider(MeshPtr mesh);
     ~MeshCollider() override;
 
     const MeshPtr& GetMesh() const { return mesh_; }
+    /// Sorts the triangles now rather than when a query first reaches them.
+    void Prepare() const { Tree(); }
 
 private:
     void OnMoved() override;
@@ -28,7 +30,7 @@ private:
     const TriangleTree* Tree() const;
 
     MeshPtr mesh_;
-    mutable std::unique_ptr<TriangleTree> tree_;
+    mutable std::shared_ptr<const TriangleTree> tree_;
 };
 
 }  // namespace lumora::engine

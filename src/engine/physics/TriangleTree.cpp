@@ -26,13 +26,18 @@ struct NearestTriangle final : btTriangleRaycastCallback {
 };
 
 struct TriangleCollector final : btTriangleCallback {
-    TriangleCollector(const Aabb& within, std::vector<Convex>& into) : region(within), triangles(into) {}
+    TriangleCollector(const glm::dmat4& placed, const Aabb& within, std::vector<Convex>& into)
+        : toWorld(placed), region(within), triangles(into) {}
 
     void processTriangle(btVector3* corners, int, int) override {
-        const auto triangle = Convex::Triangle(FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2]));
+        const auto placed = [&](int corner) {
+            return glm::dvec3(toWorld * glm::dvec4(FromBullet(corners[corner]), 1));
+        };
+        const auto triangle = Convex::Triangle(placed(0), placed(1), placed(2));
         if (triangle.Bounds().Meets(region)) triangles.push_back(triangle);
     }
 
+    const glm::dmat4& toWorld;
     const Aabb& region;
     std::vector<Convex>& triangles;
 };
@@ -73,8 +78,9 @@ std::optional<Contact> TriangleTree::Raycast(const glm::dvec3& origin, const glm
     return Contact{.distance = distance, .point = origin + direction * distance, .normal = *nearest.normal};
 }
 
-void TriangleTree::Collect(const Aabb& region, std::vector<Convex>& triangles) const {
-    TriangleCollector collector(region, triangles);
+void TriangleTree::Collect(const Aabb& region, const glm::dmat4& toWorld, const Aabb& worldRegion,
+                           std::vector<Convex>& triangles) const {
+    TriangleCollector collector(toWorld, worldRegion, triangles);
     tree_->processAllTriangles(&collector, ToBullet(region.min), ToBullet(region.max));
 }
 

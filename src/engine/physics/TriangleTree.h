@@ -13,18 +13,20 @@ class btTriangleIndexVertexArray;
 
 namespace lumora::engine {
 
-/// Triangles in world space, sorted into a tree of boxes. Both of their sides are solid.
+/// Triangles in a space of their own, sorted into a tree of boxes. Both of their sides are solid.
 class TriangleTree {
 public:
     /// `indices` holds three per triangle and at least one triangle.
     TriangleTree(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices);
     ~TriangleTree();
 
-    /// The first triangle within `length` along the unit `direction`.
+    /// The first triangle within `length` along the unit `direction`, in the tree's space.
     std::optional<Contact> Raycast(const glm::dvec3& origin, const glm::dvec3& direction, double length) const;
 
-    /// Appends the triangles that may reach into `region`.
-    void Collect(const Aabb& region, std::vector<Convex>& triangles) const;
+    /// Appends the triangles that may reach into `region` of the tree's space, placed in the world by `toWorld`,
+    /// that reach into `worldRegion` there.
+    void Collect(const Aabb& region, const glm::dmat4& toWorld, const Aabb& worldRegion,
+                 std::vector<Convex>& triangles) const;
 
 private:
     std::vector<glm::vec3> vertices_;
