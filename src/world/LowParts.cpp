@@ -60,19 +60,12 @@ float StandingHeight(const WorldSite& site, Vec3 point) {
 }
 
 Sequence StandOnLowPartsIncrementally(WorldSite& site) {
-    std::vector<engine::Handle<engine::MeshRenderer>> parts;
-    site.kit.Root().ForEachBelow<engine::MeshRenderer>([&](engine::MeshRenderer& part) {
-        if (!part.Owner().Get<engine::Collider>()) parts.emplace_back(part);
+    return JudgeUnboundPartsIncrementally(site, [&site = site](engine::MeshRenderer& part) {
+        const std::optional<Bounds> box = StoodOn(site, part);
+        if (!box) return;
+        const Vec3 top = part.Owner().ToWorldPoint(WithY(box->Center(), box->max.y));
+        if (!Carried(site, top)) part.Owner().Add<engine::BoxCollider>(box->Center(), box->Size());
     });
-    TimeSlice slice;
-    for (const auto& part : parts) {
-        if (!part) continue;
-        if (const std::optional<Bounds> box = StoodOn(site, *part)) {
-            const Vec3 top = part->Owner().ToWorldPoint(WithY(box->Center(), box->max.y));
-            if (!Carried(site, top)) part->Owner().Add<engine::BoxCollider>(box->Center(), box->Size());
-        }
-        if (slice.Spent()) co_yield Pause::Slice;
-    }
 }
 
 void StandOnLowParts(WorldSite& site) {

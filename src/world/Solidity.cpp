@@ -86,20 +86,24 @@ bool Stopped(const WorldSite& site, Vec3 point) {
                                [&](const engine::Collider* collider) { return !site.ground.IsGround(*collider); });
 }
 
-Sequence StandWhatIsDrawnIncrementally(WorldSite& site) {
+Sequence JudgeUnboundPartsIncrementally(WorldSite& site, std::function<void(engine::MeshRenderer&)> judge) {
     std::vector<engine::Handle<engine::MeshRenderer>> parts;
     site.kit.Root().ForEachBelow<engine::MeshRenderer>([&](engine::MeshRenderer& part) {
         if (!part.Owner().Get<engine::Collider>()) parts.emplace_back(part);
     });
     TimeSlice slice;
     for (const auto& part : parts) {
-        if (!part) continue;
-        const std::optional<InTheWay> way = StandsInTheWay(site, *part);
-        if (way && !Stopped(site, way->point)) {
-            for (const Bounds& box : way->bodies) part->Owner().Add<engine::BoxCollider>(box.Center(), box.Size());
-        }
+        if (part) judge(*part);
         if (slice.Spent()) co_yield Pause::Slice;
     }
+}
+
+Sequence StandWhatIsDrawnIncrementally(WorldSite& site) {
+    return JudgeUnboundPartsIncrementally(site, [&site = site](engine::MeshRenderer& part) {
+        const std::optional<InTheWay> way = StandsInTheWay(site, part);
+        if (!way || Stopped(site, way->point)) return;
+        for (const Bounds& box : way->bodies) part.Owner().Add<engine::BoxCollider>(box.Center(), box.Size());
+    });
 }
 
 void StandWhatIsDrawn(WorldSite& site) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,10 @@ std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::Mesh
 /// placed larger or smaller gets it cut again at those heights, from what the copy draws. A copy without a body keeps
 /// none.
 void FitBodyToScale(engine::Node& copy);
+
+/// Runs `judge` on every part drawn below the village's root that carries no collider of its own, a slice of a frame
+/// at a time.
+Sequence JudgeUnboundPartsIncrementally(WorldSite& site, std::function<void(engine::MeshRenderer&)> judge);
 
 /// Whether a collider there stops both the owner and the van.
 bool Stopped(const WorldSite& site, Vec3 point);

@@ -5,22 +5,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
-#include "support/village/TestVillage.h"
+#include "support/village/PlayersVillage.h"
 
 namespace lumora {
 namespace {
 
-/// The whole village with its supply fittings, as a player finds it.
-class LowPartsTest : public testing::Test {
+class LowPartsTest : public test::PlayersVillage {
 protected:
-    static void SetUpTestSuite() {
-        village_ = new test::TestVillage;
-        village_->world.InitializeSupplyFacilities();
-    }
-    static void TearDownTestSuite() { delete std::exchange(village_, nullptr); }
-
-    static const WorldSite& Site() { return village_->site; }
-
     /// The top of the body that a probe from knee height straight down to the ground meets first; nothing when it
     /// meets only the ground.
     static std::optional<float> BodyUnder(Vec3 point) {
@@ -35,15 +26,7 @@ protected:
         }
         return top;
     }
-
-    static std::string Where(std::string_view what, Vec3 point) {
-        return fmt::format("{} at ({:.2f}, {:.2f}, {:.2f})", what, point.x, point.y, point.z);
-    }
-
-    static test::TestVillage* village_;
 };
-
-test::TestVillage* LowPartsTest::village_ = nullptr;
 
 // Whatever is drawn hard and low, a bed's edging, a doorstep, a grate, the van's wheels and the owner's feet stand on
 // at about its top rather than sink into it.

@@ -5,23 +5,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
-#include "support/village/TestVillage.h"
+#include "support/village/PlayersVillage.h"
 #include "world/PositionResolver.h"
 
 namespace lumora {
 namespace {
 
-/// The whole village with its supply fittings, as a player finds it.
-class SolidityTest : public testing::Test {
+class SolidityTest : public test::PlayersVillage {
 protected:
-    static void SetUpTestSuite() {
-        village_ = new test::TestVillage;
-        village_->world.InitializeSupplyFacilities();
-    }
-    static void TearDownTestSuite() { delete std::exchange(village_, nullptr); }
-
-    static const WorldSite& Site() { return village_->site; }
-
     /// Whether something at the point would stop the owner and the van alike: the queries of both see it, neither
     /// walks over it, and the van does not roll over it.
     static bool StopsBoth(Vec3 point) {
@@ -34,15 +25,7 @@ protected:
                    collider->WorldBounds().max.y > ground + reach::KneeHeight;
         });
     }
-
-    static std::string Where(const engine::Node& node, Vec3 point) {
-        return fmt::format("{} at ({:.2f}, {:.2f}, {:.2f})", node.Path(), point.x, point.y, point.z);
-    }
-
-    static test::TestVillage* village_;
 };
-
-test::TestVillage* SolidityTest::village_ = nullptr;
 
 // Whoever built it, whatever its kind, a part drawn where the owner or the van would run into it stops them there.
 TEST_F(SolidityTest, EveryPartDrawnInTheWayStopsTheOwnerAndTheVan) {
