@@ -73,8 +73,12 @@ void RouteGuidance::UpdateNavigation() {
     if (!target_ || !game_.Started()) return;
     const Vec3 owner = game_.World().Player().Position();
 
+    // On foot a target is reached only in sight; the van stops outside the building that a target may stand in.
     const WorldSite& site = game_.World().Site();
-    if (WorldMapNavigation::Arrived(site, owner, target_->position, NavigationArrivalRadius())) {
+    const bool arrived = game_.InVehicle()
+                             ? FlatDistance(owner, target_->position) <= NavigationArrivalRadius()
+                             : WorldMapNavigation::Arrived(site, owner, target_->position, NavigationArrivalRadius());
+    if (arrived) {
         // A guide's place is named apart from its title, which tells what to do there.
         const bool guides = target_->id.starts_with(GuideTargetPrefix);
         const std::string arrival = PlayerText::MapCopy::Arrived(guides ? target_->label : target_->title);

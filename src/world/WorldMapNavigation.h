@@ -45,7 +45,7 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
 /// On foot from one point to another, both included: straight while no wall of a building stands between, else
 /// through the doorways of every building that the straight line would pass into.
 Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target);
-/// Whether no building's wall stands between the two points, on foot or in the van.
+/// Whether no building's wall stands between the two points.
 bool InSight(const WorldSite& world, Vec3 from, Vec3 to);
 /// A target is reached where it is within `radius`, and in sight.
 bool Arrived(const WorldSite& world, Vec3 at, Vec3 target, float radius);

@@ -526,12 +526,10 @@ TEST(VillageWorld, TheWayOnFootGoesThroughDoorsAndATargetIsReachedOnlyInSight) {
             const float walk = map.Walk(spot), length = WorldMapLayout::Length(way);
             EXPECT_LE(length, walk * 1.2f + (inKitchen ? 14 : 4)) << "against a walk of " << walk << " m";
 
-            // On foot and in the van.
+            // Within the arrival radius on foot.
             const bool walled = !map.WallsAcross(spot, target.position).empty();
-            unseen += walled && FlatDistance(spot, target.position) <= 8;
-            for (const float radius : {4.f, 8.f}) {
-                EXPECT_FALSE(walled && Arrived(village.site, spot, target.position, radius)) << radius;
-            }
+            unseen += walled && FlatDistance(spot, target.position) <= 4;
+            EXPECT_FALSE(walled && Arrived(village.site, spot, target.position, 4));
         }
     }
     EXPECT_GT(unseen, 0) << "the rings reach behind a wall";
