@@ -49,11 +49,17 @@ void RouteGuidance::CancelNavigation() {
 
 void RouteGuidance::PlanNavigation() {
     plannedFrom_ = game_.World().Player().Position();
-    route_ = target_->id.starts_with(GuideTargetPrefix)
-                 ? PlannedRoute{{plannedFrom_, target_->position}}
-                 : WorldMapNavigation::Route(
-                       game_.World().Site(), plannedFrom_, *target_,
-                       game_.InVehicle() ? WorldMapNavigation::Travel::ByVan : WorldMapNavigation::Travel::OnFoot);
+    const WorldSite& site = game_.World().Site();
+    const bool onFoot = !game_.InVehicle();
+    if (!target_->id.starts_with(GuideTargetPrefix)) {
+        route_ =
+            WorldMapNavigation::Route(site, plannedFrom_, *target_,
+                                      onFoot ? WorldMapNavigation::Travel::OnFoot : WorldMapNavigation::Travel::ByVan);
+    } else if (onFoot) {
+        route_ = {WorldMapNavigation::WalkingWay(site, plannedFrom_, target_->position)};
+    } else {
+        route_ = {{plannedFrom_, target_->position}};
+    }
     step_ = route_.points.size() > 1 ? 1 : 0;
     replanAt_ = game_.Time().elapsed + ReplanSeconds;
     ++revision_;
@@ -67,7 +73,12 @@ void RouteGuidance::UpdateNavigation() {
     if (!target_ || !game_.Started()) return;
     const Vec3 owner = game_.World().Player().Position();
 
-    if (FlatDistance(owner, target_->position) <= NavigationArrivalRadius()) {
+    // On foot a target is reached only in sight; the van stops outside the building that a target may stand in.
+    const WorldSite& site = game_.World().Site();
+    const bool arrived = game_.InVehicle()
+                             ? FlatDistance(owner, target_->position) <= NavigationArrivalRadius()
+                             : WorldMapNavigation::Arrived(site, owner, target_->position, NavigationArrivalRadius());
+    if (arrived) {
         // A guide's place is named apart from its title, which tells what to do there.
         const bool guides = target_->id.starts_with(GuideTargetPrefix);
         const std::string arrival = PlayerText::MapCopy::Arrived(guides ? target_->label : target_->title);
@@ -75,12 +86,21 @@ void RouteGuidance::UpdateNavigation() {
         game_.UI().Toast(arrival);
         return game_.Play(GameSound::Success);
     }
-    if (game_.Time().elapsed >= replanAt_ && FlatDistance(owner, plannedFrom_) >= ReplanDistance) PlanNavigation();
+    // The way is planned anew when the owner has gone far from where it began, or on foot has lost sight of its next
+    // point.
+    const bool lost = !game_.InVehicle() && step_ < route_.points.size() &&
+                      !WorldMapNavigation::InSight(site, owner, route_.points[step_]);
+    const bool strayed = FlatDistance(owner, plannedFrom_) >= ReplanDistance || lost;
+    if (game_.Time().elapsed >= replanAt_ && strayed) PlanNavigation();
     while (step_ + 1 < route_.points.size() && Passed(step_, owner)) ++step_;
     Measure(owner);
 }
 
 bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {
+    // On foot, a point is never left for one behind a wall.
+    if (!game_.InVehicle() && !WorldMapNavigation::InSight(game_.World().Site(), owner, route_.points[step + 1])) {
+        return false;
+    }
     const Vec3 point = route_.points[step];
     const float distance = FlatDistance(owner, point);
     if (distance <= (game_.InVehicle() ? 6 : 2.5f)) return true;

@@ -17,8 +17,8 @@ public:
 
     /// Along the roads to a place of the map. False for an unknown id, and outside an open day.
     bool StartNavigation(std::string_view id);
-    /// In a straight line to a place of the guide's own. `title` tells what to do there and `place` names it on
-    /// arrival.
+    /// To a place of the guide's own: in the van in a straight line, on foot through the doors of the buildings on the
+    /// way. `title` tells what to do there and `place` names it on arrival.
     void DirectOnboardingTarget(std::string_view id, std::string title, std::string place, Vec3 position);
     void CancelNavigation();
     void UpdateNavigation();

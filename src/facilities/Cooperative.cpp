@@ -17,6 +17,17 @@ using namespace parts;
 constexpr std::string_view Concrete = "D5D2C7";
 constexpr float FacingRear = 180;
 const PartTraits Wall = Plaster | Blocking;
+constexpr float FloorTop = 0.2f;
+
+/// A wall that stands on the floor, which a walker has to go round: it goes into the cooperative's plan by the line
+/// along its middle.
+void FloorWall(const FacilityParts& shop, const Part& wall) {
+    shop.Add(wall);
+    const Vec3 half = wall.size.x > wall.size.z ? Vec3(wall.size.x / 2, 0, 0) : Vec3(0, 0, wall.size.z / 2);
+    const auto onFloor = [&](Vec3 point) { return shop.Parent().ToWorldPoint(shop.Local(WithY(point, FloorTop))); };
+    shop.Site().cooperativePlan.AddWall(onFloor(wall.center - half), onFloor(wall.center + half),
+                                        std::min(wall.size.x, wall.size.z));
+}
 
 engine::MaterialPtr CooperativeGlass(WorldMaterials& materials) {
     const engine::MaterialPtr glass = materials.Mat("77A5A3")->Copy("Kaca jernih koperasi");
@@ -50,8 +61,8 @@ void Base(const FacilityParts& shop) {
 /// One display window with its half-open shutter, measured from its middle.
 void CoopFrontWall(const FacilityParts& wall, const engine::MaterialPtr& glass) {
     CoopGlass(wall, glass, "Kaca etalase koperasi", {0, 1.91, -6.88}, {6.65, 1.72, 0.06});
+    FloorWall(wall, {"Dinding bawah etalase", {0, 0.61, -6.875}, {6.85, 0.82, 0.25}, White, Wall});
     wall.Add({
-        {"Dinding bawah etalase", {0, 0.61, -6.875}, {6.85, 0.82, 0.25}, White, Wall},
         {"Dinding atas etalase", {0, 3.32, -6.875}, {6.85, 1.06, 0.25}, White, Wall},
         {"Bingkai aluminium etalase koperasi",
          {-3.335, 1.91, -6.96},
@@ -69,8 +80,8 @@ void CoopFrontWall(const FacilityParts& wall, const engine::MaterialPtr& glass) 
 
 /// One side wall, measured from its middle. The store room behind z = 2.55 has no windows.
 void CoopWallWithWindows(const FacilityParts& wall, const engine::MaterialPtr& glass) {
+    FloorWall(wall, {"Dinding samping bawah koperasi", {0, 0.61, 0}, {0.25, 0.82, 13.5}, White, Wall});
     wall.Add({
-        {"Dinding samping bawah koperasi", {0, 0.61, 0}, {0.25, 0.82, 13.5}, White, Wall},
         {"Dinding samping atas koperasi", {0, 3.31, 0}, {0.25, 1.08, 13.5}, White, Wall},
         {"Dinding samping gudang koperasi", {0, 1.91, 4.65}, {0.25, 1.82, 4.2}, White, Wall},
         {"Pilar sudut depan koperasi", {0, 1.91, -6.64}, {0.25, 1.82, 0.3}, White, Wall},
@@ -119,11 +130,12 @@ void Walls(const FacilityParts& shop, const engine::MaterialPtr& glass) {
     for (const float side : Sides) {
         CoopFrontWall(shop.At({5.375f * side, 0, 0}), glass);
         CoopWallWithWindows(shop.At({8.875f * side, 0, 0}), glass);
+        const FacilityParts store = shop.At({5.3f * side, 0, 0});
+        FloorWall(store, {"Dinding belakang koperasi", {0, 2.025, 6.875}, {7.05, 3.65, 0.25}, White, Wall});
+        FloorWall(store, {"Sekat gudang koperasi", {0, 1.8, 3.2}, {7.05, 3.2, 0.16}, White, Wall});
     }
     shop.Add({
         {"Ambang atas pintu koperasi", {0, 3.38, -6.875}, {3.9, 0.95, 0.25}, White, Wall},
-        {"Dinding belakang koperasi", {0, 2.025, 6.875}, {7.05, 3.65, 0.25}, White, Wall | PairX(5.3)},
-        {"Sekat gudang koperasi", {0, 1.8, 3.2}, {7.05, 3.2, 0.16}, White, Wall | PairX(5.3)},
         {"Pelindung dinding gudang", {0, 0.63, 3.1}, {7.05, 0.5, 0.04}, "AFBDB6", PairX(5.3)},
         {"Ambang atas pintu gudang", {0, 3.2, 3.2}, {3.65, 0.4, 0.16}, White, Wall},
         {"Ambang atas pintu bongkar", {0, 3.45, 6.875}, {3.65, 0.8, 0.25}, White, Wall},

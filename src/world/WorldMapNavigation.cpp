@@ -1,5 +1,8 @@
 #include "world/WorldMapNavigation.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "region/DeliveryRegions.h"
@@ -115,7 +118,75 @@ const RoadGraph& Roads() {
     return graph;
 }
 
+/// The buildings whose walls the village keeps, as they were built.
+std::array<const FloorPlan*, 2> Plans(const WorldSite& world) {
+    return {&world.kitchenPlan, &world.cooperativePlan};
+}
+
 }  // namespace
+
+Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
+    // The buildings of which no plan is kept are gone round whole.
+    const std::array plans = Plans(world);
+    std::vector<DressingFootprint> around;
+    const float reach = FlatDistance(origin, target) + DirectWalkDistance;
+    for (const SettlementPlot& lot : world.plots.All()) {
+        const DressingFootprint outline = lot.Outline();
+        const bool planned = std::ranges::any_of(plans, [&](const FloorPlan* plan) {
+            return !plan->Empty() && DressingOverlap(outline, plan->Outline(), 0);
+        });
+        if (!planned && DressingDistance(outline, origin) <= reach) around.push_back(outline);
+    }
+    const auto clear = [&](const FloorPlan& plan, Vec3 a, Vec3 b) {
+        return plan.InSight(a, b) && std::ranges::none_of(around, [&](const DressingFootprint& outline) {
+                   return DressingDistance(outline, a) > 0 && DressingDistance(outline, b) > 0 &&
+                          FootprintSegmentDistanceSquared(outline, a, b) <= 0;
+               });
+    };
+
+    // A room of the kitchen is left as for any other destination, round what stands in it, until a door that the
+    // target is seen through is in sight.
+    Polyline way{origin};
+    if (DressingOverlap({.center = origin}, KitchenFootprint(), 0) && !InSight(world, origin, target)) {
+        Polyline exit = RoomExit(origin.x, origin.z);
+        exit.push_back(RuloEntry);
+        for (const Vec3 point : exit) {
+            if (way.size() > 1 && world.kitchenPlan.ThroughOneDoor(way.back(), target)) break;
+            AppendWaypoint(way, point);
+        }
+    }
+    AppendWaypoint(way, target);
+
+    // Each building in turn replaces the legs that pass through its walls by its own way round and through its doors,
+    // until no leg passes through any: the way round one building may lead through another.
+    static const FloorPlan open;
+    for (int pass = 0, changed = 1; changed && pass < 4; ++pass) {
+        changed = 0;
+        for (const FloorPlan* plan : {plans[0], plans[1], &open}) {
+            Polyline through{way.front()};
+            for (std::size_t leg = 1; leg < way.size(); ++leg) {
+                const std::optional<Polyline> round =
+                    clear(*plan, way[leg - 1], way[leg]) ? std::nullopt : plan->Way(way[leg - 1], way[leg], around);
+                if (round) {
+                    for (const Vec3 point : *round) AppendWaypoint(through, point);
+                    ++changed;
+                } else {
+                    AppendWaypoint(through, way[leg]);
+                }
+            }
+            way = std::move(through);
+        }
+    }
+    return way;
+}
+
+bool InSight(const WorldSite& world, Vec3 from, Vec3 to) {
+    return std::ranges::all_of(Plans(world), [&](const FloorPlan* plan) { return plan->InSight(from, to); });
+}
+
+bool Arrived(const WorldSite& world, Vec3 at, Vec3 target, float radius) {
+    return FlatDistance(at, target) <= radius && InSight(world, at, target);
+}
 
 std::vector<MapLocation> Locations(const WorldSite& world) {
     std::vector<MapLocation> places{{"rulo", "RULO Sukarasa", "RULO",
@@ -146,7 +217,10 @@ std::optional<MapLocation> Find(const WorldSite& world, std::string_view id) {
 PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination, Travel travel) {
     const bool inside = DressingOverlap({.center = origin}, KitchenFootprint(), 0);
     const bool kitchenBound = destination.id == "rulo" || destination.id == "office" || destination.id == "warehouse";
-    const auto straight = [&] { return PlannedRoute{{origin, destination.position}}; };
+    const auto straight = [&] {
+        if (travel == Travel::OnFoot) return PlannedRoute{WalkingWay(world, origin, destination.position)};
+        return PlannedRoute{{origin, destination.position}};
+    };
     if (!inside && !kitchenBound && FlatDistance(origin, destination.position) <= DirectWalkDistance) return straight();
     if (destination.id == "warehouse" && travel == Travel::OnFoot) {
         if (std::optional<Polyline> carried = CarriedWay(world, origin, destination.position, inside)) {

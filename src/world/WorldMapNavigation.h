@@ -42,6 +42,14 @@ enum class Travel { OnFoot, ByVan };
 /// own plan of walls and doorways, which no van can follow.
 PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination, Travel travel = Travel::OnFoot);
 
+/// On foot from one point to another, both included: straight while no wall of a building stands between, else
+/// through the doorways of every building that the straight line would pass into.
+Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target);
+/// Whether no building's wall stands between the two points.
+bool InSight(const WorldSite& world, Vec3 from, Vec3 to);
+/// A target is reached where it is within `radius`, and in sight.
+bool Arrived(const WorldSite& world, Vec3 at, Vec3 target, float radius);
+
 /// The village centre for level 1, else the school of that level's district.
 Vec3 TownCenter(int level);
 /// The level, 1 to 4, whose town centre is nearest; the lower one wins a tie.

@@ -38,6 +38,7 @@ struct WorldSite {
     std::vector<engine::Enclosure> sealed;  ///< The buildings under those roofs, sealed while they are on.
     std::vector<engine::NodeRef> steam;     ///< Puffs over the cooking pots.
     FloorPlan kitchenPlan;                  ///< The kitchen's walls, as they are built.
+    FloorPlan cooperativePlan;              ///< And the cooperative's.
 };
 
 }  // namespace lumora

@@ -15,6 +15,8 @@
 #include "text/PlayerTextMap.h"
 #include "ui/MapScreens.h"
 #include "ui/MapWidgets.h"
+#include "village/VillageWorld.h"
+#include "world/WorldSite.h"
 
 namespace lumora {
 namespace {
@@ -298,6 +300,29 @@ TEST_F(MapViews, TheGuidesPlacesAreNamedOnArrivalAndItsDirectionsEndWithTheDay) 
     Sim().CloseDay();
     Game().NextDay();
     EXPECT_FALSE(guidance.NavigationTarget());
+}
+
+// Standing inside the cooperative at its display window, an arm's length from the hand-over table beyond the glass,
+// is not arriving at it: the way leads out through the shop's door, and the table is reached on the terrace.
+TEST_F(MapViews, TheHandOverTableIsReachedOnTheTerraceAndNotThroughTheShopsWindow) {
+    Game().Begin(false);
+    UI().CloseToOwner();
+    const engine::Node& shop = *World().Site().plots.FindFacility("KOPDES MERAH PUTIH")->structure;
+    const Vec3 table = World().Supplies().SupplyPickupPosition();
+    Stand(shop.ToWorldPoint({-3.75f, 0.2f, -6.2f}), table);
+    ASSERT_LT(FlatDistance(World().Player().Position(), table), 2.5f);
+    Game().Navigation().DirectOnboardingTarget("pickup", "Meja pengambilan Kopdes", "meja pengambilan Kopdes", table);
+    Wait(0.5f);
+    const RouteGuidance& guidance = Game().Navigation();
+    ASSERT_TRUE(guidance.NavigationTarget()) << Notice();
+    const Vec3 owner = World().Player().Position();
+    EXPECT_TRUE(WorldMapNavigation::InSight(World().Site(), owner, owner + guidance.NavigationDirection() * 2.f));
+    EXPECT_GT(guidance.NavigationDistance(), 6) << "out by the door, not through the glass";
+
+    Stand(shop.ToWorldPoint({-3.75f, 0.2f, -9.6f}), table);
+    Wait(0.5f);
+    EXPECT_FALSE(guidance.NavigationTarget());
+    EXPECT_EQ(Notice(), "Tiba di meja pengambilan Kopdes.");
 }
 
 // As drawn in a window of the game's own size, the tip is where the arrow is turned: on the panel and on the minimap,

@@ -315,7 +315,9 @@ TEST(VillageWorld, RoutesLeadFromTheKitchenToEveryDestination) {
     }
 
     const MapLocation shop = *Find(site, "shop");
-    EXPECT_EQ(Route(site, shop.position + Vec3(34, 0, 0), shop).points.size(), 2u);
+    const Vec3 near = shop.position + Vec3(34, 0, 0);
+    EXPECT_EQ(Route(site, near, shop, Travel::ByVan).points.size(), 2u);
+    EXPECT_EQ(Route(site, near, shop).points, WalkingWay(site, near, shop.position)) << "on foot, through its door";
     EXPECT_THAT(Route(site, shop.position + Vec3(36, 0, 0), shop).points,
                 testing::Contains(site.plots.FindFacility("KOPDES MERAH PUTIH")->entrance));
     EXPECT_FALSE(Route(site, {0, 0, 1500}, shop).usesRoads) << "no road is near";
@@ -447,6 +449,90 @@ TEST(VillageWorld, AParcelIsCarriedToTheStoreByAWayNotMuchLongerThanTheWalkAndTh
         const float walk = map.Walk(spot), length = WorldMapLayout::Length(way);
         EXPECT_LE(length, walk * 1.2f + (spot.y > 0 ? 14 : 4)) << "against a walk of " << walk << " m";
     }
+}
+
+/// The spots of a grid round `center` from which a walker reaches `map`'s target, and rings round the target itself,
+/// inside the kitchen and the cooperative and out of doors; not within the other buildings, whose way out is their own.
+std::vector<Vec3> WalkersSpots(const test::TestVillage& village, const WalkersMap& map, Vec3 center, float reach,
+                               Vec3 target) {
+    const SettlementPlot* coop = village.site.plots.FindFacility("KOPDES MERAH PUTIH");
+    const auto ownFloor = [&](Vec3 spot) {
+        if (DressingDistance(KitchenFootprint(), spot) <= 0) return WithY(spot, FacilityLayout::RuloFloorY);
+        for (const SettlementPlot& lot : village.site.plots.All()) {
+            if (DressingDistance(lot.Outline(), spot) > 0) continue;
+            if (&lot != coop && lot.center != FacilityLayout::RuloCenter) return Vec3(NAN);
+            return spot;
+        }
+        return spot;
+    };
+    std::vector<Vec3> spots;
+    // Where the owner stands clear, with room a cell wide all round: not in a slit behind a cabinet.
+    const auto clear = [&](Vec3 spot) {
+        return std::ranges::all_of(std::array{Vec3(0), Axis::Right, Axis::Left, Axis::Forward, Axis::Back},
+                                   [&](Vec3 step) { return std::isfinite(map.Walk(spot + step * WalkersMap::Cell)); });
+    };
+    const auto add = [&](Vec3 spot) {
+        spot = ownFloor(WithY(spot, 0));
+        if (!std::isnan(spot.y) && clear(spot)) spots.push_back(spot);
+    };
+    for (float x = -reach; x <= reach; x += 2.5f) {
+        for (float z = -reach; z <= reach; z += 2.5f) add(center + Vec3(x, 0, z));
+    }
+    for (float radius = 0.5f; radius <= 8; radius += 0.5f) {
+        for (int degrees = 0; degrees < 360; degrees += 15) {
+            add(target + Vec3(std::sin(Radians(degrees)), 0, std::cos(Radians(degrees))) * radius);
+        }
+    }
+    return spots;
+}
+
+// The guide sends the owner on foot to the hand-over table at the cooperative, to the van and to the kitchen's
+// receiving door: from anywhere in and around the two buildings, no leg of the way runs into a wall, the way is not
+// much longer than the walk, and the target counts as reached only where no wall stands between.
+TEST(VillageWorld, TheWayOnFootGoesThroughDoorsAndATargetIsReachedOnlyInSight) {
+    using namespace WorldMapNavigation;
+    test::TestVillage village;
+    const SettlementPlot& coop = *village.site.plots.FindFacility("KOPDES MERAH PUTIH");
+    struct Target {
+        const char* name;
+        Vec3 position;
+        Vec3 around;
+    };
+    const Vec3 kitchen = KitchenFootprint().center;
+    const Target targets[] = {
+        {"the hand-over table", village.world.Supplies().SupplyPickupPosition(), coop.center},
+        {"the van", village.world.Van().Position(), kitchen},
+        {"the back of the van", village.world.Supplies().VehicleSupplyDropPosition(), kitchen},
+        {"the receiving door", FacilityLayout::ReceivingEntry, kitchen},
+    };
+    int unseen = 0;  // spots near a target with a wall between
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.name);
+        WalkersMap map(village.world, Bounds::Around(target.around, Vec3(110, 0, 110)));
+        map.WalkTo(target.position);
+        const std::vector<Vec3> spots = WalkersSpots(village, map, target.around, 40, target.position);
+        ASSERT_GT(spots.size(), 800u);
+        for (const Vec3 spot : spots) {
+            SCOPED_TRACE(testing::Message() << "from " << spot.x << ", " << spot.z);
+            const Polyline way = WalkingWay(village.site, spot, target.position);
+            ASSERT_EQ(way.front(), spot);
+            ASSERT_EQ(way.back(), target.position);
+            for (std::size_t leg = 1; leg < way.size(); ++leg) {
+                EXPECT_THAT(map.WallsAcross(way[leg - 1], way[leg]), testing::IsEmpty())
+                    << "leg " << leg << " of " << testing::PrintToString(way);
+            }
+            // A room of the kitchen is left as the way out of it goes for every destination.
+            const bool inKitchen = spot.y == FacilityLayout::RuloFloorY;
+            const float walk = map.Walk(spot), length = WorldMapLayout::Length(way);
+            EXPECT_LE(length, walk * 1.2f + (inKitchen ? 14 : 4)) << "against a walk of " << walk << " m";
+
+            // Within the arrival radius on foot.
+            const bool walled = !map.WallsAcross(spot, target.position).empty();
+            unseen += walled && FlatDistance(spot, target.position) <= 4;
+            EXPECT_FALSE(walled && Arrived(village.site, spot, target.position, 4));
+        }
+    }
+    EXPECT_GT(unseen, 0) << "the rings reach behind a wall";
 }
 
 TEST(VillageWorld, TheOverviewTakesRoofsOffAndNamesWhatItsZoomCanShow) {
