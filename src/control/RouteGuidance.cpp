@@ -75,9 +75,10 @@ void RouteGuidance::UpdateNavigation() {
 
     // On foot a target is reached only in sight; the van stops outside the building that a target may stand in.
     const WorldSite& site = game_.World().Site();
+    const Vec3 eye = Eye();
     const bool arrived = game_.InVehicle()
                              ? FlatDistance(owner, target_->position) <= NavigationArrivalRadius()
-                             : WorldMapNavigation::Arrived(site, owner, target_->position, NavigationArrivalRadius());
+                             : WorldMapNavigation::Arrived(site, eye, target_->position, NavigationArrivalRadius());
     if (arrived) {
         // A guide's place is named apart from its title, which tells what to do there.
         const bool guides = target_->id.starts_with(GuideTargetPrefix);
@@ -89,7 +90,7 @@ void RouteGuidance::UpdateNavigation() {
     // The way is planned anew when the owner has gone far from where it began, or on foot has lost sight of its next
     // point.
     const bool lost = !game_.InVehicle() && step_ < route_.points.size() &&
-                      !WorldMapNavigation::InSight(site, owner, route_.points[step_]);
+                      !WorldMapNavigation::InSight(site, eye, route_.points[step_]);
     const bool strayed = FlatDistance(owner, plannedFrom_) >= ReplanDistance || lost;
     if (game_.Time().elapsed >= replanAt_ && strayed) PlanNavigation();
     while (step_ + 1 < route_.points.size() && Passed(step_, owner)) ++step_;
@@ -97,8 +98,8 @@ void RouteGuidance::UpdateNavigation() {
 }
 
 bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {
-    // On foot, a point is never left for one behind a wall.
-    if (!game_.InVehicle() && !WorldMapNavigation::InSight(game_.World().Site(), owner, route_.points[step + 1])) {
+    // On foot, a point is never left for one out of sight, behind a wall or the van.
+    if (!game_.InVehicle() && !WorldMapNavigation::InSight(game_.World().Site(), Eye(), route_.points[step + 1])) {
         return false;
     }
     const Vec3 point = route_.points[step];
@@ -106,6 +107,11 @@ bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {
     if (distance <= (game_.InVehicle() ? 6 : 2.5f)) return true;
     const Vec3 approach = point - route_.points[step > 0 ? step - 1 : 0];
     return distance <= CornerCutting && Dot(XZ(owner - point), XZ(approach)) >= 0;
+}
+
+Vec3 RouteGuidance::Eye() const {
+    const VillageWorld& world = game_.World();
+    return world.Player().Position() + Axis::Up * world.PlayerEyeHeight();
 }
 
 void RouteGuidance::Measure(Vec3 owner) {

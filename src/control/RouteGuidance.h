@@ -39,6 +39,8 @@ private:
     void Follow(MapLocation target);
     void PlanNavigation();
     bool Passed(std::size_t step, Vec3 owner) const;
+    /// Where the owner on foot looks from.
+    Vec3 Eye() const;
     void Measure(Vec3 owner);
 
     GameController& game_;

@@ -1,8 +1,12 @@
 #include "world/Sight.h"
 
+#include <array>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "world/Solidity.h"
 #include "world/WorldSite.h"
 
@@ -47,6 +51,25 @@ bool Seen(const WorldSite& site, const engine::MeshRenderer& part) {
 
 bool KeepsOutTheEye(const engine::Collider& collider) {
     return !collider.IsTrigger() || collider.Owner().Layer() == SightLayer;
+}
+
+bool Sees(const WorldSite& site, Vec3 eye, Vec3 point) {
+    const engine::Physics& physics = site.kit.Root().GetScene().System<engine::Physics>();
+    std::array<engine::Collider*, 16> found;
+    const std::size_t holding = physics.OverlapSphere(point, 0.01f, found, SightFilter);
+    if (holding == found.size()) return false;
+    const auto holders = std::span(found).first(holding);
+    std::array<engine::Hit, 64> hits;
+    return physics.WayClear(
+        eye, point, 0, hits,
+        [&](const engine::Hit& hit) {
+            const engine::Collider& collider = *hit.collider;
+            return !KeepsOutTheEye(collider) || collider.IsUnder(site.actors.player) ||
+                   std::ranges::any_of(holders, [&](const engine::Collider* holder) {
+                       return KeepsOutTheEye(*holder) && collider.Owner().IsUnder(holder->Owner());
+                   });
+        },
+        SightFilter);
 }
 
 Sequence SeeWhatIsDrawnIncrementally(WorldSite& site) {

@@ -21,6 +21,10 @@ inline constexpr engine::QueryFilter SightFilter{.layers = engine::AllLayers, .t
 /// Whether the eye keeps out of what a query of `SightFilter` found.
 bool KeepsOutTheEye(const engine::Collider& collider);
 
+/// Whether the owner's eye at `eye` sees `point`: the line between meets nothing that the eye keeps out of, but the
+/// owner and what holds the point itself, so that the van is not hidden by its own side nor a table by its top.
+bool Sees(const WorldSite& site, Vec3 eye, Vec3 point);
+
 /// Gives every still part drawn below the village's root above knee height whose own box does not cover it a shape of
 /// its triangles on the sight layer. Low plants, which the eye looks over, and steam, which it looks through, get
 /// none. Parts that have one keep it.

@@ -5,10 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "core/Reach.h"
 #include "region/DeliveryRegions.h"
 #include "region/FacilityLayout.h"
 #include "text/PlayerTextWorld.h"
 #include "world/RoadGraph.h"
+#include "world/Sight.h"
 #include "world/WorldSite.h"
 
 namespace lumora::WorldMapNavigation {
@@ -123,6 +125,11 @@ std::array<const FloorPlan*, 2> Plans(const WorldSite& world) {
     return {&world.kitchenPlan, &world.cooperativePlan};
 }
 
+/// Whether one walks straight from one point to the other without passing through a wall of those buildings.
+bool NoWallBetween(const WorldSite& world, Vec3 from, Vec3 to) {
+    return std::ranges::all_of(Plans(world), [&](const FloorPlan* plan) { return plan->InSight(from, to); });
+}
+
 }  // namespace
 
 Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
@@ -147,7 +154,7 @@ Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
     // A room of the kitchen is left as for any other destination, round what stands in it, until a door that the
     // target is seen through is in sight.
     Polyline way{origin};
-    if (DressingOverlap({.center = origin}, KitchenFootprint(), 0) && !InSight(world, origin, target)) {
+    if (DressingOverlap({.center = origin}, KitchenFootprint(), 0) && !NoWallBetween(world, origin, target)) {
         Polyline exit = RoomExit(origin.x, origin.z);
         exit.push_back(RuloEntry);
         for (const Vec3 point : exit) {
@@ -180,12 +187,12 @@ Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
     return way;
 }
 
-bool InSight(const WorldSite& world, Vec3 from, Vec3 to) {
-    return std::ranges::all_of(Plans(world), [&](const FloorPlan* plan) { return plan->InSight(from, to); });
+bool InSight(const WorldSite& world, Vec3 eye, Vec3 target) {
+    return Sees(world, eye, target + Axis::Up * reach::KneeHeight);
 }
 
-bool Arrived(const WorldSite& world, Vec3 at, Vec3 target, float radius) {
-    return FlatDistance(at, target) <= radius && InSight(world, at, target);
+bool Arrived(const WorldSite& world, Vec3 eye, Vec3 target, float radius) {
+    return FlatDistance(eye, target) <= radius && InSight(world, eye, target);
 }
 
 std::vector<MapLocation> Locations(const WorldSite& world) {

@@ -45,10 +45,12 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
 /// On foot from one point to another, both included: straight while no wall of a building stands between, else
 /// through the doorways of every building that the straight line would pass into.
 Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target);
-/// Whether no building's wall stands between the two points.
-bool InSight(const WorldSite& world, Vec3 from, Vec3 to);
-/// A target is reached where it is within `radius`, and in sight.
-bool Arrived(const WorldSite& world, Vec3 at, Vec3 target, float radius);
+/// Whether the owner, whose eye is at `eye`, sees a target standing at `target`: nothing the eye keeps out of stands
+/// between, down to knee height over the target; walls, the van and every other solid body alike. What stands lower
+/// the eye looks over, and so over the floor or the terrace that the target lies on.
+bool InSight(const WorldSite& world, Vec3 eye, Vec3 target);
+/// A target is reached where it is within `radius`, and in sight of the owner's eye.
+bool Arrived(const WorldSite& world, Vec3 eye, Vec3 target, float radius);
 
 /// The village centre for level 1, else the school of that level's district.
 Vec3 TownCenter(int level);

@@ -316,7 +316,8 @@ TEST_F(MapViews, TheHandOverTableIsReachedOnTheTerraceAndNotThroughTheShopsWindo
     const RouteGuidance& guidance = Game().Navigation();
     ASSERT_TRUE(guidance.NavigationTarget()) << Notice();
     const Vec3 owner = World().Player().Position();
-    EXPECT_TRUE(WorldMapNavigation::InSight(World().Site(), owner, owner + guidance.NavigationDirection() * 2.f));
+    const Vec3 eye = owner + Axis::Up * World().PlayerEyeHeight();
+    EXPECT_TRUE(WorldMapNavigation::InSight(World().Site(), eye, owner + guidance.NavigationDirection() * 2.f));
     EXPECT_GT(guidance.NavigationDistance(), 6) << "out by the door, not through the glass";
 
     Stand(shop.ToWorldPoint({-3.75f, 0.2f, -9.6f}), table);

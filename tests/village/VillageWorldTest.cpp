@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <queue>
+#include <tuple>
 
 #include "core/Files.h"
 #include "core/Random.h"
@@ -14,12 +15,16 @@
 #include "engine/render/batching/Culling.h"
 #include "engine/render/batching/MeshClusters.h"
 #include "engine/render/batching/Piece.h"
+#include "facilities/DrivenVan.h"
+#include "facilities/SupplyViews.h"
 #include "region/FacilityLayout.h"
 #include "region/WorldMapLayout.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
 #include "world/PersonAnimation.h"
+#include "world/PositionResolver.h"
+#include "world/Solidity.h"
 #include "world/Terrain.h"
 #include "world/WorldMapNavigation.h"
 
@@ -505,6 +510,7 @@ TEST(VillageWorld, TheWayOnFootGoesThroughDoorsAndATargetIsReachedOnlyInSight) {
         {"the back of the van", village.world.Supplies().VehicleSupplyDropPosition(), kitchen},
         {"the receiving door", FacilityLayout::ReceivingEntry, kitchen},
     };
+    const float eye = village.world.PlayerEyeHeight();
     int unseen = 0;  // spots near a target with a wall between
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
@@ -529,10 +535,191 @@ TEST(VillageWorld, TheWayOnFootGoesThroughDoorsAndATargetIsReachedOnlyInSight) {
             // Within the arrival radius on foot.
             const bool walled = !map.WallsAcross(spot, target.position).empty();
             unseen += walled && FlatDistance(spot, target.position) <= 4;
-            EXPECT_FALSE(walled && Arrived(village.site, spot, target.position, 4));
+            EXPECT_FALSE(walled && Arrived(village.site, spot + Axis::Up * eye, target.position, 4));
         }
     }
     EXPECT_GT(unseen, 0) << "the rings reach behind a wall";
+}
+
+/// What the village draws about a place, as triangles in the world: what a player sees, whatever bodies it has.
+class DrawnAround {
+public:
+    /// The parts shown below `root` within `region` but those under `left`: of the plants, the eye looks over the low
+    /// ones and through the steam.
+    DrawnAround(const engine::Node& root, const Bounds& region, const std::vector<const Node*>& left) {
+        root.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+            const Node& node = part.Owner();
+            const SoftPart* soft = node.GetAbove<SoftPart>();
+            if (!part.Enabled() || part.ForcedOff() || !node.ActiveInHierarchy() || !part.GetMesh() ||
+                part.IsSkinned() || (soft && soft->Kind() != SoftKind::WashingLine) ||
+                !part.WorldBounds().Intersects(region) ||
+                std::ranges::any_of(left, [&](const Node* above) { return node.IsUnder(*above); }))
+                return;
+            Part& drawn = parts_.emplace_back(Part{node.Name(), part.WorldBounds(), {}});
+            const engine::MeshData& data = part.GetMesh()->Data();
+            for (std::size_t sub = 0; sub < data.subMeshes.size() && sub < part.Materials().size(); ++sub) {
+                if (!part.Materials()[sub]) continue;
+                const engine::Triangles& corners = data.subMeshes[sub];
+                for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+                    const auto at = [&](std::size_t k) {
+                        return TransformPoint(node.WorldMatrix(), data.positions[corners[i + k]]);
+                    };
+                    drawn.triangles.push_back({at(0), at(1), at(2)});
+                }
+            }
+        });
+    }
+
+    /// The name of a part drawn across the line from one point to the other; empty when none is.
+    std::string Across(Vec3 from, Vec3 to) const {
+        for (const Part& part : parts_) {
+            if (RayMeetsBox(from, to - from, part.bounds).value_or(2) > 1) continue;
+            for (const auto& [a, b, c] : part.triangles) {
+                if (RayMeetsTriangle(from, to - from, a, b, c).value_or(2) <= 1) return part.name;
+            }
+        }
+        return {};
+    }
+
+    /// Whether the line, and each line beside it `margin` away, cross what is drawn; none when they do not agree,
+    /// as where the line grazes the edge of a part.
+    static std::optional<bool> Hidden(const std::vector<const DrawnAround*>& drawn, Vec3 from, Vec3 to, float margin) {
+        const Vec3 along = Normalized(to - from), side = Normalized(Cross(along, Axis::Up)), up = Cross(side, along);
+        std::optional<bool> hidden;
+        for (const Vec3 shift : {Vec3(0), side * margin, -side * margin, up * margin, -up * margin}) {
+            const bool met = std::ranges::any_of(
+                drawn, [&](const DrawnAround* part) { return !part->Across(from + shift, to + shift).empty(); });
+            if (hidden && *hidden != met) return std::nullopt;
+            hidden = met;
+        }
+        return hidden;
+    }
+
+private:
+    struct Part {
+        std::string name;
+        Bounds bounds;
+        std::vector<std::array<Vec3, 3>> triangles;
+    };
+    std::vector<Part> parts_;
+};
+
+// The van parked at every side of the hand-over table and of the kitchen's receiving point, and the owner standing all
+// round: where the van, a wall or anything else drawn stands between the owner's eye and the target, the target is
+// not reached; where nothing does, it is, within the radius on foot and not beyond.
+TEST(VillageWorld, ATargetIsReachedOnFootWhereNothingDrawnHidesItTheVanIncluded) {
+    using namespace WorldMapNavigation;
+    test::TestVillage village;
+    VillageWorld& world = village.world;
+    world.InitializeSupplyFacilities();
+    const auto& physics = village.scene.System<engine::Physics>();
+    const Node& van = world.Van();
+    const float eye = world.PlayerEyeHeight(), radius = 4;
+    const Bounds body = world.Positions().VehicleBounds(world.Van());
+    const Node& table = *world.Root().FindDescendant("Belanjaan di teras Koperasi");
+    const auto facing = [&](Vec3 center) {
+        for (const SettlementPlot& plot : village.site.plots.All()) {
+            if (DressingDistance(plot.Outline(), center) <= 0) return plot.rotation;
+        }
+        return NoRotation;
+    };
+    struct Target {
+        const char* name;
+        Vec3 position;
+        Quat facing;      // of the building it belongs to
+        const Node* own;  // what stands at the target, which does not hide it
+    };
+    const Target targets[] = {
+        {"the hand-over table", world.Supplies().SupplyPickupPosition(),
+         facing(world.Supplies().SupplyPickupPosition()), &table},
+        {"the receiving point", FacilityLayout::ReceivingPoint, facing(FacilityLayout::ReceivingPoint), nullptr},
+    };
+    // Where the van's body stands clear of everything else above its wheels.
+    const auto vanFits = [&] {
+        std::array<engine::Collider*, 32> found;
+        const Vec3 lift = Axis::Up * reach::KneeHeight;
+        const std::size_t count = physics.OverlapBox(van.ToWorldPoint(body.Center()) + lift / 2.f,
+                                                     (body.Size() - lift) / 2.f, van.Rotation(), found);
+        return std::ranges::all_of(std::span(found).first(count),
+                                   [&](const engine::Collider* collider) { return collider->Owner().IsUnder(van); });
+    };
+    // The floor that the owner may stand on there, and room for him.
+    const auto standing = [&](Vec3 spot, float level) -> std::optional<Vec3> {
+        const std::optional<engine::Hit> floor = physics.RaycastNearest({WithY(spot, level + 1.5f), Axis::Down}, 2.2f);
+        if (!floor || std::abs(floor->point.y - level) > 0.45f) return std::nullopt;
+        std::array<engine::Collider*, 8> found;
+        const Vec3 feet = floor->point;
+        const float room = PositionResolver::WalkingRadius;
+        return physics.OverlapCapsule(feet + Axis::Up * (room + 0.1f), feet + Axis::Up * 1.75f, room, found) == 0
+                   ? std::optional(feet)
+                   : std::nullopt;
+    };
+
+    int vanHides = 0, seen = 0, placements = 0, besideVan = 0;
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.name);
+        const WalkersMap walls(world, Bounds::Around(target.position, Vec3(12, 0, 12)));
+        const Vec3 sight = target.position + Axis::Up * reach::KneeHeight;
+        std::vector<const Node*> left{&world.Player(), &van};
+        if (target.own) left.push_back(target.own);
+        const DrawnAround still(world.Root(), Bounds::Around(target.position, Vec3(14, 6, 14)), left);
+        for (int side = 0; side < 4; ++side) {
+            const Vec3 out = target.facing * Yaw(90.f * side) * Axis::Forward, along = Cross(Axis::Up, out);
+            for (const auto& [gap, by, endOn] : {std::tuple{0.8f, 0.f, false},
+                                                 {2.f, -2.f, false},
+                                                 {2.f, 2.f, false},
+                                                 {3.5f, 0.f, false},
+                                                 {1.f, 0.f, true},
+                                                 {2.5f, 0.f, true}}) {
+                // Alongside the target or with its back to it, its near side that far from it.
+                const float reach = gap + (endOn ? body.Extents().z : body.Extents().x);
+                world.Driving().GroundVehicle(world.Van(), target.position + out * reach + along * by,
+                                              endOn ? out : along);
+                if (!vanFits()) continue;
+                ++placements;
+                const Vec3 parked = van.Position();
+                SCOPED_TRACE(testing::Message() << "the van at " << parked.x << ", " << parked.z);
+                const DrawnAround drawnVan(van, Bounds::Around(parked, Vec3(12)), {});
+                for (float x = -radius - 1; x <= radius + 1; x += 0.5f) {
+                    for (float z = -radius - 1; z <= radius + 1; z += 0.5f) {
+                        const std::optional<Vec3> feet = standing(target.position + Vec3(x, 0, z), target.position.y);
+                        if (!feet) continue;
+                        SCOPED_TRACE(testing::Message() << "from " << feet->x << ", " << feet->z);
+                        const Vec3 from = *feet + Axis::Up * eye;
+                        const bool walled = !walls.WallsAcross(*feet, target.position).empty();
+                        const bool within = FlatDistance(*feet, target.position) <= radius;
+                        const bool reached = Arrived(village.site, from, target.position, radius);
+                        if (!within || walled) {
+                            EXPECT_FALSE(reached) << (walled ? "through a wall" : "beyond the radius");
+                            continue;
+                        }
+                        const std::optional<bool> hidden = DrawnAround::Hidden({&still, &drawnVan}, from, sight, 0.05f);
+                        if (!hidden) continue;
+                        EXPECT_EQ(reached, !*hidden)
+                            << std::max(still.Across(from, sight), drawnVan.Across(from, sight)) << " between";
+                        vanHides += !drawnVan.Across(from, sight).empty();
+                        seen += reached;
+                    }
+                }
+                // The van itself, as the guide's target, is not hidden by its own side.
+                for (const float side : {-1.f, 1.f}) {
+                    const std::optional<Vec3> feet =
+                        standing(parked + van.Right() * side * (body.Extents().x + 1.5f), target.position.y);
+                    if (!feet) continue;
+                    const Vec3 from = *feet + Axis::Up * eye;
+                    if (DrawnAround::Hidden({&still}, from, parked + Axis::Up * reach::KneeHeight, 0.05f) != false)
+                        continue;
+                    EXPECT_TRUE(Arrived(village.site, from, parked, radius))
+                        << "beside the van, from " << feet->x << ", " << feet->z;
+                    ++besideVan;
+                }
+            }
+        }
+    }
+    EXPECT_GE(placements, 10);
+    EXPECT_GT(vanHides, 25) << "the van hides a target from where the owner is near";
+    EXPECT_GT(seen, 500);
+    EXPECT_GT(besideVan, 5);
 }
 
 TEST(VillageWorld, TheOverviewTakesRoofsOffAndNamesWhatItsZoomCanShow) {
