@@ -130,46 +130,37 @@ bool NoWallBetween(const WorldSite& world, Vec3 from, Vec3 to) {
     return std::ranges::all_of(Plans(world), [&](const FloorPlan* plan) { return plan->InSight(from, to); });
 }
 
-}  // namespace
-
-Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
-    // The buildings of which no plan is kept are gone round whole.
-    const std::array plans = Plans(world);
-    std::vector<DressingFootprint> around;
-    const float reach = FlatDistance(origin, target) + DirectWalkDistance;
+/// The outlines of the lots within `reach` of `point`, each seen from above; with `planned` false, not those of the
+/// buildings whose plan is kept.
+std::vector<DressingFootprint> LotsNear(const WorldSite& world, Vec3 point, float reach, bool planned) {
+    std::vector<DressingFootprint> lots;
     for (const SettlementPlot& lot : world.plots.All()) {
         const DressingFootprint outline = lot.Outline();
-        const bool planned = std::ranges::any_of(plans, [&](const FloorPlan* plan) {
+        const bool isPlanned = std::ranges::any_of(Plans(world), [&](const FloorPlan* plan) {
             return !plan->Empty() && DressingOverlap(outline, plan->Outline(), 0);
         });
-        if (!planned && DressingDistance(outline, origin) <= reach) around.push_back(outline);
+        if ((planned || !isPlanned) && DressingDistance(outline, point) <= reach) lots.push_back(outline);
     }
+    return lots;
+}
+
+/// The way with every leg that runs through a wall of `plans` replaced by the way through their doors, and every leg
+/// that runs through one of `around` by the way round it. A lot that either end of a leg stands in is not gone round.
+Polyline Detour(Polyline way, std::span<const FloorPlan* const> plans, std::span<const DressingFootprint> around) {
     const auto clear = [&](const FloorPlan& plan, Vec3 a, Vec3 b) {
         return plan.InSight(a, b) && std::ranges::none_of(around, [&](const DressingFootprint& outline) {
                    return DressingDistance(outline, a) > 0 && DressingDistance(outline, b) > 0 &&
                           FootprintSegmentDistanceSquared(outline, a, b) <= 0;
                });
     };
-
-    // A room of the kitchen is left as for any other destination, round what stands in it, until a door that the
-    // target is seen through is in sight.
-    Polyline way{origin};
-    if (DressingOverlap({.center = origin}, KitchenFootprint(), 0) && !NoWallBetween(world, origin, target)) {
-        Polyline exit = RoomExit(origin.x, origin.z);
-        exit.push_back(RuloEntry);
-        for (const Vec3 point : exit) {
-            if (way.size() > 1 && world.kitchenPlan.ThroughOneDoor(way.back(), target)) break;
-            AppendWaypoint(way, point);
-        }
-    }
-    AppendWaypoint(way, target);
-
     // Each building in turn replaces the legs that pass through its walls by its own way round and through its doors,
     // until no leg passes through any: the way round one building may lead through another.
     static const FloorPlan open;
+    std::vector<const FloorPlan*> each(plans.begin(), plans.end());
+    each.push_back(&open);
     for (int pass = 0, changed = 1; changed && pass < 4; ++pass) {
         changed = 0;
-        for (const FloorPlan* plan : {plans[0], plans[1], &open}) {
+        for (const FloorPlan* plan : each) {
             Polyline through{way.front()};
             for (std::size_t leg = 1; leg < way.size(); ++leg) {
                 const std::optional<Polyline> round =
@@ -185,6 +176,33 @@ Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
         }
     }
     return way;
+}
+
+/// From where the owner stands to the first point of a road, round what stands between: on foot as `WalkingWay`
+/// goes, in the van round every lot whole, since no van passes through a door.
+Polyline ToTheRoad(const WorldSite& world, Vec3 origin, Vec3 road, Travel travel) {
+    if (travel == Travel::OnFoot) return WalkingWay(world, origin, road);
+    return Detour({origin, road}, {}, LotsNear(world, origin, FlatDistance(origin, road) + DirectWalkDistance, true));
+}
+
+}  // namespace
+
+Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
+    // A room of the kitchen is left as for any other destination, round what stands in it, until a door that the
+    // target is seen through is in sight.
+    Polyline way{origin};
+    if (DressingOverlap({.center = origin}, KitchenFootprint(), 0) && !NoWallBetween(world, origin, target)) {
+        Polyline exit = RoomExit(origin.x, origin.z);
+        exit.push_back(RuloEntry);
+        for (const Vec3 point : exit) {
+            if (way.size() > 1 && world.kitchenPlan.ThroughOneDoor(way.back(), target)) break;
+            AppendWaypoint(way, point);
+        }
+    }
+    AppendWaypoint(way, target);
+    // The buildings of which no plan is kept are gone round whole.
+    const float reach = FlatDistance(origin, target) + DirectWalkDistance;
+    return Detour(std::move(way), Plans(world), LotsNear(world, origin, reach, false));
 }
 
 bool InSight(const WorldSite& world, Vec3 eye, Vec3 target) {
@@ -224,10 +242,7 @@ std::optional<MapLocation> Find(const WorldSite& world, std::string_view id) {
 PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination, Travel travel) {
     const bool inside = DressingOverlap({.center = origin}, KitchenFootprint(), 0);
     const bool kitchenBound = destination.id == "rulo" || destination.id == "office" || destination.id == "warehouse";
-    const auto straight = [&] {
-        if (travel == Travel::OnFoot) return PlannedRoute{WalkingWay(world, origin, destination.position)};
-        return PlannedRoute{{origin, destination.position}};
-    };
+    const auto straight = [&] { return PlannedRoute{ToTheRoad(world, origin, destination.position, travel)}; };
     if (!inside && !kitchenBound && FlatDistance(origin, destination.position) <= DirectWalkDistance) return straight();
     if (destination.id == "warehouse" && travel == Travel::OnFoot) {
         if (std::optional<Polyline> carried = CarriedWay(world, origin, destination.position, inside)) {
@@ -249,6 +264,8 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
     if (!inside || !kitchenBound) {
         const Polyline roads = Roads().Path(route.points.back(), approach.front());
         if (roads.empty()) return straight();
+        // Where the owner stands off the road, the way there goes round the buildings between.
+        if (!inside) route.points = ToTheRoad(world, origin, roads.front(), travel);
         follow(roads);
         route.usesRoads = true;
     }

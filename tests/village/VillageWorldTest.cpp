@@ -22,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
+#include "world/Ground.h"
 #include "world/PersonAnimation.h"
 #include "world/PositionResolver.h"
 #include "world/Solidity.h"
@@ -358,10 +359,12 @@ public:
                !collider.Owner().GetAbove<PersonAnimation>();
     }
 
-    /// The walls, and the buildings, that a leg at chest height runs into; not what stands in a room.
-    std::vector<std::string> WallsAcross(Vec3 from, Vec3 to) const {
+    /// The walls, and the buildings, that a leg at chest height runs into; not what stands in a room. Chest height
+    /// over the yard's level, or over the ground where it is given.
+    std::vector<std::string> WallsAcross(Vec3 from, Vec3 to, const Ground* ground = nullptr) const {
         const auto& physics = world_.Root().GetScene().System<engine::Physics>();
-        const Vec3 a = WithY(from, Chest), b = WithY(to, Chest);
+        const auto chest = [&](Vec3 point) { return ground ? ground->OnGround(point, Chest) : WithY(point, Chest); };
+        const Vec3 a = chest(from), b = chest(to);
         std::array<engine::Hit, 64> hits;
         const std::size_t count =
             FlatDistance(a, b) < 0.01f ? 0 : physics.Raycast({a, Normalized(b - a)}, Distance(a, b), hits);
@@ -720,6 +723,53 @@ TEST(VillageWorld, ATargetIsReachedOnFootWhereNothingDrawnHidesItTheVanIncluded)
     EXPECT_GT(vanHides, 25) << "the van hides a target from where the owner is near";
     EXPECT_GT(seen, 500);
     EXPECT_GT(besideVan, 5);
+}
+
+// Guidance to any place of the map, asked from the lawns and yards round each of them, in the van and on foot: the way
+// from where the owner stands to the road runs into no wall and through no building. (The arrow points along it, and
+// a van that follows it into a wall is stuck there.)
+TEST(VillageWorld, TheWayToTheRoadRunsIntoNoBuilding) {
+    using namespace WorldMapNavigation;
+    test::TestVillage village;
+    const WalkersMap walls(village.world, Bounds::Around(Vec3(0), Vec3(1)));
+    const auto& physics = village.world.Root().GetScene().System<engine::Physics>();
+    // Out of doors, where a van stands clear of what stops it.
+    const auto open = [&](Vec3 spot) {
+        if (std::ranges::any_of(village.site.plots.All(), [&](const SettlementPlot& lot) {
+                return DressingDistance(lot.Outline(), spot) <= 0;
+            })) {
+            return false;
+        }
+        std::array<engine::Collider*, 32> found;
+        const std::size_t count =
+            physics.OverlapBox(spot + Axis::Up * WalkersMap::Chest, {1.2f, 0.6f, 1.2f}, NoRotation, found);
+        return std::ranges::none_of(std::span(found).first(count), [&](auto* c) { return walls.Stops(*c); });
+    };
+    const std::vector<MapLocation> places = Locations(village.site);
+    int asked = 0;
+    for (const MapLocation& place : places) {
+        SCOPED_TRACE(place.id);
+        for (float x = -70; x <= 70; x += 5) {
+            for (float z = -70; z <= 70; z += 5) {
+                const Vec3 spot = village.site.ground.OnGround(place.position + Vec3(x, 0, z));
+                if (!open(spot)) continue;
+                for (const Travel travel : {Travel::ByVan, Travel::OnFoot}) {
+                    const PlannedRoute route = Route(village.site, spot, place, travel);
+                    if (!route.usesRoads) continue;
+                    ++asked;
+                    // The legs up to the road's first point, which lies on its centre line.
+                    for (std::size_t leg = 1; leg < route.points.size(); ++leg) {
+                        EXPECT_THAT(walls.WallsAcross(route.points[leg - 1], route.points[leg], &village.site.ground),
+                                    testing::IsEmpty())
+                            << (travel == Travel::ByVan ? "by van" : "on foot") << " from " << spot.x << ", " << spot.z
+                            << ", leg " << leg << " of " << testing::PrintToString(route.points);
+                        if (village.site.streets.OnDriveableRoad(route.points[leg], 0)) break;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(asked, 5000);
 }
 
 TEST(VillageWorld, TheOverviewTakesRoofsOffAndNamesWhatItsZoomCanShow) {
