@@ -383,9 +383,16 @@ public:
         walk_.assign(blocked_.size(), Infinity);
         using Item = std::pair<float, int>;
         std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+        // A target on a table or a shelf is reached from the free cells round it.
         const glm::ivec2 start = CellOf(target);
-        walk_[Index(start)] = FlatDistance(target, Center(start));
-        open.push({walk_[Index(start)], Index(start)});
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dz = -3; dz <= 3; ++dz) {
+                const glm::ivec2 cell = start + glm::ivec2(dx, dz);
+                if (!Inside(cell) || (cell != start && !Free(cell))) continue;
+                const float reach = FlatDistance(target, Center(cell));
+                if (reach <= 1.5f && reach < walk_[Index(cell)]) open.push({walk_[Index(cell)] = reach, Index(cell)});
+            }
+        }
         while (!open.empty()) {
             const auto [length, index] = open.top();
             open.pop();
@@ -500,6 +507,7 @@ std::vector<Vec3> WalkersSpots(const test::TestVillage& village, const WalkersMa
 TEST(VillageWorld, TheWayOnFootGoesThroughDoorsAndATargetIsReachedOnlyInSight) {
     using namespace WorldMapNavigation;
     test::TestVillage village;
+    village.world.InitializeSupplyFacilities();
     const SettlementPlot& coop = *village.site.plots.FindFacility("KOPDES MERAH PUTIH");
     struct Target {
         const char* name;
