@@ -12,6 +12,9 @@ constexpr std::string_view GuideTargetPrefix = "onboarding:";
 constexpr float ReplanDistance = 20;  // metres from where the last plan began
 constexpr float ReplanSeconds = 1;
 constexpr float CornerCutting = 12;  // metres by which a route point may be missed on the way past it
+// On foot a new plan replaces the way being walked only when it is shorter by more than this share and these metres.
+constexpr float KeptLonger = 0.1f;
+constexpr float KeptSlack = 4;
 
 }  // namespace
 
@@ -32,6 +35,7 @@ void RouteGuidance::DirectOnboardingTarget(std::string_view id, std::string titl
 
 void RouteGuidance::Follow(MapLocation target) {
     target_ = std::move(target);
+    route_ = {};
     PlanNavigation();
     UpdateNavigation();
     game_.Play(GameSound::Navigation);
@@ -51,16 +55,26 @@ void RouteGuidance::PlanNavigation() {
     plannedFrom_ = game_.World().Player().Position();
     const WorldSite& site = game_.World().Site();
     const bool onFoot = !game_.InVehicle();
+    PlannedRoute fresh;
     if (!target_->id.starts_with(GuideTargetPrefix)) {
-        route_ =
+        fresh =
             WorldMapNavigation::Route(site, plannedFrom_, *target_,
                                       onFoot ? WorldMapNavigation::Travel::OnFoot : WorldMapNavigation::Travel::ByVan);
     } else if (onFoot) {
-        route_ = {WorldMapNavigation::WalkingWay(site, plannedFrom_, target_->position)};
+        fresh = {WorldMapNavigation::WalkingWay(site, plannedFrom_, target_->position)};
     } else {
-        route_ = {{plannedFrom_, target_->position}};
+        fresh = {{plannedFrom_, target_->position}};
     }
-    step_ = route_.points.size() > 1 ? 1 : 0;
+    // On foot the way being walked is kept while its next point is in sight and it is not clearly longer than the new
+    // one: between two ways of about one length, as round either side of a building or through either of two doors, a
+    // walker would otherwise be sent to and fro at every plan.
+    const bool keep = onFoot && step_ < route_.points.size() &&
+                      WorldMapNavigation::InSight(site, plannedFrom_, route_.points[step_]) &&
+                      Remaining(plannedFrom_) <= WorldMapLayout::Length(fresh.points) * (1 + KeptLonger) + KeptSlack;
+    if (!keep) {
+        route_ = std::move(fresh);
+        step_ = route_.points.size() > 1 ? 1 : 0;
+    }
     replanAt_ = game_.Time().elapsed + ReplanSeconds;
     ++revision_;
 }
@@ -108,12 +122,17 @@ bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {
     return distance <= CornerCutting && Dot(XZ(owner - point), XZ(approach)) >= 0;
 }
 
-void RouteGuidance::Measure(Vec3 owner) {
+float RouteGuidance::Remaining(Vec3 owner) const {
     const auto& points = route_.points;
-    const Vec3 next = points.empty() ? target_->position : points[step_];
+    float distance = FlatDistance(owner, points.empty() ? target_->position : points[step_]);
+    for (std::size_t i = step_ + 1; i < points.size(); ++i) distance += FlatDistance(points[i - 1], points[i]);
+    return distance;
+}
+
+void RouteGuidance::Measure(Vec3 owner) {
+    const Vec3 next = route_.points.empty() ? target_->position : route_.points[step_];
     direction_ = Normalized(Flat(next - owner));
-    distance_ = FlatDistance(owner, next);
-    for (std::size_t i = step_ + 1; i < points.size(); ++i) distance_ += FlatDistance(points[i - 1], points[i]);
+    distance_ = Remaining(owner);
 }
 
 }  // namespace lumora

@@ -39,6 +39,8 @@ private:
     void Follow(MapLocation target);
     void PlanNavigation();
     bool Passed(std::size_t step, Vec3 owner) const;
+    /// Metres from the owner to the next point and along the rest of the route.
+    float Remaining(Vec3 owner) const;
     void Measure(Vec3 owner);
 
     GameController& game_;
