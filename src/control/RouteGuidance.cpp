@@ -12,6 +12,9 @@ constexpr std::string_view GuideTargetPrefix = "onboarding:";
 constexpr float ReplanDistance = 20;  // metres from where the last plan began
 constexpr float ReplanSeconds = 1;
 constexpr float CornerCutting = 12;  // metres by which a route point may be missed on the way past it
+// On foot a new plan replaces the way being walked only when it is shorter by more than this share and these metres.
+constexpr float KeptLonger = 0.1f;
+constexpr float KeptSlack = 4;
 
 }  // namespace
 
@@ -32,6 +35,7 @@ void RouteGuidance::DirectOnboardingTarget(std::string_view id, std::string titl
 
 void RouteGuidance::Follow(MapLocation target) {
     target_ = std::move(target);
+    route_ = {};
     PlanNavigation();
     UpdateNavigation();
     game_.Play(GameSound::Navigation);
@@ -51,16 +55,26 @@ void RouteGuidance::PlanNavigation() {
     plannedFrom_ = game_.World().Player().Position();
     const WorldSite& site = game_.World().Site();
     const bool onFoot = !game_.InVehicle();
+    PlannedRoute fresh;
     if (!target_->id.starts_with(GuideTargetPrefix)) {
-        route_ =
+        fresh =
             WorldMapNavigation::Route(site, plannedFrom_, *target_,
                                       onFoot ? WorldMapNavigation::Travel::OnFoot : WorldMapNavigation::Travel::ByVan);
     } else if (onFoot) {
-        route_ = {WorldMapNavigation::WalkingWay(site, plannedFrom_, target_->position)};
+        fresh = {WorldMapNavigation::WalkingWay(site, plannedFrom_, target_->position)};
     } else {
-        route_ = {{plannedFrom_, target_->position}};
+        fresh = {{plannedFrom_, target_->position}};
     }
-    step_ = route_.points.size() > 1 ? 1 : 0;
+    // On foot the way being walked is kept while its next point is in sight and it is not clearly longer than the new
+    // one: between two ways of about one length, as round either side of a building or through either of two doors, a
+    // walker would otherwise be sent to and fro at every plan.
+    const bool keep = onFoot && step_ < route_.points.size() &&
+                      WorldMapNavigation::NoWallBetween(site, plannedFrom_, route_.points[step_]) &&
+                      Remaining(plannedFrom_) <= WorldMapLayout::Length(fresh.points) * (1 + KeptLonger) + KeptSlack;
+    if (!keep) {
+        route_ = std::move(fresh);
+        step_ = route_.points.size() > 1 ? 1 : 0;
+    }
     replanAt_ = game_.Time().elapsed + ReplanSeconds;
     ++revision_;
 }
@@ -75,10 +89,9 @@ void RouteGuidance::UpdateNavigation() {
 
     // On foot a target is reached only in sight; the van stops outside the building that a target may stand in.
     const WorldSite& site = game_.World().Site();
-    const Vec3 eye = Eye();
     const bool arrived = game_.InVehicle()
                              ? FlatDistance(owner, target_->position) <= NavigationArrivalRadius()
-                             : WorldMapNavigation::Arrived(site, eye, target_->position, NavigationArrivalRadius());
+                             : WorldMapNavigation::Arrived(site, Eye(), target_->position, NavigationArrivalRadius());
     if (arrived) {
         // A guide's place is named apart from its title, which tells what to do there.
         const bool guides = target_->id.starts_with(GuideTargetPrefix);
@@ -87,10 +100,10 @@ void RouteGuidance::UpdateNavigation() {
         game_.UI().Toast(arrival);
         return game_.Play(GameSound::Success);
     }
-    // The way is planned anew when the owner has gone far from where it began, or on foot has lost sight of its next
-    // point.
+    // The way is planned anew when the owner has gone far from where it began, or on foot has a wall between him and
+    // its next point. What stands in the open, the van too, he walks round.
     const bool lost = !game_.InVehicle() && step_ < route_.points.size() &&
-                      !WorldMapNavigation::InSight(site, eye, route_.points[step_]);
+                      !WorldMapNavigation::NoWallBetween(site, owner, route_.points[step_]);
     const bool strayed = FlatDistance(owner, plannedFrom_) >= ReplanDistance || lost;
     if (game_.Time().elapsed >= replanAt_ && strayed) PlanNavigation();
     while (step_ + 1 < route_.points.size() && Passed(step_, owner)) ++step_;
@@ -98,8 +111,9 @@ void RouteGuidance::UpdateNavigation() {
 }
 
 bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {
-    // On foot, a point is never left for one out of sight, behind a wall or the van.
-    if (!game_.InVehicle() && !WorldMapNavigation::InSight(game_.World().Site(), Eye(), route_.points[step + 1])) {
+    // On foot, a point is never left for one behind a wall.
+    if (!game_.InVehicle() &&
+        !WorldMapNavigation::NoWallBetween(game_.World().Site(), owner, route_.points[step + 1])) {
         return false;
     }
     const Vec3 point = route_.points[step];
@@ -114,12 +128,17 @@ Vec3 RouteGuidance::Eye() const {
     return world.Player().Position() + Axis::Up * world.PlayerEyeHeight();
 }
 
-void RouteGuidance::Measure(Vec3 owner) {
+float RouteGuidance::Remaining(Vec3 owner) const {
     const auto& points = route_.points;
-    const Vec3 next = points.empty() ? target_->position : points[step_];
+    float distance = FlatDistance(owner, points.empty() ? target_->position : points[step_]);
+    for (std::size_t i = step_ + 1; i < points.size(); ++i) distance += FlatDistance(points[i - 1], points[i]);
+    return distance;
+}
+
+void RouteGuidance::Measure(Vec3 owner) {
+    const Vec3 next = route_.points.empty() ? target_->position : route_.points[step_];
     direction_ = Normalized(Flat(next - owner));
-    distance_ = FlatDistance(owner, next);
-    for (std::size_t i = step_ + 1; i < points.size(); ++i) distance_ += FlatDistance(points[i - 1], points[i]);
+    distance_ = Remaining(owner);
 }
 
 }  // namespace lumora

@@ -41,6 +41,8 @@ private:
     bool Passed(std::size_t step, Vec3 owner) const;
     /// Where the owner on foot looks from.
     Vec3 Eye() const;
+    /// Metres from the owner to the next point and along the rest of the route.
+    float Remaining(Vec3 owner) const;
     void Measure(Vec3 owner);
 
     GameController& game_;

@@ -21,6 +21,7 @@ using FacilityLayout::RuloEntry;
 namespace WorldCopy = PlayerText::WorldCopy;
 
 constexpr float DirectWalkDistance = 35;
+constexpr float WallReach = 0.5f;  ///< Nearer a wall's middle line than this, a walker stands in a doorway of it.
 constexpr float CorridorX = RuloEntry.x;  ///< The corridor runs north from the kitchen's front door.
 constexpr float HallZ = 22.4f;            ///< The hall runs east from the corridor, behind the office.
 
@@ -97,6 +98,24 @@ std::optional<Polyline> CarriedWay(const WorldSite& world, Vec3 origin, Vec3 sto
     return way;
 }
 
+/// On foot the roads lead to the store only until the kitchen's own way takes over: from the first spot along them,
+/// a metre at a time, that it leads from. Else the route stays as it is.
+void TakeCarriedWay(const WorldSite& world, PlannedRoute& route, Vec3 store) {
+    for (std::size_t leg = 1; leg < route.points.size(); ++leg) {
+        const Vec3 from = route.points[leg - 1], to = route.points[leg];
+        const float length = FlatDistance(from, to);
+        for (float along = 1; along < length + 1; ++along) {
+            const Vec3 spot = Lerp(from, to, std::min(along / length, 1.f));
+            if (std::optional<Polyline> carried = CarriedWay(world, spot, store, false)) {
+                route.points.resize(leg);
+                route.usesRoads = leg > 1;
+                for (const Vec3 point : *carried) AppendWaypoint(route.points, point);
+                return;
+            }
+        }
+    }
+}
+
 /// The waypoints between the road, or the kitchen's corridor, and the destination itself.
 Polyline Approach(const BuildingPlots& plots, const MapLocation& destination, bool fromInside) {
     if (destination.id == "warehouse") {
@@ -123,11 +142,6 @@ const RoadGraph& Roads() {
 /// The buildings whose walls the village keeps, as they were built.
 std::array<const FloorPlan*, 2> Plans(const WorldSite& world) {
     return {&world.kitchenPlan, &world.cooperativePlan};
-}
-
-/// Whether one walks straight from one point to the other without passing through a wall of those buildings.
-bool NoWallBetween(const WorldSite& world, Vec3 from, Vec3 to) {
-    return std::ranges::all_of(Plans(world), [&](const FloorPlan* plan) { return plan->InSight(from, to); });
 }
 
 /// The outlines of the lots within `reach` of `point`, each seen from above; with `planned` false, not those of the
@@ -189,9 +203,10 @@ Polyline ToTheRoad(const WorldSite& world, Vec3 origin, Vec3 road, Travel travel
 
 Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
     // A room of the kitchen is left as for any other destination, round what stands in it, until a door that the
-    // target is seen through is in sight.
+    // target is seen through is in sight. Who stands in a doorway of its outer walls is in none of its rooms.
     Polyline way{origin};
-    if (DressingOverlap({.center = origin}, KitchenFootprint(), 0) && !NoWallBetween(world, origin, target)) {
+    const DressingFootprint rooms = KitchenFootprint().Grown(-WallReach);
+    if (DressingOverlap({.center = origin}, rooms, 0) && !NoWallBetween(world, origin, target)) {
         Polyline exit = RoomExit(origin.x, origin.z);
         exit.push_back(RuloEntry);
         for (const Vec3 point : exit) {
@@ -203,6 +218,10 @@ Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
     // The buildings of which no plan is kept are gone round whole.
     const float reach = FlatDistance(origin, target) + DirectWalkDistance;
     return Detour(std::move(way), Plans(world), LotsNear(world, origin, reach, false));
+}
+
+bool NoWallBetween(const WorldSite& world, Vec3 from, Vec3 to) {
+    return std::ranges::all_of(Plans(world), [&](const FloorPlan* plan) { return plan->InSight(from, to); });
 }
 
 bool InSight(const WorldSite& world, Vec3 eye, Vec3 target) {
@@ -270,6 +289,7 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
         route.usesRoads = true;
     }
     follow(approach);
+    if (destination.id == "warehouse" && travel == Travel::OnFoot) TakeCarriedWay(world, route, destination.position);
     return route;
 }
 

@@ -45,6 +45,9 @@ PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& desti
 /// On foot from one point to another, both included: straight while no wall of a building stands between, else
 /// through the doorways of every building that the straight line would pass into.
 Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target);
+/// Whether one walks straight from one point to the other without passing through a wall of the buildings whose plan
+/// is kept: a leg of the way on foot holds while this does. Things that stand in the open are walked round.
+bool NoWallBetween(const WorldSite& world, Vec3 from, Vec3 to);
 /// Whether the owner, whose eye is at `eye`, sees a target standing at `target`: nothing the eye keeps out of stands
 /// between, down to knee height over the target; walls, the van and every other solid body alike. What stands lower
 /// the eye looks over, and so over the floor or the terrace that the target lies on.

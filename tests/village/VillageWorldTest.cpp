@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <queue>
 #include <tuple>
 
 #include "core/Files.h"
@@ -22,8 +21,8 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
+#include "support/village/WalkersMap.h"
 #include "world/Ground.h"
-#include "world/PersonAnimation.h"
 #include "world/PositionResolver.h"
 #include "world/Solidity.h"
 #include "world/Terrain.h"
@@ -34,6 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Node;
+using test::WalkersMap;
+using test::WalkersSpots;
 
 void ExpectSoundLots(const WorldSite& site) {
     const auto& plots = site.plots.All();
@@ -330,102 +331,6 @@ TEST(VillageWorld, RoutesLeadFromTheKitchenToEveryDestination) {
     EXPECT_TRUE(Route(site, {-13, 0, -20}, *Find(site, "rulo")).usesRoads) << "the kitchen is entered by its door";
 }
 
-/// The village around the kitchen as a walker finds it, in cells of half a metre: what stands solid between the knee
-/// and the head blocks a cell. The van is left out, which parks where it pleases.
-class WalkersMap {
-public:
-    static constexpr float Cell = 0.5f;
-    static constexpr float Chest = 1.2f;  ///< Above the yard, and a little less above the kitchen's floor.
-
-    WalkersMap(VillageWorld& world, Bounds region) : world_(world), region_(region) {
-        size_ = glm::ivec2(XZ(region.Size()) / Cell) + 1;
-        blocked_.resize(static_cast<std::size_t>(size_.x * size_.y));
-        const auto& physics = world.Root().GetScene().System<engine::Physics>();
-        std::array<engine::Collider*, 32> found;
-        for (int i = 0; i < size_.x; ++i) {
-            for (int j = 0; j < size_.y; ++j) {
-                const Vec3 center = Center({i, j}) + Axis::Up * Chest;
-                const std::size_t count = physics.OverlapBox(center, {0.2f, 0.6f, 0.2f}, NoRotation, found);
-                blocked_[Index({i, j})] =
-                    std::ranges::any_of(std::span(found).first(count), [&](auto* c) { return Stops(*c); });
-            }
-        }
-    }
-
-    /// Solid, and neither the van nor someone who walks.
-    bool Stops(const engine::Collider& collider) const {
-        const WorldActors& actors = world_.Site().actors;
-        return !collider.IsTrigger() && !collider.IsUnder(actors.van) && !collider.IsUnder(actors.player) &&
-               !collider.Owner().GetAbove<PersonAnimation>();
-    }
-
-    /// The walls, and the buildings, that a leg at chest height runs into; not what stands in a room. Chest height
-    /// over the yard's level, or over the ground where it is given.
-    std::vector<std::string> WallsAcross(Vec3 from, Vec3 to, const Ground* ground = nullptr) const {
-        const auto& physics = world_.Root().GetScene().System<engine::Physics>();
-        const auto chest = [&](Vec3 point) { return ground ? ground->OnGround(point, Chest) : WithY(point, Chest); };
-        const Vec3 a = chest(from), b = chest(to);
-        std::array<engine::Hit, 64> hits;
-        const std::size_t count =
-            FlatDistance(a, b) < 0.01f ? 0 : physics.Raycast({a, Normalized(b - a)}, Distance(a, b), hits);
-        std::vector<std::string> walls;
-        for (const engine::Hit& hit : std::span(hits).first(count)) {
-            const Vec2 plan = XZ(hit.collider->WorldBounds().Size());
-            const bool wall = std::min(plan.x, plan.y) <= 0.3f && std::max(plan.x, plan.y) >= 1;
-            const bool building = std::min(plan.x, plan.y) >= 3;
-            if (Stops(*hit.collider) && (wall || building)) walls.push_back(hit.collider->Owner().Name());
-        }
-        return walls;
-    }
-
-    /// The walk's length from every free cell to `target`, over free cells; infinite where it cannot be walked.
-    void WalkTo(Vec3 target) {
-        walk_.assign(blocked_.size(), Infinity);
-        using Item = std::pair<float, int>;
-        std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-        // A target on a table or a shelf is reached from the free cells round it.
-        const glm::ivec2 start = CellOf(target);
-        for (int dx = -3; dx <= 3; ++dx) {
-            for (int dz = -3; dz <= 3; ++dz) {
-                const glm::ivec2 cell = start + glm::ivec2(dx, dz);
-                if (!Inside(cell) || (cell != start && !Free(cell))) continue;
-                const float reach = FlatDistance(target, Center(cell));
-                if (reach <= 1.5f && reach < walk_[Index(cell)]) open.push({walk_[Index(cell)] = reach, Index(cell)});
-            }
-        }
-        while (!open.empty()) {
-            const auto [length, index] = open.top();
-            open.pop();
-            if (length > walk_[index]) continue;
-            const glm::ivec2 cell{index / size_.y, index % size_.y};
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dz = -1; dz <= 1; ++dz) {
-                    const glm::ivec2 next = cell + glm::ivec2(dx, dz);
-                    if (!Free(next) || !Free({next.x, cell.y}) || !Free({cell.x, next.y})) continue;
-                    const float total = length + Cell * std::sqrt(float(dx * dx + dz * dz));
-                    if (total < walk_[Index(next)]) open.push({walk_[Index(next)] = total, Index(next)});
-                }
-            }
-        }
-    }
-
-    /// As `WalkTo` found it for the spot's cell; infinite for a blocked one.
-    float Walk(Vec3 spot) const { return Inside(CellOf(spot)) ? walk_[Index(CellOf(spot))] : Infinity; }
-
-private:
-    Vec3 Center(glm::ivec2 cell) const { return region_.min + FromXZ(Vec2(cell) * Cell); }
-    glm::ivec2 CellOf(Vec3 point) const { return glm::ivec2(glm::round(XZ(point - region_.min) / Cell)); }
-    bool Inside(glm::ivec2 cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < size_.x && cell.y < size_.y; }
-    bool Free(glm::ivec2 cell) const { return Inside(cell) && !blocked_[Index(cell)]; }
-    int Index(glm::ivec2 cell) const { return cell.x * size_.y + cell.y; }
-
-    VillageWorld& world_;
-    Bounds region_;
-    glm::ivec2 size_;
-    std::vector<bool> blocked_;
-    std::vector<float> walk_;
-};
-
 TEST(VillageWorld, AParcelIsCarriedToTheStoreByAWayNotMuchLongerThanTheWalkAndThroughNoWall) {
     using namespace WorldMapNavigation;
     test::TestVillage village;
@@ -466,39 +371,32 @@ TEST(VillageWorld, AParcelIsCarriedToTheStoreByAWayNotMuchLongerThanTheWalkAndTh
     }
 }
 
-/// The spots of a grid round `center` from which a walker reaches `map`'s target, and rings round the target itself,
-/// inside the kitchen and the cooperative and out of doors; not within the other buildings, whose way out is their own.
-std::vector<Vec3> WalkersSpots(const test::TestVillage& village, const WalkersMap& map, Vec3 center, float reach,
-                               Vec3 target) {
+// On foot the roads lead to the store only until the kitchen's own doors are in reach: planned again 20 m along the
+// way, from the yard, the lawns, the streets and the cooperative round about, what is left is never much shorter.
+TEST(VillageWorld, TheWayToTheStoreOnFootIsNotCutShortWhenPlannedAgainOnTheWay) {
+    using namespace WorldMapNavigation;
+    test::TestVillage village;
+    const MapLocation store{.id = "warehouse", .title = "Gudang RULO", .position = FacilityLayout::ReceivingPoint};
     const SettlementPlot* coop = village.site.plots.FindFacility("KOPDES MERAH PUTIH");
-    const auto ownFloor = [&](Vec3 spot) {
-        if (DressingDistance(KitchenFootprint(), spot) <= 0) return WithY(spot, FacilityLayout::RuloFloorY);
-        for (const SettlementPlot& lot : village.site.plots.All()) {
-            if (DressingDistance(lot.Outline(), spot) > 0) continue;
-            if (&lot != coop && lot.center != FacilityLayout::RuloCenter) return Vec3(NAN);
-            return spot;
-        }
-        return spot;
-    };
-    std::vector<Vec3> spots;
-    // Where the owner stands clear, with room a cell wide all round: not in a slit behind a cabinet.
-    const auto clear = [&](Vec3 spot) {
-        return std::ranges::all_of(std::array{Vec3(0), Axis::Right, Axis::Left, Axis::Forward, Axis::Back},
-                                   [&](Vec3 step) { return std::isfinite(map.Walk(spot + step * WalkersMap::Cell)); });
-    };
-    const auto add = [&](Vec3 spot) {
-        spot = ownFloor(WithY(spot, 0));
-        if (!std::isnan(spot.y) && clear(spot)) spots.push_back(spot);
-    };
-    for (float x = -reach; x <= reach; x += 2.5f) {
-        for (float z = -reach; z <= reach; z += 2.5f) add(center + Vec3(x, 0, z));
-    }
-    for (float radius = 0.5f; radius <= 8; radius += 0.5f) {
-        for (int degrees = 0; degrees < 360; degrees += 15) {
-            add(target + Vec3(std::sin(Radians(degrees)), 0, std::cos(Radians(degrees))) * radius);
+    int spots = 0;
+    for (float x = -50; x <= 65; x += 2.5f) {
+        for (float z = -25; z <= 70; z += 2.5f) {
+            const Vec3 spot(x, 0, z);
+            const bool elsewhere = std::ranges::any_of(village.site.plots.All(), [&](const SettlementPlot& lot) {
+                return &lot != coop && DressingDistance(lot.Outline(), spot) <= 0;
+            });
+            if (elsewhere) continue;
+            SCOPED_TRACE(testing::Message() << "from " << x << ", " << z);
+            const Polyline way = Route(village.site, spot, store).points;
+            const float length = WorldMapLayout::Length(way);
+            if (length < 30) continue;
+            ++spots;
+            const Vec3 along = WorldMapLayout::Along(way, 20);
+            EXPECT_GE(WorldMapLayout::Length(Route(village.site, along, store).points), length - 20 - 10)
+                << "planned again at " << along.x << ", " << along.z;
         }
     }
-    return spots;
+    EXPECT_GT(spots, 1000);
 }
 
 // The guide sends the owner on foot to the hand-over table at the cooperative, to the van and to the kitchen's
@@ -527,7 +425,7 @@ TEST(VillageWorld, TheWayOnFootGoesThroughDoorsAndATargetIsReachedOnlyInSight) {
         SCOPED_TRACE(target.name);
         WalkersMap map(village.world, Bounds::Around(target.around, Vec3(110, 0, 110)));
         map.WalkTo(target.position);
-        const std::vector<Vec3> spots = WalkersSpots(village, map, target.around, 40, target.position);
+        const std::vector<Vec3> spots = WalkersSpots(village.site, map, target.around, 40, target.position);
         ASSERT_GT(spots.size(), 800u);
         for (const Vec3 spot : spots) {
             SCOPED_TRACE(testing::Message() << "from " << spot.x << ", " << spot.z);
@@ -538,10 +436,13 @@ TEST(VillageWorld, TheWayOnFootGoesThroughDoorsAndATargetIsReachedOnlyInSight) {
                 EXPECT_THAT(map.WallsAcross(way[leg - 1], way[leg]), testing::IsEmpty())
                     << "leg " << leg << " of " << testing::PrintToString(way);
             }
-            // A room of the kitchen is left as the way out of it goes for every destination.
+            // A room of the kitchen is left as the way out of it goes for every destination; a door of the
+            // cooperative is lined up with from a landing on either side of it.
             const bool inKitchen = spot.y == FacilityLayout::RuloFloorY;
+            const bool inShop = DressingDistance(coop.Outline(), spot) <= 0;
             const float walk = map.Walk(spot), length = WorldMapLayout::Length(way);
-            EXPECT_LE(length, walk * 1.2f + (inKitchen ? 14 : 4)) << "against a walk of " << walk << " m";
+            const float detour = inKitchen ? 14 : 4 + (inShop ? 2 * FloorPlan::Landing : 0);
+            EXPECT_LE(length, walk * 1.2f + detour) << "against a walk of " << walk << " m";
 
             // Within the arrival radius on foot.
             const bool walled = !map.WallsAcross(spot, target.position).empty();
