@@ -1,5 +1,10 @@
 #include "core/Reach.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <numbers>
+#include <numeric>
+
 namespace lumora::reach {
 
 Bounds SliceBetween(const std::array<Vec3, 3>& corners, const std::array<float, 3>& heights, float low, float high) {
@@ -17,24 +22,221 @@ Bounds SliceBetween(const std::array<Vec3, 3>& corners, const std::array<float, 
     return slice;
 }
 
-void BandedBody::Include(const std::array<Vec3, 3>& corners, const std::array<float, 3>& heights) {
-    lower_.Include(SliceBetween(corners, heights, -Infinity, OverTheOwner));
-    lowerAboveKnee_.Include(SliceBetween(corners, heights, KneeHeight, OverTheOwner));
-    upper_.Include(SliceBetween(corners, heights, OverTheOwner, Headroom));
+float OutlineLeeway(const Bounds& box) {
+    const Vec3 half = box.Extents();
+    return 0.25f + (std::numbers::sqrt2_v<float> - 1) * std::min(half.x, half.z);
 }
 
-std::vector<Bounds> BandedBody::Boxes() const {
-    std::vector<Bounds> boxes;
-    for (const Bounds& band : {lower_, upper_}) {
-        if (!band.Empty()) boxes.push_back(band);
+namespace {
+
+/// Seen from above, in square metres; a wall's thin slice still counts for a little.
+float AreaFromAbove(const Bounds& box) {
+    const Vec3 size = box.Size() + 0.05f;
+    return size.x * size.z;
+}
+
+/// At most how far the outline of `box` lies from the nearest of the slices, seen from above, by what lies on the
+/// outline alone: a point in a gap along a side is no farther from drawn than half the gap, or all of it at a corner.
+/// Nothing is open on the outline of anything shaped like a box, its walls or its floor.
+float OpenOnTheOutline(std::span<const Bounds> slices, std::span<const std::uint32_t> piece, const Bounds& box) {
+    constexpr float Touch = 0.01f;  // metres from a side that a slice may end and still lie on it
+    std::vector<std::pair<float, float>> spans;
+    const auto open = [&](int across, bool high) {
+        const int along = 2 - across;
+        const float side = high ? box.max[across] : box.min[across];
+        spans.clear();
+        for (const std::uint32_t i : piece) {
+            const Bounds& slice = slices[i];
+            if (high ? slice.max[across] >= side - Touch : slice.min[across] <= side + Touch)
+                spans.emplace_back(slice.min[along], slice.max[along]);
+        }
+        std::ranges::sort(spans);
+        float reached = box.min[along], farthest = 0;
+        for (const auto& [from, to] : spans) {
+            if (from > reached)
+                farthest = std::max(farthest, (from - reached) * (reached == box.min[along] ? 1 : 0.5f));
+            reached = std::max(reached, to);
+        }
+        return std::max(farthest, box.max[along] - reached);
+    };
+    return std::max({open(0, false), open(0, true), open(2, false), open(2, true)});
+}
+
+/// At most how far the outline of `box` lies from the nearest of the slices, seen from above. The distance is counted
+/// from cell to cell of a grid of about `cell` metres, and a cell's diagonal is added for the cells' own size.
+float StandsOut(std::span<const Bounds> slices, std::span<const std::uint32_t> piece, const Bounds& box, float cell) {
+    constexpr float MostCells = 1 << 14;
+    const Vec2 low(box.min.x, box.min.z), size(box.Size().x, box.Size().z);
+    cell = std::max({cell, 0.02f, std::sqrt(size.x * size.y / MostCells)});
+    const int columns = std::max(1, static_cast<int>(std::ceil(size.x / cell)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(size.y / cell)));
+    const auto column = [&](float x) { return std::clamp(static_cast<int>((x - low.x) / cell), 0, columns - 1); };
+    const auto row = [&](float z) { return std::clamp(static_cast<int>((z - low.y) / cell), 0, rows - 1); };
+
+    // The cells that something is drawn in: each slice is marked at its corners, and the sums over the grid fill it.
+    std::vector<int> marks(static_cast<std::size_t>(columns + 1) * (rows + 1), 0);
+    const auto mark = [&](int c, int r) -> int& { return marks[static_cast<std::size_t>(r) * (columns + 1) + c]; };
+    for (const std::uint32_t i : piece) {
+        const Bounds& slice = slices[i];
+        if (slice.min.x <= box.min.x && slice.min.z <= box.min.z && slice.max.x >= box.max.x &&
+            slice.max.z >= box.max.z)
+            return 0;  // one slice fills all of it
+        const int c0 = column(slice.min.x), c1 = column(slice.max.x) + 1;
+        const int r0 = row(slice.min.z), r1 = row(slice.max.z) + 1;
+        ++mark(c0, r0);
+        --mark(c1, r0);
+        --mark(c0, r1);
+        ++mark(c1, r1);
     }
-    return boxes;
+    std::vector<float> distance(static_cast<std::size_t>(columns) * rows);
+    const auto at = [&](int c, int r) -> float& { return distance[static_cast<std::size_t>(r) * columns + c]; };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (r > 0) mark(c, r) += mark(c, r - 1);
+            if (c > 0) mark(c, r) += mark(c - 1, r);
+            if (r > 0 && c > 0) mark(c, r) -= mark(c - 1, r - 1);
+            at(c, r) = mark(c, r) > 0 ? 0 : Infinity;
+        }
+    }
+    // Two passes of steps to the eight neighbours, a cell straight and a diagonal across: never shorter than the
+    // straight line between the cells' middles.
+    const float diagonal = cell * std::numbers::sqrt2_v<float>;
+    const auto step = [&](int c, int r, int dc, int dr) {
+        const int nc = c + dc, nr = r + dr;
+        if (nc < 0 || nc >= columns || nr < 0 || nr >= rows) return;
+        at(c, r) = std::min(at(c, r), at(nc, nr) + (dc != 0 && dr != 0 ? diagonal : cell));
+    };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            for (const auto& [dc, dr] : {std::pair(-1, 0), {-1, -1}, {0, -1}, {1, -1}}) step(c, r, dc, dr);
+        }
+    }
+    for (int r = rows - 1; r >= 0; --r) {
+        for (int c = columns - 1; c >= 0; --c) {
+            for (const auto& [dc, dr] : {std::pair(1, 0), {1, 1}, {0, 1}, {-1, 1}}) step(c, r, dc, dr);
+        }
+    }
+    float worst = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (r == 0 || r == rows - 1 || c == 0 || c == columns - 1) worst = std::max(worst, at(c, r));
+        }
+    }
+    return worst + diagonal;
 }
 
-std::optional<Vec3> BandedBody::Middle() const {
-    if (!lowerAboveKnee_.Empty()) return lowerAboveKnee_.Center();
-    if (!upper_.Empty()) return upper_.Center();
-    return std::nullopt;
+/// The two halves of a piece, cut across x or across z between the middles of its slices where the halves' boxes
+/// cover the least seen from above; the second is empty where no cut parts the slices.
+std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> Halves(std::span<const Bounds> slices,
+                                                                         std::span<const std::uint32_t> piece) {
+    const auto inOrder = [&](int axis) {
+        std::vector<std::uint32_t> order(piece.begin(), piece.end());
+        std::ranges::stable_sort(order, {}, [&](std::uint32_t i) { return slices[i].Center()[axis]; });
+        return order;
+    };
+    float least = Infinity;
+    int bestAxis = 0;
+    std::size_t cut = 0;
+    for (const int axis : {0, 2}) {
+        const std::vector<std::uint32_t> order = inOrder(axis);
+        std::vector<float> after(order.size(), 0);  // the area of the box from each slice on
+        Bounds box;
+        for (std::size_t k = order.size(); k-- > 1;) {
+            box.Include(slices[order[k]]);
+            after[k] = AreaFromAbove(box);
+        }
+        box = {};
+        for (std::size_t k = 1; k < order.size(); ++k) {
+            box.Include(slices[order[k - 1]]);
+            if (slices[order[k - 1]].Center()[axis] == slices[order[k]].Center()[axis]) continue;
+            if (const float area = AreaFromAbove(box) + after[k]; area < least) {
+                least = area;
+                bestAxis = axis;
+                cut = k;
+            }
+        }
+    }
+    if (cut == 0) return {{piece.begin(), piece.end()}, {}};
+    const std::vector<std::uint32_t> order = inOrder(bestAxis);
+    const auto split = order.begin() + static_cast<std::ptrdiff_t>(cut);
+    return {{order.begin(), split}, {split, order.end()}};
+}
+
+}  // namespace
+
+std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices) {
+    struct Piece {
+        std::vector<std::uint32_t> slices;
+        Bounds box;
+        float over = 0;  ///< How far its box stands out past its leeway, at most.
+    };
+    const auto piece = [&](std::vector<std::uint32_t> members) {
+        Bounds box;
+        for (const std::uint32_t i : members) box.Include(slices[i]);
+        // Most boxes fit what they hold so well that the outline alone shows it.
+        const float leeway = OutlineLeeway(box);
+        float over = -Infinity;
+        if (members.size() > 1) over = OpenOnTheOutline(slices, members, box) - leeway;
+        if (over > 0) over = StandsOut(slices, members, box, leeway / 6) - leeway;
+        return Piece{std::move(members), box, over};
+    };
+    std::vector<int> pieceOf(slices.size(), 0);
+    if (slices.empty()) return pieceOf;
+
+    std::vector<std::uint32_t> all(slices.size());
+    std::iota(all.begin(), all.end(), 0u);
+    std::vector<Piece> pieces{piece(std::move(all))};
+    while (pieces.size() < MostPiecesInABand) {
+        const auto worst = std::ranges::max_element(pieces, {}, &Piece::over);
+        if (worst->over <= 0) break;
+        auto [first, second] = Halves(slices, worst->slices);
+        if (second.empty()) {
+            worst->over = -Infinity;
+            continue;
+        }
+        *worst = piece(std::move(first));
+        pieces.push_back(piece(std::move(second)));
+    }
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        for (const std::uint32_t i : pieces[k].slices) pieceOf[i] = static_cast<int>(k);
+    }
+    return pieceOf;
+}
+
+void BandedBody::Include(const std::array<Vec3, 3>& corners, const std::array<float, 3>& heights) {
+    if (const Bounds lower = SliceBetween(corners, heights, -Infinity, OverTheOwner); !lower.Empty()) {
+        lower_.push_back(lower);
+        lowerAboveKnee_.push_back(SliceBetween(corners, heights, KneeHeight, OverTheOwner));
+    }
+    if (const Bounds upper = SliceBetween(corners, heights, OverTheOwner, Headroom); !upper.Empty())
+        upper_.push_back(upper);
+}
+
+BandedBody::Cut BandedBody::Boxes() const {
+    Cut cut;
+    // The lower band's pieces, and what each draws above knee height.
+    const std::vector<int> lower = PiecesSeenFromAbove(lower_);
+    const std::size_t lowerPieces = lower.empty() ? 0 : *std::ranges::max_element(lower) + 1;
+    std::vector<Bounds> aboveKnee(lowerPieces);
+    std::vector<int> kneeSlices(lowerPieces, 0);
+    cut.boxes.resize(lowerPieces);
+    for (std::size_t i = 0; i < lower_.size(); ++i) {
+        const auto k = static_cast<std::size_t>(lower[i]);
+        cut.boxes[k].Include(lower_[i]);
+        if (lowerAboveKnee_[i].Empty()) continue;
+        aboveKnee[k].Include(lowerAboveKnee_[i]);
+        ++kneeSlices[k];
+    }
+    if (const auto largest = std::ranges::max_element(kneeSlices); largest != kneeSlices.end() && *largest > 0)
+        cut.middle = aboveKnee[static_cast<std::size_t>(largest - kneeSlices.begin())].Center();
+
+    const std::vector<int> upper = PiecesSeenFromAbove(upper_);
+    const std::size_t upperPieces = upper.empty() ? 0 : *std::ranges::max_element(upper) + 1;
+    cut.boxes.resize(lowerPieces + upperPieces);
+    for (std::size_t i = 0; i < upper_.size(); ++i)
+        cut.boxes[lowerPieces + static_cast<std::size_t>(upper[i])].Include(upper_[i]);
+    if (!cut.middle && upperPieces > 0) cut.middle = cut.boxes[lowerPieces].Center();
+    return cut;
 }
 
 }  // namespace lumora::reach

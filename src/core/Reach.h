@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/Math.h"
@@ -22,24 +23,41 @@ inline constexpr float OverTheOwner = 2.2f;
 /// `high`, in the corners' own space; empty where none of it does.
 Bounds SliceBetween(const std::array<Vec3, 3>& corners, const std::array<float, 3>& heights, float low, float high);
 
-/// The body of what is drawn, a box for each band of height over the ground: what is drawn up to over the owner's
+/// How far the outline of a box may stand out past what it holds, seen from above: a box round a disc stands out at
+/// its corners by two fifths of the radius, and a little more is left for what is not quite round.
+float OutlineLeeway(const Bounds& box);
+
+/// The most boxes a band of a body is cut into: every box is a hit of the van's queries, whose buffers are fixed.
+inline constexpr std::size_t MostPiecesInABand = 5;
+
+/// Cuts the slices of what a band draws, seen from above, into as few pieces as let each piece's box stand out no
+/// further than its `OutlineLeeway` past what it holds: one piece where one box fits, more round the boughs of a crown
+/// or the wings of an L-shaped house, at most `MostPiecesInABand`. Answers the piece of each slice, counted from 0.
+std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices);
+
+/// The body of what is drawn, boxes for each band of height over the ground: what is drawn up to over the owner's
 /// head stops the owner and the van; what hangs from there up to the headroom stops only the van, and the owner
 /// passes under it. So a tree's lower box is its trunk and the upper one its low crown, and a house's eaves do not
-/// reach down to the ground.
+/// reach down to the ground. A band whose one box would stand well beyond what it draws is boxed in a few pieces
+/// (`PiecesSeenFromAbove`). Horizontal distances in the body's space are taken for metres.
 class BandedBody {
 public:
     /// Takes in a triangle whose corners, in the body's own space, stand `heights` high over the ground.
     void Include(const std::array<Vec3, 3>& corners, const std::array<float, 3>& heights);
 
-    /// The boxes in the body's own space, the lower band's first; a band where nothing is drawn has none.
-    std::vector<Bounds> Boxes() const;
-    /// The middle of what is drawn in the lowest band that reaches above knee height, where its box stops what
-    /// runs into it; nothing when all of it lies below knee height or above the headroom.
-    std::optional<Vec3> Middle() const;
+    struct Cut {
+        std::vector<Bounds>
+            boxes;  ///< In the body's own space, the lower band's first; a band that draws nothing has none.
+        /// The middle of what is drawn above knee height in the lower band's largest piece, where its box stops what
+        /// runs into it, else the middle of the upper band's first; nothing when all of it lies below knee height or
+        /// above the headroom.
+        std::optional<Vec3> middle;
+    };
+    Cut Boxes() const;
 
 private:
-    Bounds lower_, upper_;
-    Bounds lowerAboveKnee_;  ///< What the lower band draws above knee height.
+    std::vector<Bounds> lower_, upper_;   ///< What each triangle draws in either band.
+    std::vector<Bounds> lowerAboveKnee_;  ///< Beside `lower_`: what the same triangle draws there above knee height.
 };
 
 }  // namespace lumora::reach

@@ -33,6 +33,17 @@ void IncludeDrawn(reach::BandedBody& body, const engine::MeshRenderer& part, con
     }
 }
 
+/// Boxes cut in a space scaled by `scale`, in the space before it.
+std::vector<Bounds> Unscaled(const std::vector<Bounds>& boxes, Vec3 scale) {
+    std::vector<Bounds> unscaled;
+    for (const Bounds& box : boxes) {
+        Bounds back;
+        for (const Vec3 corner : {box.min, box.max}) back.Include(corner / scale);
+        unscaled.push_back(back);
+    }
+    return unscaled;
+}
+
 }  // namespace
 
 bool StillPartOfTheVillage(const WorldSite& site, const engine::MeshRenderer& part) {
@@ -59,23 +70,28 @@ std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::Mesh
     const float ground = std::min(site.ground.GroundHeight(drawn.Center()), site.ground.GroundHeight(node.Position()));
     if (drawn.max.y <= ground + reach::KneeHeight || drawn.min.y >= ground + reach::Headroom) return std::nullopt;
 
+    // Cut in metres across, and then brought back into the part's space.
+    const Vec3 scale = node.WorldScale();
     reach::BandedBody body;
-    IncludeDrawn(body, part, Mat4(1), ground);
-    const std::optional<Vec3> middle = body.Middle();
-    if (!middle) return std::nullopt;
-    return InTheWay{Vec3(toWorld * Vec4(*middle, 1)), body.Boxes()};
+    IncludeDrawn(body, part, glm::scale(Mat4(1), scale), ground);
+    const reach::BandedBody::Cut cut = body.Boxes();
+    if (!cut.middle) return std::nullopt;
+    return InTheWay{Vec3(toWorld * Vec4(*cut.middle / scale, 1)), Unscaled(cut.boxes, scale)};
 }
 
 void FitBodyToScale(engine::Node& copy) {
     const std::vector<engine::BoxCollider*> carried = copy.AllBelow<engine::BoxCollider>();
     if (carried.empty() || copy.WorldScale() == Vec3(1)) return;
     for (engine::BoxCollider* box : carried) box->DestroyNow();
+    // Cut in metres across, in the copy's space but for its size, and then brought back into it.
+    const Vec3 scale = copy.WorldScale();
+    const Mat4 toCopy = glm::scale(Mat4(1), scale) * glm::inverse(copy.WorldMatrix());
     reach::BandedBody body;
-    const Mat4 toCopy = glm::inverse(copy.WorldMatrix());
     copy.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
         if (part.GetMesh()) IncludeDrawn(body, part, toCopy * part.Owner().WorldMatrix(), copy.Position().y);
     });
-    for (const Bounds& box : body.Boxes()) copy.Add<engine::BoxCollider>(box.Center(), box.Size());
+    for (const Bounds& box : Unscaled(body.Boxes().boxes, scale))
+        copy.Add<engine::BoxCollider>(box.Center(), box.Size());
 }
 
 bool Stopped(const WorldSite& site, Vec3 point) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/canvas/WorldText.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,6 +52,91 @@ TEST_F(SolidityTest, EveryPartDrawnInTheWayStopsTheOwnerAndTheVan) {
     EXPECT_THAT(soft, testing::IsEmpty()) << soft.size() << " of " << judged << " parts let the owner and the van in";
 }
 
+/// How far, in metres, the outline of a collider reaches beyond what its node draws within the heights the collider
+/// spans, up to the headroom, seen from above: the farthest point of its box's edge from anything drawn there. Nothing
+/// for colliders that nothing moving meets.
+std::optional<float> BeyondWhatIsDrawn(const WorldSite& site, const engine::BoxCollider& collider) {
+    const engine::Node& node = collider.Owner();
+    const Bounds box = Bounds::Around(collider.Center(), collider.Size());
+    const Bounds world = collider.WorldBounds();
+    // A model stands on its origin, which on a slope may lie lower or higher than the ground under the collider.
+    const auto [ground, higher] =
+        std::minmax({site.ground.GroundHeight(world.Center()), site.ground.GroundHeight(node.Position())});
+    if (world.max.y <= ground + PositionResolver::HighestKerb || world.min.y >= ground + reach::Headroom)
+        return std::nullopt;
+    const float low = std::max(world.min.y, ground + 0.02f), high = std::min(world.max.y, higher + reach::Headroom);
+
+    // A collider on a node that draws nothing stands for the model beside it, as a city block's wall does.
+    const bool drawsNothing = node.AllBelow<engine::MeshRenderer>().empty();
+    const engine::Node& drawn = drawsNothing && node.Parent() ? *node.Parent() : node;
+    std::vector<Bounds> slices;  // in the node's space
+    const Mat4 toNode = glm::inverse(node.WorldMatrix());
+    drawn.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        if (!part.GetMesh() || dynamic_cast<const engine::WorldText*>(&part)) return;
+        const Mat4 toWorld = part.Owner().WorldMatrix();
+        const Mat4 partToNode = toNode * toWorld;
+        const engine::MeshData& mesh = part.GetMesh()->Data();
+        for (const engine::Triangles& triangles : mesh.subMeshes) {
+            for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                std::array<Vec3, 3> local;
+                std::array<float, 3> height;
+                for (int k = 0; k < 3; ++k) {
+                    const Vec3 position = mesh.positions[triangles[i + k]];
+                    local[k] = Vec3(partToNode * Vec4(position, 1));
+                    height[k] = (toWorld * Vec4(position, 1)).y;
+                }
+                const Bounds slice = reach::SliceBetween(local, height, low, high);
+                if (!slice.Empty()) slices.push_back(slice);
+            }
+        }
+    });
+    // Along the edge of the box, cell by cell, the distance to the nearest drawn slice.
+    const auto distance = [&](Vec2 point) {
+        float nearest = Infinity;
+        for (const Bounds& slice : slices) {
+            const Vec2 closest = glm::clamp(point, Vec2(slice.min.x, slice.min.z), Vec2(slice.max.x, slice.max.z));
+            nearest = std::min(nearest, glm::length(point - closest));
+            if (nearest == 0) break;
+        }
+        return nearest;
+    };
+    constexpr float Cell = 0.05f;
+    const Vec2 origin(box.min.x, box.min.z);
+    const int columns = static_cast<int>(std::ceil(box.Size().x / Cell)) + 1;
+    const int rows = static_cast<int>(std::ceil(box.Size().z / Cell)) + 1;
+    const float scale = std::max(node.WorldScale().x, node.WorldScale().z);
+    float worst = 0;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            if (column != 0 && column != columns - 1 && row != 0 && row != rows - 1) continue;
+            const Vec2 point = glm::min(origin + Vec2(column, row) * Cell, Vec2(box.max.x, box.max.z));
+            worst = std::max(worst, distance(point) * scale);
+        }
+    }
+    return worst;
+}
+
+// What stops the owner or the van is seen where it stops them: no collider's edge stands out from what its node draws.
+TEST_F(SolidityTest, EveryColliderInTheWayIsDrawn) {
+    std::vector<std::string> unseen;
+    int judged = 0;
+    const WorldActors& actors = Site().actors;
+    village_->world.Root().ForEachBelow<engine::BoxCollider>([&](const engine::BoxCollider& collider) {
+        if (!collider.Running() || collider.IsTrigger() || Site().ground.IsGround(collider)) return;
+        if (collider.IsUnder(actors.player) || collider.IsUnder(actors.van) || collider.IsUnder(actors.courier)) return;
+        const std::optional<float> beyond = BeyondWhatIsDrawn(Site(), collider);
+        if (!beyond) return;
+        ++judged;
+        const Bounds b = collider.WorldBounds();
+        if (*beyond <= reach::OutlineLeeway(b)) return;
+        unseen.push_back(fmt::format("{} by {:.2f} m at ({:.2f}, {:.2f})", collider.Owner().Path(), *beyond,
+                                     b.Center().x, b.Center().z));
+    });
+    EXPECT_GT(judged, 5000);
+    EXPECT_THAT(unseen, testing::IsEmpty())
+        << unseen.size() << " of " << judged << " colliders stand beyond what is drawn";
+}
+
 // The owner wades into the river, the lake and the sea: nothing stops him where he crosses their surfaces.
 TEST_F(SolidityTest, NothingStopsTheOwnerInTheWater) {
     for (const std::string_view name : {"Sungai berkelok", "Danau tepian alami", "Pesisir timur"}) {
@@ -94,16 +180,22 @@ TEST_F(SolidityTest, TheOwnerWalksUnderALowCrownAndTheEaves) {
                 if (box->WorldBounds().min.y < ground + reach::KneeHeight) below.Include(box->WorldBounds());
             }
             if (below.Empty()) return;
+            // Under it, as near to what stands below as the owner goes; a piece of a crown may hang apart from it.
             constexpr float Beside = 0.35f + 0.05f;  // the owner's radius, and a little room
+            constexpr float Inside = 0.05f;
             const Vec3 middle = over.Center();
+            const float left = std::min(below.min.x - Beside, over.max.x - Inside);
+            const float right = std::max(below.max.x + Beside, over.min.x + Inside);
+            const float back = std::min(below.min.z - Beside, over.max.z - Inside);
+            const float front = std::max(below.max.z + Beside, over.min.z + Inside);
             const std::array<std::pair<float, Vec3>, 4> sides{{
-                {below.min.x - over.min.x, Vec3(below.min.x - Beside, 0, middle.z)},
-                {over.max.x - below.max.x, Vec3(below.max.x + Beside, 0, middle.z)},
-                {below.min.z - over.min.z, Vec3(middle.x, 0, below.min.z - Beside)},
-                {over.max.z - below.max.z, Vec3(middle.x, 0, below.max.z + Beside)},
+                {left - over.min.x, Vec3(left, 0, middle.z)},
+                {over.max.x - right, Vec3(right, 0, middle.z)},
+                {back - over.min.z, Vec3(middle.x, 0, back)},
+                {over.max.z - front, Vec3(middle.x, 0, front)},
             }};
             const auto [room, spot] = *std::ranges::max_element(sides, {}, &std::pair<float, Vec3>::first);
-            if (room < Beside + 0.1f) return;
+            if (room < 0.1f) return;
             const Vec3 feet = Site().ground.OnGround(spot);
             std::array<engine::Collider*, 32> found;
             const auto meets = [&](std::size_t count) {
@@ -111,12 +203,13 @@ TEST_F(SolidityTest, TheOwnerWalksUnderALowCrownAndTheEaves) {
                     return &collider->Owner() == &node;
                 });
             };
-            // The owner's capsule, 2.1 m tall, and the top of the van's box at 2.6 m.
+            // The owner's capsule, 2.1 m tall, and the van's box from over his head up to its top at 2.6 m.
             const std::size_t owner =
                 physics.OverlapCapsule(feet + Axis::Up * 0.35f, feet + Axis::Up * 1.75f, 0.35f, found);
             EXPECT_FALSE(meets(owner)) << Where(node, feet);
             constexpr float VanTop = 2.6f;
-            const std::size_t van = physics.OverlapSphere(feet + Axis::Up * (VanTop - 0.05f), 0.05f, found);
+            const std::size_t van = physics.OverlapCapsule(feet + Axis::Up * (reach::OverTheOwner + 0.05f),
+                                                           feet + Axis::Up * (VanTop - 0.05f), 0.05f, found);
             EXPECT_EQ(meets(van), over.min.y < feet.y + VanTop) << Where(node, feet);
             ++spots;
         });

@@ -76,7 +76,7 @@ std::vector<BoxCollider> BodyOf(const Shape& shape, Body kind) {
         bands.Include(corners, {corners[0].y, corners[1].y, corners[2].y});
     }
     std::vector<BoxCollider> boxes;
-    for (const Bounds& band : bands.Boxes()) boxes.push_back(BoxCollider::Around({band.min, band.max}));
+    for (const Bounds& band : bands.Boxes().boxes) boxes.push_back(BoxCollider::Around({band.min, band.max}));
     return boxes;
 }
 

@@ -1,0 +1,58 @@
+#include "core/Reach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+/// A wall standing from the ground to `height`, from `from` to `to` seen from above.
+void Wall(reach::BandedBody& body, Vec2 from, Vec2 to, float height) {
+    const Vec3 a(from.x, 0, from.y), b(to.x, 0, to.y), up(0, height, 0);
+    for (const std::array<Vec3, 3>& corners : {std::array{a, b, b + up}, std::array{a, b + up, a + up}})
+        body.Include(corners, {corners[0].y, corners[1].y, corners[2].y});
+}
+
+bool Covered(const std::vector<Bounds>& boxes, Vec3 point) {
+    return std::ranges::any_of(boxes, [&](const Bounds& box) { return box.Grown(1e-4f).Contains(point); });
+}
+
+// An L-shaped house is boxed wing by wing, in both bands: no box covers the yard in the crook of the L, yet every
+// wall stands in a box, and the middle that is probed for a body lies in one.
+TEST(BandedBody, AnLShapedHouseIsBoxedByItsWings) {
+    reach::BandedBody body;
+    const std::array<Vec2, 6> outline{{{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}};
+    for (std::size_t i = 0; i < outline.size(); ++i) Wall(body, outline[i], outline[(i + 1) % outline.size()], 3);
+    const reach::BandedBody::Cut cut = body.Boxes();
+
+    EXPECT_GT(cut.boxes.size(), 2u);
+    EXPECT_LE(cut.boxes.size(), 2 * reach::MostPiecesInABand);
+    for (const float height : {1.f, reach::OverTheOwner + 0.2f}) {
+        EXPECT_FALSE(Covered(cut.boxes, {8, height, 8})) << height;
+        for (const Vec2 corner : outline) EXPECT_TRUE(Covered(cut.boxes, {corner.x, height, corner.y})) << height;
+    }
+    ASSERT_TRUE(cut.middle);
+    EXPECT_TRUE(Covered(cut.boxes, *cut.middle));
+}
+
+// Something round stays one box in each band: its box stands out at the corners by no more than the leeway allows.
+TEST(BandedBody, ARoundTrunkIsOneBoxInEachBand) {
+    for (const float radius : {0.2f, 0.5f, 1.5f}) {
+        reach::BandedBody body;
+        constexpr int Sides = 24;
+        for (int i = 0; i < Sides; ++i) {
+            const auto around = [&](int k) {
+                const float angle = static_cast<float>(k) / Sides * 2 * std::numbers::pi_v<float>;
+                return Vec2(std::cos(angle), std::sin(angle)) * radius;
+            };
+            Wall(body, around(i), around(i + 1), reach::Headroom + 1);
+        }
+        EXPECT_EQ(body.Boxes().boxes.size(), 2u) << radius;
+    }
+}
+
+}  // namespace
+}  // namespace lumora
