@@ -46,8 +46,8 @@ public:
     void Include(const std::array<Vec3, 3>& corners, const std::array<float, 3>& heights);
 
     struct Cut {
-        std::vector<Bounds>
-            boxes;  ///< In the body's own space, the lower band's first; a band that draws nothing has none.
+        /// In the body's own space, the lower band's first; a band that draws nothing has none.
+        std::vector<Bounds> boxes;
         /// The middle of what is drawn above knee height in the lower band's largest piece, where its box stops what
         /// runs into it, else the middle of the upper band's first; nothing when all of it lies below knee height or
         /// above the headroom.
