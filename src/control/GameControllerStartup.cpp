@@ -70,7 +70,7 @@ Sequence GameController::InitializeStartup() {
     ReportStartupProgress(0.94f, "Menyiapkan bahan dan peralatan");
     co_yield Pause::Slice;
 
-    World().InitializeSupplyFacilities();
+    co_await World().InitializeSupplyFacilitiesIncrementally();
     World().SyncSupplies(Sim());
     ReportStartupProgress(0.96f, "Menyiapkan waktu dan pencahayaan");
     co_yield Pause::Slice;

@@ -55,12 +55,12 @@ VillageNightLights& VillageWorld::NightLights() {
     return lights;
 }
 
-void VillageWorld::InitializeSupplyFacilities() {
-    if (std::exchange(suppliesBuilt_, true)) return;
+Sequence VillageWorld::InitializeSupplyFacilitiesIncrementally() {
+    if (std::exchange(suppliesBuilt_, true)) co_return;
     supplies_.InitializeSupplyFacilities(ReadyMeals());
-    StandWhatIsDrawn(site_);
-    StandOnLowParts(site_);
-    SeeWhatIsDrawn(site_);
+    co_await StandWhatIsDrawnIncrementally(site_);
+    co_await StandOnLowPartsIncrementally(site_);
+    co_await SeeWhatIsDrawnIncrementally(site_);
 }
 
 void VillageWorld::SyncSupplies(const Simulation& sim) {

@@ -101,8 +101,9 @@ public:
 
     // Showing the state of the rules
 
-    /// Once; what it builds gets its body by the village's rule.
-    void InitializeSupplyFacilities();
+    /// Once; what it builds gets its body by the village's rule, a slice of a frame at a time.
+    Sequence InitializeSupplyFacilitiesIncrementally();
+    void InitializeSupplyFacilities() { InitializeSupplyFacilitiesIncrementally().RunToEnd(); }
     void SyncSupplies(const Simulation& sim);
     void SyncEmployees(Simulation& sim, bool running, float dt, int speed) {
         employees_.SyncEmployees(sim, running, dt, speed);

@@ -68,9 +68,4 @@ Sequence StandOnLowPartsIncrementally(WorldSite& site) {
     });
 }
 
-void StandOnLowParts(WorldSite& site) {
-    for (Sequence stand = StandOnLowPartsIncrementally(site); stand.Step();) {
-    }
-}
-
 }  // namespace lumora

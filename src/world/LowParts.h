@@ -30,7 +30,5 @@ float StandingHeight(const WorldSite& site, Vec3 point);
 /// What is drawn too low to stop what moves is stood on rather than passed through: every low hard part that nothing
 /// carries yet gets a box around what it draws, which the van's wheels roll over and the owner steps up on.
 Sequence StandOnLowPartsIncrementally(WorldSite& site);
-/// The same at once, for what is built once the village stands.
-void StandOnLowParts(WorldSite& site);
 
 }  // namespace lumora

@@ -90,9 +90,4 @@ Sequence SeeWhatIsDrawnIncrementally(WorldSite& site) {
     }
 }
 
-void SeeWhatIsDrawn(WorldSite& site) {
-    for (Sequence see = SeeWhatIsDrawnIncrementally(site); see.Step();) {
-    }
-}
-
 }  // namespace lumora

@@ -29,7 +29,5 @@ bool Sees(const WorldSite& site, Vec3 eye, Vec3 point);
 /// its triangles on the sight layer. Low plants, which the eye looks over, and steam, which it looks through, get
 /// none. Parts that have one keep it.
 Sequence SeeWhatIsDrawnIncrementally(WorldSite& site);
-/// The same at once, for what is built once the village stands.
-void SeeWhatIsDrawn(WorldSite& site);
 
 }  // namespace lumora

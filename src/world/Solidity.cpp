@@ -122,9 +122,4 @@ Sequence StandWhatIsDrawnIncrementally(WorldSite& site) {
     });
 }
 
-void StandWhatIsDrawn(WorldSite& site) {
-    for (Sequence stand = StandWhatIsDrawnIncrementally(site); stand.Step();) {
-    }
-}
-
 }  // namespace lumora

@@ -68,7 +68,5 @@ bool Stopped(const WorldSite& site, Vec3 point);
 /// yet gets its body by height bands. Parts that bring a collider of their own, as the tables mark and the
 /// art's models carry, keep it.
 Sequence StandWhatIsDrawnIncrementally(WorldSite& site);
-/// The same at once, for what is built once the village stands.
-void StandWhatIsDrawn(WorldSite& site);
 
 }  // namespace lumora
