@@ -63,6 +63,11 @@ Sequence VillageWorld::InitializeSupplyFacilitiesIncrementally() {
     co_await SeeWhatIsDrawnIncrementally(site_);
 }
 
+void VillageWorld::InitializeSupplyFacilities() {
+    // Asked by every frame's sync: the sequence, which allocates, is made only while there is work for it.
+    if (!suppliesBuilt_) InitializeSupplyFacilitiesIncrementally().RunToEnd();
+}
+
 void VillageWorld::SyncSupplies(const Simulation& sim) {
     InitializeSupplyFacilities();
     supplies_.SyncSupplies(sim);

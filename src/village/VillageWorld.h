@@ -103,7 +103,7 @@ public:
 
     /// Once; what it builds gets its body by the village's rule, a slice of a frame at a time.
     Sequence InitializeSupplyFacilitiesIncrementally();
-    void InitializeSupplyFacilities() { InitializeSupplyFacilitiesIncrementally().RunToEnd(); }
+    void InitializeSupplyFacilities();
     void SyncSupplies(const Simulation& sim);
     void SyncEmployees(Simulation& sim, bool running, float dt, int speed) {
         employees_.SyncEmployees(sim, running, dt, speed);
