@@ -13,17 +13,6 @@
 namespace lumora {
 namespace {
 
-/// Pixels whose colour moved by more than a little.
-int ChangedPixels(const Bitmap& a, const Bitmap& b) {
-    int changed = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        const Pixel p = a.pixels[i];
-        const Pixel q = b.pixels[i];
-        changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 12;
-    }
-    return changed;
-}
-
 TEST(GraphicsSwitches, ShadowsAndOcclusionChangeTheNextFrame) {
     test::DrawnGame play({640, 360});
     play.NewGame();
@@ -31,7 +20,7 @@ TEST(GraphicsSwitches, ShadowsAndOcclusionChangeTheNextFrame) {
     play.Step(10);
     const Bitmap lit = play.App().Capture();
     play.Step();
-    const int still = ChangedPixels(lit, play.App().Capture());
+    const int still = test::ChangedPixels(lit, play.App().Capture());
 
     play.Game().SetShadows(false);
     play.Step();
@@ -46,8 +35,8 @@ TEST(GraphicsSwitches, ShadowsAndOcclusionChangeTheNextFrame) {
 
     const int pixels = lit.width * lit.height;
     EXPECT_LT(still, pixels / 200);
-    EXPECT_GT(ChangedPixels(lit, unshadowed), pixels / 50);
-    EXPECT_GT(ChangedPixels(unshadowed, plain), pixels / 50);
+    EXPECT_GT(test::ChangedPixels(lit, unshadowed), pixels / 50);
+    EXPECT_GT(test::ChangedPixels(unshadowed, plain), pixels / 50);
 }
 
 TEST(GraphicsSwitches, ShadowsAndOcclusionOutliveARestart) {

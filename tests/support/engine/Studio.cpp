@@ -38,6 +38,16 @@ Pixel Studio::At(Vec3 point) const {
     return picture.At(static_cast<int>(place.x), static_cast<int>(place.y));
 }
 
+int ChangedPixels(const Bitmap& a, const Bitmap& b) {
+    int changed = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Pixel p = a.pixels[i];
+        const Pixel q = b.pixels[i];
+        changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 12;
+    }
+    return changed;
+}
+
 void KeepPicture(const Bitmap& picture, const std::string& name) {
     if (const char* folder = std::getenv("LUMORA_PICTURES")) {
         WriteFile(std::filesystem::path(folder) / (name + ".png"), EncodePng(picture));

@@ -38,6 +38,9 @@ public:
     Bitmap picture;
 };
 
+/// The pixels whose colour moved by more than a little between two pictures of one size.
+int ChangedPixels(const Bitmap& a, const Bitmap& b);
+
 /// Writes "<name>.png" into the folder that LUMORA_PICTURES names, if it is set, for a person to look at.
 void KeepPicture(const Bitmap& picture, const std::string& name);
 
