@@ -16,9 +16,15 @@ class MeshRenderer;
 /// What lies lower than this over the ground under it is the ground itself: a surface, a decal, a marking (metres).
 inline constexpr float FlushWithGround = 0.05f;
 
-/// The box, in the part's space, around what a still, shown, hard part of the village draws when its top stands
-/// between flush with the ground and knee height over the ground under it; nothing for any other part.
-std::optional<Bounds> StoodOn(const WorldSite& site, const engine::MeshRenderer& part);
+/// How a low part is stood on.
+struct LowBody {
+    Bounds box;                 ///< In the part's space, around what it draws.
+    bool ownTriangles = false;  ///< The box would span much ground that the part does not cover: its triangles are used.
+};
+
+/// The body of a still, shown, hard part of the village thicker than paint whose top stands between flush with the
+/// ground and knee height over the ground under it; nothing for any other part.
+std::optional<LowBody> StoodOn(const WorldSite& site, const engine::MeshRenderer& part);
 
 /// Whether a body reaches up to about `top` under it: what a short probe down from just above it first meets.
 bool Carried(const WorldSite& site, Vec3 top);
