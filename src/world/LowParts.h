@@ -18,8 +18,9 @@ inline constexpr float FlushWithGround = 0.05f;
 
 /// How a low part is stood on.
 struct LowBody {
-    Bounds box;                 ///< In the part's space, around what it draws.
-    bool ownTriangles = false;  ///< The box would span much ground that the part does not cover: its triangles are used.
+    Bounds box;  ///< In the part's space, around what it draws.
+    /// The box would span much ground that the part does not cover, so its triangles are used.
+    bool ownTriangles = false;
 };
 
 /// The body of a still, shown, hard part of the village thicker than paint whose top stands between flush with the
