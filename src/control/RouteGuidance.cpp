@@ -3,8 +3,6 @@
 #include "ambient/AmbientTraffic.h"
 #include "control/GameController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/Scene.h"
 #include "text/PlayerTextMap.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
@@ -148,21 +146,13 @@ Polyline RouteGuidance::AsFarAsTheVanGoes(Polyline way) const {
 
 bool RouteGuidance::VanFits(Vec3 spot, float heading) const {
     const VillageWorld& world = game_.World();
-    const PositionResolver& positions = world.Positions();
-    const VehicleBody body = positions.VehicleBodyBox(spot, heading);
-    std::array<engine::Collider*, 96> found;
-    const std::size_t count =
-        world.Root().GetScene().System<engine::Physics>().OverlapBox(body.center, body.half, body.rotation, found);
-    const auto moves = [&](const engine::Collider& collider) {
-        const AmbientTraffic* traffic = world.Traffic();
+    const AmbientTraffic* traffic = world.Traffic();
+    return world.Positions().VehicleHeadingClear(spot, heading, [&](const engine::Collider& collider) {
         return collider.Owner().GetAbove<PersonAnimation>() ||
                (traffic && std::ranges::any_of(traffic->Vehicles(), [&](const AmbientTrafficVehicle& car) {
                     return car.Collider.Get() == &collider;
                 }));
-    };
-    return count < found.size() && std::ranges::none_of(std::span(found).first(count), [&](const engine::Collider* c) {
-               return positions.BlocksDriving(*c, body.ground) && !moves(*c);
-           });
+    });
 }
 
 Vec3 RouteGuidance::VanStop() const {
