@@ -1,9 +1,14 @@
 #include "control/RouteGuidance.h"
 
+#include "ambient/AmbientTraffic.h"
 #include "control/GameController.h"
+#include "engine/physics/Collider.h"
 #include "text/PlayerTextMap.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "world/PersonAnimation.h"
+#include "world/PositionResolver.h"
+#include "world/RoadGraph.h"
 
 namespace lumora {
 namespace {
@@ -15,6 +20,7 @@ constexpr float CornerCutting = 12;  // metres by which a route point may be mis
 // On foot a new plan replaces the way being walked only when it is shorter by more than this share and these metres.
 constexpr float KeptLonger = 0.1f;
 constexpr float KeptSlack = 4;
+constexpr float VanWayStep = 0.25f;  // metres between the spots where the van is tried along its way
 
 }  // namespace
 
@@ -65,6 +71,7 @@ void RouteGuidance::PlanNavigation() {
     } else {
         fresh = {{plannedFrom_, target_->position}};
     }
+    if (!onFoot) fresh.points = AsFarAsTheVanGoes(std::move(fresh.points));
     // On foot the way being walked is kept while its next point is in sight and it is not clearly longer than the new
     // one: between two ways of about one length, as round either side of a building or through either of two doors, a
     // walker would otherwise be sent to and fro at every plan.
@@ -87,10 +94,12 @@ void RouteGuidance::UpdateNavigation() {
     if (!target_ || !game_.Started()) return;
     const Vec3 owner = game_.World().Player().Position();
 
-    // On foot a target is reached only in sight; the van stops outside the building that a target may stand in.
+    // On foot a target is reached only in sight. The van is there within its radius of the target, or of the end of
+    // its way where the target stands farther in than any van goes: in a building, behind a lamp post or crates.
     const WorldSite& site = game_.World().Site();
     const bool arrived = game_.InVehicle()
-                             ? FlatDistance(owner, target_->position) <= NavigationArrivalRadius()
+                             ? std::min(FlatDistance(owner, target_->position), FlatDistance(owner, VanStop())) <=
+                                   NavigationArrivalRadius()
                              : WorldMapNavigation::Arrived(site, Eye(), target_->position, NavigationArrivalRadius());
     if (arrived) {
         // A guide's place is named apart from its title, which tells what to do there.
@@ -108,6 +117,46 @@ void RouteGuidance::UpdateNavigation() {
     if (game_.Time().elapsed >= replanAt_ && strayed) PlanNavigation();
     while (step_ + 1 < route_.points.size() && Passed(step_, owner)) ++step_;
     Measure(owner);
+}
+
+Polyline RouteGuidance::AsFarAsTheVanGoes(Polyline way) const {
+    const VillageWorld& world = game_.World();
+    // From where the way leaves the road, or from where the van stands when it follows no road.
+    std::size_t from = way.size();
+    while (from > 0 && !world.OnDriveableRoad(way[from - 1], 0)) --from;
+    from = from > 0 ? from - 1 : 0;
+    std::optional<Vec3> clear;
+    for (std::size_t leg = from; leg + 1 < way.size(); ++leg) {
+        const Vec3 a = way[leg], b = way[leg + 1];
+        const float length = FlatDistance(a, b), heading = YawOf(b - a);
+        for (float along = 0; along < length; along += VanWayStep) {
+            const Vec3 spot = Lerp(a, b, along / length);
+            if (!VanFits(spot, heading)) {
+                // Where the van cannot stand at the start of it, nothing tells how far it gets.
+                if (!clear) return way;
+                way.resize(leg + 1);
+                AppendWaypoint(way, *clear);
+                return way;
+            }
+            clear = spot;
+        }
+    }
+    return way;
+}
+
+bool RouteGuidance::VanFits(Vec3 spot, float heading) const {
+    const VillageWorld& world = game_.World();
+    const AmbientTraffic* traffic = world.Traffic();
+    return world.Positions().VehicleHeadingClear(spot, heading, [&](const engine::Collider& collider) {
+        return collider.Owner().GetAbove<PersonAnimation>() ||
+               (traffic && std::ranges::any_of(traffic->Vehicles(), [&](const AmbientTrafficVehicle& car) {
+                    return car.Collider.Get() == &collider;
+                }));
+    });
+}
+
+Vec3 RouteGuidance::VanStop() const {
+    return route_.points.empty() ? target_->position : route_.points.back();
 }
 
 bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {

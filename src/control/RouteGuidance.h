@@ -39,6 +39,13 @@ private:
     void Follow(MapLocation target);
     void PlanNavigation();
     bool Passed(std::size_t step, Vec3 owner) const;
+    /// The van's way ends where the van, driven along it off the road, would first run into something that stays
+    /// where it is: at the door of a building that its place stands in, or wherever else it comes no nearer.
+    Polyline AsFarAsTheVanGoes(Polyline way) const;
+    /// Whether the van, turned that way, stands there clear of all but those who walk and drive by.
+    bool VanFits(Vec3 spot, float heading) const;
+    /// Where the van is led: the end of its way.
+    Vec3 VanStop() const;
     /// Where the owner on foot looks from.
     Vec3 Eye() const;
     /// Metres from the owner to the next point and along the rest of the route.

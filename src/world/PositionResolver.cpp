@@ -72,12 +72,13 @@ bool PositionResolver::BlocksDriving(const Collider& collider, float ground) con
     return collider.WorldBounds().max.y > ground + HighestKerb;
 }
 
-bool PositionResolver::VehicleHeadingClear(Vec3 position, float heading) const {
+bool PositionResolver::VehicleHeadingClear(Vec3 position, float heading,
+                                           const std::function<bool(const Collider&)>& passesBy) const {
     const VehicleBody body = VehicleBodyBox(position, heading);
     std::array<Collider*, 96> found;
     const std::size_t count = physics_.OverlapBox(body.center, body.half, body.rotation, found);
     return count < found.size() && std::ranges::none_of(std::span(found).first(count), [&](const Collider* collider) {
-               return BlocksDriving(*collider, body.ground);
+               return BlocksDriving(*collider, body.ground) && !(passesBy && passesBy(*collider));
            });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "core/Math.h"
@@ -38,7 +39,9 @@ public:
 
     /// Everything stops the van but the ground, the van and its driver, and what ends within `HighestKerb` of `ground`.
     bool BlocksDriving(const engine::Collider& collider, float ground) const;
-    bool VehicleHeadingClear(Vec3 position, float heading) const;
+    /// Whether the van, turned that way, stands there clear of all that stops it but what `passesBy` names.
+    bool VehicleHeadingClear(Vec3 position, float heading,
+                             const std::function<bool(const engine::Collider&)>& passesBy = {}) const;
     /// How much of a move, 0 to 1, the van can make. 0 when it would end in water or wedged.
     float VehicleTravelFraction(Vec3 position, Vec3 displacement, float heading) const;
     /// Dry land or a street over water.
