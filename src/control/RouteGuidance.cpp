@@ -72,9 +72,9 @@ void RouteGuidance::PlanNavigation() {
         fresh = {{plannedFrom_, target_->position}};
     }
     if (!onFoot) fresh.points = AsFarAsTheVanGoes(std::move(fresh.points));
-    // On foot the way being walked is kept while its next point is in sight and it is not clearly longer than the new
-    // one: between two ways of about one length, as round either side of a building or through either of two doors, a
-    // walker would otherwise be sent to and fro at every plan.
+    // On foot the way being walked is kept while no wall stands before its next point and it is not clearly longer than
+    // the new one: between two ways of about one length, as round either side of a building or through either of two
+    // doors, a walker would otherwise be sent to and fro at every plan.
     const bool keep = onFoot && step_ < route_.points.size() &&
                       WorldMapNavigation::NoWallBetween(site, plannedFrom_, route_.points[step_]) &&
                       Remaining(plannedFrom_) <= WorldMapLayout::Length(fresh.points) * (1 + KeptLonger) + KeptSlack;
