@@ -29,7 +29,8 @@ constexpr float DrivingStickLookRate = 650;
 constexpr float ChaseRestPitch = 22;
 constexpr float BoomLength = 7;
 constexpr float BoomRadius = 0.28f;
-// Above the roof, where the eye goes when the boom would end inside the van: as high as there is room for.
+// Above the roof, where the eye goes when the boom would end inside the van, or so near it that the van would fill the
+// view: as high as there is room for.
 constexpr float RoofGaps[] = {1.2f, 0.45f};
 // Along the roof, from the boom's end (1) through the pivot (0) toward the cab.
 constexpr float RoofSpots[] = {1.f, 0.75f, 0.5f, 0.25f, 0.f, -0.5f, -1.f};
@@ -39,7 +40,8 @@ constexpr int Perches = std::size(RoofGaps) * std::size(RoofSpots) + std::size(S
 // Once perched, the eye goes back behind the van only when the boom ends this much clear of its box, and keeps its
 // perch while there is room there: a van creeping along a wall would otherwise have it jump to and fro.
 constexpr float PerchHold = 0.3f;
-constexpr float VanMargin = 0.2f;  // kept between the near plane and the van's skin, where the boom looks at it
+// A boom cut short by a wall to end this near the van's skin would show nothing but the van's side.
+constexpr float CrowdedReach = 1.2f;
 constexpr float SightAhead = 8;    // from the pivot to where the eye over the roof looks
 constexpr float FollowDelaySeconds = 2.5f;
 
@@ -145,7 +147,7 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     const Vec3 pivot = world_.Van().Position() + Axis::Up * 1.5f;
     const float length = BoomLengthFor(pivot, view);
     const Vec3 eye = pivot + view * Axis::Back * length;
-    if (!clearance_.InsideVan(eye, VanMargin + (perch_ ? PerchHold : 0))) {
+    if (!clearance_.InsideVan(eye, CrowdedReach + (perch_ ? PerchHold : 0))) {
         perch_.reset();
         world_.Camera().Owner().SetPose(eye, view);
         return HideVanAroundCamera(length < BoomLength);
@@ -180,7 +182,7 @@ bool CameraRig::Perch(int index, Vec3 pivot, Quat view, Vec3 boomEnd) {
     if (index >= roofPerches) {
         const Quat swung = Euler(chasePitch_, yaw + Swings[index - roofPerches], 0);
         const Vec3 aside = pivot + swung * Axis::Back * BoomLengthFor(pivot, swung);
-        if (clearance_.InsideVan(aside, VanMargin)) return false;
+        if (clearance_.InsideVan(aside, CrowdedReach)) return false;
         camera.SetPose(aside, swung);
         return true;
     }

@@ -43,11 +43,20 @@ protected:
             const Vec3 pivot = play.World().Van().Position() + Axis::Up * 1.5f;
             const std::vector<const engine::Node*> ignored{&owner, &play.World().Van()};
             return sight.SolidFaults(pivot, ignored) + sight.Faults(pivot, ignored) +
-                   (sight.InVan() ? "in the van; " : "");
+                   (sight.InVan() ? "in the van; " : "") + (PressedToTheVan() ? "pressed to the van's side; " : "");
         }
         const Vec3 chest = owner.Position() + Axis::Up;
         return sight.SolidFaults(chest, {&owner}) + sight.Faults(chest, {&owner}) +
                (sight.InVan() ? "in the van; " : "");
+    }
+
+    /// Whether the chase camera's eye stands beside the van so near its skin that the van fills the view, rather than
+    /// behind it or over its roof.
+    bool PressedToTheVan() const {
+        const Bounds body = play.World().Positions().VehicleBounds(play.World().Van());
+        const Vec3 local = play.World().Van().ToLocalPoint(Eye());
+        const Vec3 outside = glm::max(glm::max(body.min - local, local - body.max), Vec3(0));
+        return local.y < body.max.y && Length(outside) < 1;
     }
 
     /// Walks with the stick held for `metres`, the eye placed after every step as the frame would.
