@@ -50,7 +50,7 @@ void MapGround::Draw(MapRaster& raster, const MapView& view, const MapStyle& sty
     DrawRoads(raster, 0, style.road);
     DrawBuildings(raster, ToPixel(style.building), ToPixel(style.buildingOutline));
 
-    raster.Path(route, style.routeRadius + RouteCasingWidth, ToPixel(style.routeCasing));
+    if (style.routeCasing) raster.Path(route, style.routeRadius + RouteCasingWidth, ToPixel(*style.routeCasing));
     raster.Path(route, style.routeRadius, ToPixel(style.route));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,7 +19,10 @@ struct MapStyle {
     Color building;
     Color buildingOutline;
     Color route;
-    Color routeCasing;  ///< Sets the route off against the road under it.
+    /// Sets the route off where it covers the road under it from edge to edge, as on narrow roads. None where the roads
+    /// are wider than the route: a casing would cut the road into two thin strips beside the route, which read as a rim
+    /// of the route and leave the road looking like bare ground.
+    std::optional<Color> routeCasing;
     float routeRadius;  ///< Pixels.
 };
 

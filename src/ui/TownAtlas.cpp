@@ -42,7 +42,7 @@ constexpr MapStyle Style{.land = ColorOf("233B42"),
                          .building = ColorOf("3D525B"),
                          .buildingOutline = ColorOf("637983"),
                          .route = AtlasAmber,
-                         .routeCasing = Palette::AtlasSurface,
+                         .routeCasing = std::nullopt,  // its roads are wider than the route
                          .routeRadius = 2};
 
 /// How much of the ground a town's views take in, in metres.

@@ -9,10 +9,12 @@
 #include "control/RouteGuidance.h"
 #include "engine/render/Camera.h"
 #include "facilities/SupplyViews.h"
+#include "region/DeliveryRegions.h"
 #include "region/FacilityLayout.h"
 #include "support/engine/Studio.h"
 #include "support/game/TestGame.h"
 #include "text/PlayerTextMap.h"
+#include "ui/MapRaster.h"
 #include "ui/MapScreens.h"
 #include "ui/MapWidgets.h"
 #include "village/VillageWorld.h"
@@ -160,6 +162,62 @@ TEST_F(MapViews, AtlasKeepsCardsApartInEveryTownAndADetailLeadsBackToIt) {
     ShowMapLocation(UI(), "shop");
     EXPECT_FALSE(Press(MapCopy::Navigate));
     EXPECT_TRUE(Shows(MapCopy::NavigationUnavailable));
+}
+
+// Whatever the page and the route, every street that the world builds shows in the atlas where it is built, and a
+// route along one covers no more of it than the route's own line: the road's surface shows up to it on both sides, so
+// that the road under the route still reads as a road and the route is seen to follow it.
+TEST_F(MapViews, TheAtlasShowsEveryBuiltStreetWhereItIsAndTheRouteAlongItsMiddle) {
+    constexpr Vec2i Size{866, 398};
+    constexpr float RouteReach = 2.5f;  // pixels: the route's line, and the half pixel over which its edge fades
+    const Pixel road = ToPixel(ColorOf("91A4A4"));
+    const std::deque<StyledRoad>& streets = World().Site().streets.StyledRoads();
+    State().ruloLevel = DeliveryRegions::MaxLevel;
+    for (int school = 0; school < DeliveryRegions::SchoolCount; ++school) {
+        Stand({-30, 0.1f, -7}, {60, 1.6f, -7});
+        ASSERT_TRUE(Game().Navigation().StartNavigation(fmt::format("school{}", school)));
+        ASSERT_TRUE(Game().Navigation().NavigationUsesRoads());
+        const std::span<const Vec3> planned = Game().Navigation().NavigationRoute();
+        const Polyline route(planned.begin(), planned.end());
+        for (int town = 1; town <= DeliveryRegions::MaxLevel; ++town) {
+            SCOPED_TRACE(fmt::format("the route to school {} on the page of town {}", school, town));
+            ShowRegionalAtlas(UI(), town);
+            if (town == WorldMapNavigation::TownLevel(route.back())) Photograph(fmt::format("atlas-route-{}", school));
+            const engine::Texture& picture = *The<Image>("AtlasTerrain").picture;
+            ASSERT_EQ(Vec2i(picture.Width(), picture.Height()), Size);
+            const MapView view{WorldMapNavigation::TownCenter(town), Size.y / (town == 1 ? 370.f : 270.f)};
+            // Rows count from the south; pixel centres lie on whole numbers.
+            const auto ground = [&](int column, int row) {
+                return view.center + FromXZ((Vec2(column, row) - Vec2(Size - 1) / 2.f) / view.scale);
+            };
+
+            int streetPixels = 0;
+            std::vector<Vec3> wrong;
+            for (int row = 0; row < Size.y; ++row) {
+                for (int column = 0; column < Size.x; ++column) {
+                    const Vec3 point = ground(column, row);
+                    // A pixel's width within the asphalt's edge, which the picture softens.
+                    const bool onStreet = std::ranges::any_of(streets, [&](const StyledRoad& street) {
+                        return street.Near(point) &&
+                               WorldMapLayout::DistanceTo(point, street.corners) <= street.width / 2 - 1 / view.scale;
+                    });
+                    if (!onStreet || WorldMapLayout::DistanceTo(point, route) * view.scale < RouteReach) continue;
+                    ++streetPixels;
+                    if (picture.At(column, row) != road) wrong.push_back(point);
+                }
+            }
+            EXPECT_GT(streetPixels, 10000);
+            EXPECT_TRUE(wrong.empty()) << wrong.size() << " pixels of streets are not drawn as road, the first at ("
+                                       << wrong.front().x << ", " << wrong.front().z << ")";
+
+            // And the route is drawn where it runs.
+            for (float along = 0; along < WorldMapLayout::Length(route); along += 1) {
+                const Vec2 at = view.Offset(WorldMapLayout::Along(route, along)) + Vec2(Size - 1) / 2.f;
+                if (at.x < 0 || at.y < 0 || at.x > Size.x - 1 || at.y > Size.y - 1) continue;
+                ASSERT_EQ(picture.At(RoundToInt(at.x), RoundToInt(at.y)), ToPixel(Palette::AtlasAmber)) << along;
+            }
+        }
+    }
 }
 
 TEST_F(MapViews, OverviewCardsTrackTheirBuildings) {
