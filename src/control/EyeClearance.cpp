@@ -40,22 +40,13 @@ Vec3 EyeClearance::Place(Vec3 target, Vec3 wanted) {
     const Vec3 direction = (wanted - target) / length;
     float clear = ClearLength(target, direction, length, NearReach());
 
-    // Where the way enters the van's box, for a target outside it (the ray's slabs in the van's space).
+    // Where the way enters the van's box, for a target outside it, in the van's space.
     const engine::Node& van = world_.Van();
     const Bounds box = VanBox(NearReach());
     const Vec3 from = van.ToLocalPoint(target), step = van.ToLocalPoint(wanted) - from;
     if (!box.Empty() && !box.Contains(from)) {
-        float enter = 0, leave = 1;
-        for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
-            if (std::abs(step[axis]) < 1e-6f) {
-                if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) leave = -1;
-                continue;
-            }
-            const float a = (box.min[axis] - from[axis]) / step[axis], b = (box.max[axis] - from[axis]) / step[axis];
-            enter = std::max(enter, std::min(a, b));
-            leave = std::min(leave, std::max(a, b));
-        }
-        if (enter <= leave) clear = std::min(clear, enter * length);
+        const std::optional<float> enter = RayMeetsBox(from, step, box);
+        if (enter && *enter <= 1) clear = std::min(clear, *enter * length);
     }
     return target + direction * clear;
 }
