@@ -125,12 +125,23 @@ void BuildSupplyModel(Ingredient ingredient, const FacilityParts& package) {
 }  // namespace
 
 engine::Node& SupplyModels::CreateSupplyModel(Ingredient ingredient, std::string name, engine::Node& parent) {
+    engine::Node& package = parent.CreateChild(std::move(name));
+    for (const SupplyModelPart& part : Model(ingredient)) {
+        site_.kit.MeshPart("Kemasan", part.mesh, Vec3(0), part.material, package);
+    }
+    return package;
+}
+
+Bounds SupplyModels::PackageBounds(Ingredient ingredient) {
+    Bounds drawn;
+    for (const SupplyModelPart& part : Model(ingredient)) drawn.Include(part.mesh->LocalBounds());
+    return drawn;
+}
+
+std::vector<SupplyModels::SupplyModelPart>& SupplyModels::Model(Ingredient ingredient) {
     std::vector<SupplyModelPart>& model = supplyModels_.at(static_cast<int>(ingredient));
     if (model.empty()) model = MergeParts(ingredient);
-
-    engine::Node& package = parent.CreateChild(std::move(name));
-    for (const SupplyModelPart& part : model) site_.kit.MeshPart("Kemasan", part.mesh, Vec3(0), part.material, package);
-    return package;
+    return model;
 }
 
 std::vector<SupplyModels::SupplyModelPart> SupplyModels::MergeParts(Ingredient ingredient) {

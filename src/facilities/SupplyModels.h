@@ -21,6 +21,8 @@ public:
 
     /// A package standing on the parent's origin, its front toward -z.
     engine::Node& CreateSupplyModel(Ingredient ingredient, std::string name, engine::Node& parent);
+    /// What a package of that kind draws, in its own space.
+    Bounds PackageBounds(Ingredient ingredient);
 
 private:
     struct SupplyModelPart {
@@ -28,6 +30,7 @@ private:
         engine::MaterialPtr material;
     };
 
+    std::vector<SupplyModelPart>& Model(Ingredient ingredient);
     std::vector<SupplyModelPart> MergeParts(Ingredient ingredient);
 
     WorldSite& site_;

@@ -26,6 +26,11 @@ using FacilityLayout::ReceivingPoint;
 
 constexpr float DoorOpeningDistance = 8;
 constexpr float ParcelLayerHeight = 0.56f;
+constexpr float VanParcelScale = 0.64f;
+/// Across the van, from one parcel's middle to its neighbour's, unless a package is drawn wider than that allows.
+constexpr float VanParcelSpacing = 0.66f;
+/// Left between the widest packages that stand side by side in the van (metres).
+constexpr float VanParcelGap = 0.02f;
 /// From a zone's middle to its lettering, which so stays clear of the arrows.
 constexpr Vec3 ZoneSignOffset{0, 0.015f, -0.48f};
 
@@ -70,6 +75,14 @@ void SupplyViews::InitializeSupplyFacilities(const ReadyMealDisplay& packingRoom
     BuildVanFittings();
     BuildWarehouseFittings();
     meals_.emplace(site_, packingRoom, cargo_);
+
+    // Two parcels stand side by side in the van, and a slot fits every package there is: the cool box's handles make
+    // it wider than the usual spacing leaves room for.
+    float widest = 0;
+    for (const Ingredient kind : AllIngredients) {
+        widest = std::max(widest, models_.PackageBounds(kind).Size().x * VanParcelScale);
+    }
+    vanParcelSpacing_ = std::max(VanParcelSpacing, widest + VanParcelGap);
 }
 
 void SupplyViews::FindDoors() {
@@ -197,8 +210,9 @@ void SupplyViews::PlaceInVan(SupplyParcelView& view, int place, bool behindMeals
     const int row = place % 6 / 2;
     const float floor = cargo_.boxTruck ? 0.94f : cargo_.bounds.min.y + 0.55f;
     const float depth = row * 0.58f + 0.52f + (behindMeals ? 0.85f : 0);
-    const Vec3 stack = cargo_.FromRear({place % 2 == 0 ? -0.33 : 0.33, 0, depth});
-    Shelve(view, *vehicleSupplyRoot_, WithY(stack, floor + layer * ParcelLayerHeight), 0.64f);
+    const float across = vanParcelSpacing_ / 2;
+    const Vec3 stack = cargo_.FromRear({place % 2 == 0 ? -across : across, 0, depth});
+    Shelve(view, *vehicleSupplyRoot_, WithY(stack, floor + layer * ParcelLayerHeight), VanParcelScale);
     view.Owner().SetActive(true);
     view.SetSelectable(!driving_.VehicleOccupied());
 }

@@ -76,6 +76,7 @@ private:
     CountCaption<2> cooperativeSupplyCaption_;
 
     VanCargoSpace cargo_;
+    float vanParcelSpacing_ = 0;  ///< Across, from middle to middle (metres).
     std::vector<SupplyDoor> supplyVanDoors_;
     engine::NodeRef vehicleSupplyRoot_;
     engine::NodeRef vehicleSupplyBoard_;

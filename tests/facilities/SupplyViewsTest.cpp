@@ -1,11 +1,14 @@
 #include "facilities/SupplyViews.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/MeshRenderer.h"
 #include "facilities/SupplyParcelView.h"
+#include "facilities/Vans.h"
 #include "region/FacilityLayout.h"
 #include "support/village/ShownKitchen.h"
+#include "text/PlayerTextSimulation.h"
 
 namespace lumora::test {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+namespace Copy = PlayerText::SimulationCopy;
 
 class SupplyViewsTest : public testing::Test, public ShownKitchen {
 protected:
@@ -92,6 +96,93 @@ TEST_F(SupplyViewsTest, TheVanStacksParcelsBeforeItsMealsAndOpensForWhoeverWorks
     EXPECT_FALSE(open());
     EXPECT_FALSE(supplies.IsVehicleSupplyDrop(zone + Axis::Up));
     EXPECT_FALSE(View(1).PointerCollider().Running());
+}
+
+/// What is shown below `top`, in the space of `space`.
+Bounds ShownBounds(const engine::Node& top, const engine::Node& space) {
+    const Mat4 toSpace = glm::inverse(space.WorldMatrix());
+    Bounds shown;
+    top.ForEachBelow<engine::MeshRenderer>(
+        [&](const engine::MeshRenderer& part) {
+            if (part.GetMesh()) shown.Include(part.LocalBounds().Transformed(toSpace * part.Owner().WorldMatrix()));
+        },
+        engine::Search::Active);
+    return shown;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    const Vec3 low = glm::max(a.min, b.min), high = glm::min(a.max, b.max);
+    return low.x < high.x && low.y < high.y && low.z < high.z;
+}
+
+// Every load a day can bring: the meals of every level, from none to a full van, and up to twelve parcels of every
+// kind beside every other kind, loaded one by one and unloaded from the front, which moves each up a place.
+TEST_F(SupplyViewsTest, EveryLoadOfTheDayStandsInTheCargoBoxClearOfTheOthers) {
+    engine::Node& van = world.Van();
+    // The hollow box that the van's model promises: behind its shut doors, at least 1.6 m wide and 2.8 m deep, from
+    // its floor to 2 m.
+    Bounds doors;
+    for (const char* name : {"RULO_BoxDoor_l", "RULO_BoxDoor_r"}) {
+        doors.Include(ShownBounds(*van.FindDescendant(name), van));
+    }
+    const Bounds box{{-0.8f, RuloTruckBody::CargoFloorLocalY, doors.max.z}, {0.8f, 2, doors.max.z + 2.8f}};
+
+    int loads = 0;
+    std::string faults;
+    int faultCount = 0;
+    const auto check = [&](const std::string& load) {
+        ++loads;
+        std::vector<std::pair<std::string, Bounds>> drawn;
+        for (const auto& meal : van.FindDescendant("Muatan makanan di mobil")->Children()) {
+            if (meal->ActiveSelf() && meal->Name() == "Kotak makanan di mobil")
+                drawn.emplace_back("meal box", ShownBounds(*meal, van));
+        }
+        const std::size_t meals = drawn.size();
+        for (const SupplyParcel& parcel : state.supplies) {
+            drawn.emplace_back(fmt::format("{} #{}", Copy::IngredientLabel(parcel.ingredient), parcel.id),
+                               ShownBounds(View(parcel.id).Owner(), van));
+        }
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const auto& [name, bounds] = drawn[i];
+            std::string fault;
+            if (glm::any(glm::lessThan(bounds.min, box.min)) || glm::any(glm::greaterThan(bounds.max, box.max)))
+                fault = name + " out of the box";
+            for (std::size_t j = std::max(i + 1, meals); j < drawn.size() && fault.empty(); ++j) {
+                if (Overlap(bounds, drawn[j].second)) fault = name + " in " + drawn[j].first;
+            }
+            if (fault.empty()) continue;
+            if (++faultCount <= 3) faults += load + ": " + fault + "\n";
+        }
+    };
+
+    const Ingredient kinds[] = {Ingredient::Beras, Ingredient::Tempe, Ingredient::Ayam, Ingredient::Sayur};
+    for (const int level : {0, 1, 2, 3}) {
+        state.driverLevel = level;
+        const int capacity = sim.VehicleCapacity();
+        const int perBox = std::max(10, (capacity + 5) / 6);
+        for (int portions = 0;; portions = std::min(capacity, portions + perBox)) {
+            for (const Ingredient left : kinds) {
+                for (const Ingredient right : kinds) {
+                    const std::string load = fmt::format("level {}, {} portions, {} beside {}", level + 1, portions,
+                                                         Copy::IngredientLabel(left), Copy::IngredientLabel(right));
+                    state.cargo = {{.quantity = portions}};
+                    for (int i = 0; i < 12; ++i) {
+                        state.supplies.push_back(
+                            {state.nextSupplyId++, i % 2 == 0 ? left : right, 10, 1, SupplyLocation::Vehicle});
+                        Frame();
+                        check(load);
+                    }
+                    while (!state.supplies.empty()) {
+                        state.supplies.erase(state.supplies.begin());
+                        Frame();
+                        check(load);
+                    }
+                }
+            }
+            if (portions == capacity) break;
+        }
+    }
+    EXPECT_EQ(faultCount, 0) << "in " << loads << " loads, first:\n" << faults;
 }
 
 TEST_F(SupplyViewsTest, TheKitchenShowsItsStockAndCookedFood) {
