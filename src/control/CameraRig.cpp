@@ -41,7 +41,7 @@ constexpr int Perches = std::size(RoofGaps) * std::size(RoofSpots) + std::size(S
 // perch while there is room there: a van creeping along a wall would otherwise have it jump to and fro.
 constexpr float PerchHold = 0.3f;
 // A boom cut short by a wall to end this near the van's skin would show nothing but the van's side.
-constexpr float CrowdedReach = 1.2f;
+constexpr float CrowdedReach = 2;
 constexpr float SightAhead = 8;  // from the pivot to where the eye over the roof looks
 constexpr float FollowDelaySeconds = 2.5f;
 
