@@ -77,7 +77,6 @@ bool DressingProps::PlaceDressing(std::string_view id, Vec3 point, float yaw, fl
     engine::Node& prop = *site_.kit.PlaceArt(art.model, "Aksesori desa • " + art.id, footprint.center,
                                              site_.kit.Chunk(footprint.center));
     prop.SetLocalPose(prop.LocalPosition(), footprint.rotation, Vec3(scale));
-    FitBodyToScale(prop);
     if (const std::optional<SoftKind> soft = SoftDressing(id)) prop.Add<SoftPart>(*soft);
     RegisterGardenObject(prop, footprint.center);
     dressingPlacements_.push_back({art.id, bounds, footprint});
