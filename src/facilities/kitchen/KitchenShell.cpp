@@ -12,19 +12,7 @@ namespace {
 
 using namespace parts;
 
-void OuterWalls(const KitchenWalls& walls) {
-    walls.Exterior("Dinding RULO depan barat", AtZ(5), -22, -15, WindowOpening{-18.7, 3.25});
-    walls.Exterior("Dinding RULO depan tengah", AtZ(5), -10.8, -7);
-    walls.Exterior("Dinding RULO depan timur", AtZ(5), -2.4, 2, WindowOpening{-0.3, 2.45});
-    walls.Exterior("Dinding RULO belakang", AtZ(31), -22, 2, WindowOpening{-11, 5.6});
-    walls.Exterior("Dinding RULO timur", AtX(2), 5, 31, WindowOpening{15.8, 4.2});
-    walls.Exterior("Dinding RULO barat depan", AtX(-22), 5, 24.4, WindowOpening{9.1, 3.7});
-    walls.Exterior("Dinding RULO barat belakang", AtX(-22), 27, 31);
-    walls.Header("Dinding RULO ambang depan", AtZ(5), -22, 2);
-    walls.Header("Dinding RULO ambang penerimaan", AtX(-22), 24.4, 27);
-}
-
-/// The gaps that `OuterWalls` leaves under the headers.
+/// The doorways in the outer walls, from the floor to the top of the door; the walls stand between them.
 struct OuterDoorway {
     std::string_view name;
     WallLine line;
@@ -32,11 +20,24 @@ struct OuterDoorway {
     float end;
 };
 
-constexpr OuterDoorway OuterDoorways[] = {
-    {"depan", AtZ(5), -15, -10.8f},
-    {"muat", AtZ(5), -7, -2.4f},
-    {"penerimaan", AtX(-22), 24.4f, 27},
-};
+constexpr OuterDoorway FrontDoorway{"depan", AtZ(5), -15, -10.8f};
+constexpr OuterDoorway LoadingDoorway{"muat", AtZ(5), -7, -2.4f};
+constexpr OuterDoorway ReceivingDoorway{"penerimaan", AtX(-22), 24.4f, 27};
+constexpr OuterDoorway OuterDoorways[] = {FrontDoorway, LoadingDoorway, ReceivingDoorway};
+
+void OuterWalls(const KitchenWalls& walls) {
+    const WallLine front = FrontDoorway.line;
+    const WallLine west = ReceivingDoorway.line;
+    walls.Exterior("Dinding RULO depan barat", front, -22, FrontDoorway.start, WindowOpening{-18.7, 3.25});
+    walls.Exterior("Dinding RULO depan tengah", front, FrontDoorway.end, LoadingDoorway.start);
+    walls.Exterior("Dinding RULO depan timur", front, LoadingDoorway.end, 2, WindowOpening{-0.3, 2.45});
+    walls.Exterior("Dinding RULO belakang", AtZ(31), -22, 2, WindowOpening{-11, 5.6});
+    walls.Exterior("Dinding RULO timur", AtX(2), 5, 31, WindowOpening{15.8, 4.2});
+    walls.Exterior("Dinding RULO barat depan", west, 5, ReceivingDoorway.start, WindowOpening{9.1, 3.7});
+    walls.Exterior("Dinding RULO barat belakang", west, ReceivingDoorway.end, 31);
+    walls.Header("Dinding RULO ambang depan", front, -22, 2);
+    walls.Header("Dinding RULO ambang penerimaan", west, ReceivingDoorway.start, ReceivingDoorway.end);
+}
 
 /// The outer doorways are tall enough for the van's box to pass under their headers: above the owner's head they are
 /// closed to it.
@@ -94,13 +95,12 @@ std::vector<engine::Enclosure> KitchenEnclosures() {
         return Doorway(line, center - KitchenInnerDoorWidth / 2, center + KitchenInnerDoorWidth / 2);
     };
     const auto outer = [](const OuterDoorway& doorway) { return Doorway(doorway.line, doorway.start, doorway.end); };
-    const auto [front, loading, receiving] = OuterDoorways;
     // The rooms that `Partitions` closes off.
     return {
-        {room({-22, 5}, {2, 31}), {outer(front), outer(loading), outer(receiving)}, true},
+        {room({-22, 5}, {2, 31}), {outer(FrontDoorway), outer(LoadingDoorway), outer(ReceivingDoorway)}, true},
         {room({-22, 5}, {-15, 11.8f}), {door(AtX(-15), 8.6f)}, true},
         {room({-22, 11.8f}, {-15, 24}), {door(AtX(-15), 14.5f)}, true},
-        {room({-10.8f, 5}, {2, 12}), {door(AtX(-10.8f), 7.8f), outer(loading)}, true},
+        {room({-10.8f, 5}, {2, 12}), {door(AtX(-10.8f), 7.8f), outer(LoadingDoorway)}, true},
         {room({-10.8f, 12}, {-4.3f, 21.2f}), {door(AtX(-10.8f), 14)}, true},
         {room({-4.3f, 12}, {2, 21.2f}), {door(AtZ(21.2f), -1.4f)}, true},
         {room({-10.8f, 24}, {2, 31}), {door(AtZ(24), -5.6f)}, true},
