@@ -163,7 +163,8 @@ bool DrivenVan::SafeVehicleRecoveryPose(Vec3 position, float heading) const {
     // A van freed nose to a post would be stuck again at once: it needs room to drive off.
     constexpr float RoomAhead = 4;
     const Vec3 feet = site_.ground.OnGround(position, FeetLift);
-    return resolver_.PlayerPositionClear(feet, true) && resolver_.VehicleHeadingClear(feet, heading) &&
+    return resolver_.VehicleOnFirmGround(feet, heading) && resolver_.PlayerPositionClear(feet, true) &&
+           resolver_.VehicleHeadingClear(feet, heading) &&
            (!pedestrianPoseClear || pedestrianPoseClear(feet, heading)) &&
            resolver_.VehicleTravelFraction(feet, Yaw(heading) * Axis::Forward * RoomAhead, heading) >= 1;
 }

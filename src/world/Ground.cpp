@@ -6,9 +6,21 @@
 namespace lumora {
 
 float Ground::GroundHeight(float x, float z) const {
+    float height = LandHeight(x, z);
+    if (height < StyledRoad::Height && asphaltUnion_.Covers({x, 0, z})) height = StyledRoad::Height;
+    for (const Deck& deck : decks_) {
+        if (LengthSquared(Vec2(x, z) - XZ(deck.footprint.center)) > LengthSquared(deck.footprint.size) / 4) continue;
+        const Vec2 local = deck.footprint.ToLocal({x, 0, z});
+        if (deck.top > height && std::abs(local.x) <= deck.footprint.size.x / 2 &&
+            std::abs(local.y) <= deck.footprint.size.y / 2)
+            height = deck.top;
+    }
+    return height;
+}
+
+float Ground::LandHeight(float x, float z) const {
     const std::optional<float> meshHeight = land_.HeightAt(x, z);
-    const float land = meshHeight ? *meshHeight : WorldMapLayout::Height(x, z);
-    return land < StyledRoad::Height && asphaltUnion_.Covers({x, 0, z}) ? StyledRoad::Height : land;
+    return meshHeight ? *meshHeight : WorldMapLayout::Height(x, z);
 }
 
 bool Ground::IsLand(const engine::Collider& collider) const {
@@ -26,6 +38,11 @@ void Ground::SetLand(LandGrid heights, engine::NodeRef node) {
 
 void Ground::AddRoadCollider(engine::Collider& collider) {
     roadColliders_.emplace_back(collider);
+}
+
+void Ground::AddDeck(const DressingFootprint& footprint, float top, engine::Collider& collider) {
+    decks_.push_back({footprint, top});
+    AddRoadCollider(collider);
 }
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Handle.h"
+#include "world/Footprint.h"
 #include "world/LandGrid.h"
 #include "world/RoadSurfaceUnion.h"
 
@@ -12,13 +13,15 @@ namespace engine {
 class Collider;
 }
 
-/// What everything stands on: the land and the asphalt laid over it. Heights come from the data that their meshes are
-/// made of, so asking casts no ray.
+/// What everything stands on: the land, the asphalt laid over it and the bridges' decks. Heights come from the data
+/// that their meshes are made of, so asking casts no ray.
 class Ground {
 public:
-    /// The top of the land or the asphalt, whichever is higher. The layout's own height where there is no land mesh.
+    /// The top of the land, the asphalt or a deck, whichever is highest.
     float GroundHeight(float x, float z) const;
     float GroundHeight(Vec3 point) const { return GroundHeight(point.x, point.z); }
+    /// The land's own height, under any asphalt or deck. The layout's own height where there is no land mesh.
+    float LandHeight(float x, float z) const;
     /// The point moved up or down to `lift` above the ground.
     Vec3 OnGround(Vec3 point, float lift = 0) const { return WithY(point, GroundHeight(point) + lift); }
 
@@ -29,6 +32,8 @@ public:
     /// Every collider on `node` counts as land.
     void SetLand(LandGrid heights, engine::NodeRef node);
     void AddRoadCollider(engine::Collider& collider);
+    /// A bridge's deck, its top `top` high, over the ground that its footprint covers; its collider is ground.
+    void AddDeck(const DressingFootprint& footprint, float top, engine::Collider& collider);
     /// Where streets lay their asphalt.
     RoadSurfaceUnion& Asphalt() { return asphaltUnion_; }
 
@@ -37,6 +42,11 @@ private:
     RoadSurfaceUnion asphaltUnion_;
     engine::NodeRef landNode_;
     std::vector<engine::Handle<engine::Collider>> roadColliders_;
+    struct Deck {
+        DressingFootprint footprint;
+        float top;
+    };
+    std::vector<Deck> decks_;
 };
 
 }  // namespace lumora

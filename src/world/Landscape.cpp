@@ -6,6 +6,7 @@
 #include "engine/assets/Model.h"
 #include "engine/physics/Collider.h"
 #include "world/Placement.h"
+#include "world/PositionResolver.h"
 #include "world/Solidity.h"
 #include "world/StreetBuilder.h"
 #include "world/Terrain.h"
@@ -27,16 +28,43 @@ constexpr Vec2 FarmCenters[] = {{330, 380}, {550, 450}, {900, 290}, {-220, -350}
 /// Other builders know trees by this name.
 constexpr const char* TreeName = "Pohon lokal";
 
-/// The bridge spans all the water that is seen, the shallows over the banks included.
-void BridgeRailings(WorldKit& kit, const Polyline& path, float roadWidth) {
+/// Beyond the water a bridge runs on until the water lies this far from its deck, so that no gap is left at its ends or
+/// beside them for the van to leave the road into the water by (metres).
+constexpr float BridgeApproach = 6;
+
+/// Whether drawn water deeper than a wheel lies under the ground within `BridgeApproach` of a deck's footprint.
+bool WaterNear(const WorldSite& site, const DressingFootprint& deck) {
+    constexpr float Spacing = 1;  // metres between samples
+    const DressingFootprint reach = deck.Grown(BridgeApproach);
+    const int across = static_cast<int>(std::ceil(reach.size.x / Spacing));
+    const int along = static_cast<int>(std::ceil(reach.size.y / Spacing));
+    for (int i = 0; i <= across; ++i) {
+        for (int j = 0; j <= along; ++j) {
+            const Vec3 point = reach.Point(2.f * i / across - 1, 2.f * j / along - 1);
+            if (UnderDrawnWater(point) &&
+                site.ground.LandHeight(point.x, point.z) < WaterLevel - PositionResolver::DeepestWading)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The bridge spans all the water that is drawn near the road, the shallows over the banks included, and the deck is
+/// the ground that the van and the owner stand on between the railings.
+void BridgeRailings(WorldSite& site, const Polyline& path, float roadWidth) {
+    constexpr float DeckMiddle = -0.12f, DeckThickness = 0.4f;
+    WorldKit& kit = site.kit;
     const float deckWidth = roadWidth + 4.1f;
     for (std::size_t i = 1; i < path.size(); ++i) {
         const DressingFootprint span = StripFootprint(path[i - 1], path[i], deckWidth);
-        if (Height(span.center.x, span.center.z) >= WaterLevel) continue;
+        if (!IsWater(WithY(span.center, 0)) && !WaterNear(site, span)) continue;
 
         const float length = span.size.y + 0.2f;
-        kit.Box("Jembatan beton", WithY(span.center, -0.12f), {deckWidth, 0.4f, length}, "B8B9B5")
-            .SetRotation(span.rotation);
+        Node& deck = kit.Box("Jembatan beton", WithY(span.center, DeckMiddle), {deckWidth, DeckThickness, length},
+                             "B8B9B5", {}, Solid::Yes);
+        deck.SetRotation(span.rotation);
+        site.ground.AddDeck({span.center, span.rotation, {deckWidth, length}}, DeckMiddle + DeckThickness / 2,
+                            *deck.Get<engine::BoxCollider>());
         for (const float side : {-1, 1}) {
             const Vec3 edge = span.Grown(-0.1f).Point(side, 0);
             kit.Box("Pagar jembatan", WithY(edge, 0.85f), {0.17f, 0.22f, length}, "D6D4CC").SetRotation(span.rotation);
@@ -153,7 +181,7 @@ Sequence BuildLandscapeIncrementally(WorldSite& site, StreetBuilder& streets) {
         const Polyline& route = WorldMapLayout::Routes()[school];
         const float width = WorldMapLayout::PrimaryRoadWidth(school);
         streets.BuildStreet(fmt::format("Jalan layanan {}", school), route, width, false);
-        BridgeRailings(site.kit, route, width);
+        BridgeRailings(site, route, width);
         co_yield Pause::Slice;
     }
     for (const Polyline& lane : WorldMapLayout::Lanes()) {

@@ -4,6 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
+#include "world/LowParts.h"
+#include "world/Terrain.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -98,11 +100,24 @@ float PositionResolver::VehicleTravelFraction(Vec3 position, Vec3 displacement, 
     }
     const float fraction = travel / length;
     const Vec3 end = position + displacement * fraction;
-    return OnFirmGround(end) && VehicleHeadingClear(end, heading) ? fraction : 0;
+    return VehicleOnFirmGround(end, heading) && VehicleHeadingClear(end, heading) ? fraction : 0;
+}
+
+float PositionResolver::DrawnWaterDepth(Vec3 position) const {
+    return UnderDrawnWater(position) ? std::max(0.f, WaterLevel - StandingHeight(site_, position)) : 0;
 }
 
 bool PositionResolver::OnFirmGround(Vec3 position) const {
-    return !WorldMapLayout::IsWater(position) || site_.streets.OnDriveableRoad(position, 0);
+    return (!WorldMapLayout::IsWater(position) || site_.streets.OnDriveableRoad(position, 0)) &&
+           DrawnWaterDepth(position) <= DeepestWading;
+}
+
+bool PositionResolver::VehicleOnFirmGround(Vec3 position, float heading) const {
+    if (!OnFirmGround(position)) return false;
+    const VehicleBody body = VehicleBodyBox(position, heading);
+    return std::ranges::all_of(std::array{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}, [&](Vec2 corner) {
+        return DrawnWaterDepth(body.center + body.rotation * (FromXZ(corner) * body.half)) <= DeepestWading;
+    });
 }
 
 bool PositionResolver::PlayerPositionClear(Vec3 feet, bool driving) const {
@@ -118,7 +133,8 @@ bool PositionResolver::PlayerPositionClear(Vec3 feet, bool driving) const {
 Vec3 PositionResolver::ResolveVehiclePosition(Vec3 requested, float heading) const {
     const auto fits = [&](Vec3 spot) {
         const bool inRegion = std::max(std::abs(spot.x), std::abs(spot.z)) <= DeliveryRegions::WorldLimit;
-        return inRegion && OnFirmGround(spot) && PlayerPositionClear(spot, true) && VehicleHeadingClear(spot, heading);
+        return inRegion && VehicleOnFirmGround(spot, heading) && PlayerPositionClear(spot, true) &&
+               VehicleHeadingClear(spot, heading);
     };
     if (const auto spot = FirstFreeSpot(site_.ground, requested, VanSearch, fits)) return *spot;
 

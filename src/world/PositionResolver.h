@@ -30,6 +30,8 @@ public:
     static constexpr float WalkingRadius = 0.35f;
     static constexpr float DrivingRadius = 1.05f;
     static constexpr float HighestKerb = 0.3f;  ///< The van drives over what ends this far above the ground.
+    /// The deepest drawn water that the van or the owner is let stand in: about as deep as a wheel is high (metres).
+    static constexpr float DeepestWading = 0.3f;
 
     explicit PositionResolver(const WorldSite& site);
 
@@ -44,8 +46,14 @@ public:
                              const std::function<bool(const engine::Collider&)>& passesBy = {}) const;
     /// How much of a move, 0 to 1, the van can make. 0 when it would end in water or wedged.
     float VehicleTravelFraction(Vec3 position, Vec3 displacement, float heading) const;
-    /// Dry land or a street over water.
+    /// How deep whoever stood there would stand in the water as it is drawn: over the banks it is drawn beyond the
+    /// layout's water, over a deck it is not reached.
+    float DrawnWaterDepth(Vec3 position) const;
+    /// The one test of where the van and the owner may be: dry land, or a street over the layout's water, and nowhere
+    /// deeper in the drawn water than `DeepestWading`.
     bool OnFirmGround(Vec3 position) const;
+    /// The van's middle and every corner of its plan on firm ground.
+    bool VehicleOnFirmGround(Vec3 position, float heading) const;
 
     bool PlayerPositionClear(Vec3 feet, bool driving) const;
 

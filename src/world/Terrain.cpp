@@ -114,6 +114,14 @@ StreetMesh SeaSurface() {
 
 }  // namespace
 
+bool UnderDrawnWater(Vec3 point) {
+    if (point.x > CoastX(point.z) - SeaOverlap) return true;
+    const float riverReach = RiverWidth(point.z) / 2 + RiverOverlap;
+    if (RiverClearance(Flat(point), riverReach) < riverReach) return true;
+    return InsideLake(point) ||
+           (Distance(Flat(point), LakeCenter) < 400 && DistanceTo(Flat(point), Lake()) < LakeOverlap);
+}
+
 float Woodedness(float x, float z) {
     return PerlinNoise(0.0018f * x + 6, 0.0018f * z + 29);
 }

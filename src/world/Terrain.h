@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Math.h"
 #include "core/Sequence.h"
 
 namespace lumora {
@@ -8,6 +9,10 @@ class WorldKit;
 struct WorldSite;
 
 inline constexpr float WaterLevel = -0.32f;
+
+/// Whether the river, the lake or the sea is drawn over the point, whatever the ground there: each is drawn on beyond
+/// the layout's water until the banks rise through it.
+bool UnderDrawnWater(Vec3 point);
 
 /// How wooded the land is, about 0 to 1. The forest's trees and the darker ground under them both follow it.
 float Woodedness(float x, float z);
