@@ -8,6 +8,7 @@ namespace lumora {
 float Ground::GroundHeight(float x, float z) const {
     float height = LandHeight(x, z);
     if (height < StyledRoad::Height && asphaltUnion_.Covers({x, 0, z})) height = StyledRoad::Height;
+    if (!decksReach_.Contains({x, 0, z})) return height;
     for (const Deck& deck : decks_) {
         if (LengthSquared(Vec2(x, z) - XZ(deck.footprint.center)) > LengthSquared(deck.footprint.size) / 4) continue;
         const Vec2 local = deck.footprint.ToLocal({x, 0, z});
@@ -42,6 +43,9 @@ void Ground::AddRoadCollider(engine::Collider& collider) {
 
 void Ground::AddDeck(const DressingFootprint& footprint, float top, engine::Collider& collider) {
     decks_.push_back({footprint, top});
+    for (const float side : {-1, 1}) {
+        for (const float end : {-1, 1}) decksReach_.Include(WithY(footprint.Point(side, end), 0));
+    }
     AddRoadCollider(collider);
 }
 

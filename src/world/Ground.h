@@ -47,6 +47,7 @@ private:
         float top;
     };
     std::vector<Deck> decks_;
+    Bounds decksReach_;  ///< Around every deck, seen from above: most of the ground is asked about far from any.
 };
 
 }  // namespace lumora
