@@ -1,5 +1,6 @@
 #include "ambient/DressingProps.h"
 
+#include <optional>
 #include <ranges>
 
 #include "engine/assets/Model.h"
@@ -124,19 +125,25 @@ Sequence DressingProps::CombineVillageDressingIncrementally() {
 }
 
 void DressingProps::Combine(const SectorProps& props) {
+    // What is soft is merged apart, by its kind, and the merged mesh keeps that kind: merged with what is hard, a
+    // washing line or a shrub would be looked at, and kept out of, as though it were hard.
     struct Batch {
         engine::MaterialPtr material;
+        std::optional<SoftKind> soft;
         std::vector<engine::MeshPlacement> pieces;
     };
     std::vector<Batch> batches;
     const Mat4 toSector = glm::inverse(props.sector->WorldMatrix());
     const auto collect = [&](const engine::MeshRenderer& part) {
         if (!part.GetMesh() || part.Materials().empty()) return;
+        const SoftPart* softPart = part.Owner().GetAbove<SoftPart>();
+        const std::optional<SoftKind> soft = softPart ? std::optional(softPart->Kind()) : std::nullopt;
         for (int subMesh = 0; subMesh < part.GetMesh()->SubMeshCount(); ++subMesh) {
             const auto& material = part.Materials()[std::min<std::size_t>(subMesh, part.Materials().size() - 1)];
             if (!material) continue;
-            auto batch = std::ranges::find(batches, material, &Batch::material);
-            if (batch == batches.end()) batch = batches.insert(batch, {material});
+            auto batch = std::ranges::find_if(
+                batches, [&](const Batch& batch) { return batch.material == material && batch.soft == soft; });
+            if (batch == batches.end()) batch = batches.insert(batch, {material, soft});
             batch->pieces.push_back({part.GetMesh(), toSector * part.Owner().WorldMatrix(), subMesh});
         }
     };
@@ -153,11 +160,12 @@ void DressingProps::Combine(const SectorProps& props) {
 
     // A merged mesh keeps none of its models' draw distances: it shows for as long as its sector does, and what is
     // too small to see from there the renderer leaves out by itself.
-    for (const auto& [material, pieces] : batches) {
-        site_.kit
-            .MeshPart("Aksesori gabungan • " + material->name, engine::CombineMeshes("Aksesori statis sektor", pieces),
-                      Vec3(0), material, props.sector)
-            .Add<MergedParts>();
+    for (const auto& [material, soft, pieces] : batches) {
+        engine::Node& merged = site_.kit.MeshPart("Aksesori gabungan • " + material->name,
+                                                  engine::CombineMeshes("Aksesori statis sektor", pieces), Vec3(0),
+                                                  material, props.sector);
+        merged.Add<MergedParts>();
+        if (soft) merged.Add<SoftPart>(*soft);
         ++dressingMeshBatches_;
     }
 }

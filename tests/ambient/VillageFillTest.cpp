@@ -11,6 +11,7 @@
 #include "support/TempFolder.h"
 #include "support/village/TestVillage.h"
 #include "world/PositionResolver.h"
+#include "world/Solidity.h"
 
 namespace lumora {
 namespace {
@@ -79,21 +80,27 @@ TEST(VillageFill, ShippedPackGivesSoundDistrictsAndShowsEveryPropAsFarAsItsSecto
         EXPECT_NE(std::ranges::find(props, art.id, &DressingPlacement::id), props.end()) << art.id;
     }
 
-    // One merged mesh of each material in a sector, and none that vanishes before its sector is switched off.
+    // One merged mesh of each material and soft kind in a sector, and none that vanishes before its sector is switched
+    // off.
     const float sectorReach = WorldSectors::ViewDistance + WorldSectors::Size / std::numbers::sqrt2_v<float>;
-    int merged = 0;
+    int merged = 0, soft = 0;
     for (const engine::NodeRef& sector : village.site.kit.Sectors().All()) {
-        std::set<const engine::Material*> materials;
+        std::set<std::pair<const engine::Material*, int>> materials;
         for (const auto& child : sector->Children()) {
             if (!child->Name().starts_with("Aksesori gabungan")) continue;
             const auto& part = *child->Get<engine::MeshRenderer>();
-            EXPECT_TRUE(materials.insert(part.GetMaterial().get()).second) << sector->Name() << ": " << child->Name();
+            const SoftPart* kept = child->Get<SoftPart>();
+            const int kind = kept ? static_cast<int>(kept->Kind()) : -1;
+            soft += kept != nullptr;
+            EXPECT_TRUE(materials.insert({part.GetMaterial().get(), kind}).second)
+                << sector->Name() << ": " << child->Name();
             EXPECT_GE(part.DrawDistance(), sectorReach) << sector->Name() << ": " << child->Name();
             ++merged;
         }
     }
     EXPECT_EQ(merged, village.world.Dressing().Props().DressingMeshBatches());
     EXPECT_GT(merged, 10);
+    EXPECT_GT(soft, 0) << "the shrubs and washing lines merged keep their soft kind";
 
     const std::size_t lots = village.site.plots.All().size();
     urban.BuildUrbanDistrictIncrementally().RunToEnd();

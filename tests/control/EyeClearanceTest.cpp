@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "control/CameraRig.h"
@@ -5,6 +7,7 @@
 #include "control/VanDriving.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "facilities/DrivenVan.h"
@@ -15,6 +18,8 @@
 #include "support/game/TestGame.h"
 #include "world/BuildingPlots.h"
 #include "world/PositionResolver.h"
+#include "world/WorldMapNavigation.h"
+#include "world/WorldSectors.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -59,6 +64,19 @@ protected:
         return local.y < body.max.y && Length(outside) < 1;
     }
 
+    /// Whether the owner's body stands in something solid, as nothing walked there does.
+    bool InSomethingSolid() {
+        const engine::CharacterController& body = play.World().Controller();
+        const Vec3 feet = play.World().Player().Position();
+        const float low = body.Center().y - body.Height() / 2 + body.Radius();
+        std::array<engine::Collider*, 16> found;
+        const std::size_t count = play.App().CurrentScene().System<engine::Physics>().OverlapCapsule(
+            feet + Axis::Up * low, feet + Axis::Up * (low + body.Height() - 2 * body.Radius()), body.Radius(), found);
+        return std::ranges::any_of(std::span(found).first(count), [&](const engine::Collider* collider) {
+            return !collider->IsUnder(play.World().Player()) && !play.World().Site().ground.IsGround(*collider);
+        });
+    }
+
     /// Walks with the stick held for `metres`, the eye placed after every step as the frame would.
     void Walk(Vec2 stick, float metres, const std::string& where) {
         for (float walked = 0; walked < metres && !HasFailure(); walked += OwnerOnFoot::WalkSpeed * Step) {
@@ -68,8 +86,20 @@ protected:
         }
     }
 
+    /// Shows the sectors round `place` at once, as the frame would within half a second of the camera's coming there:
+    /// far from the camera the village's parts are switched off, bodies and all, and a sweep there would walk through
+    /// an empty town. The drawn parts are surveyed again when that changes what is shown.
+    void ShowAround(Vec3 place) {
+        engine::Node& eye = play.World().Camera().Owner();
+        if (FlatDistance(eye.Position(), place) < WorldSectors::Size) return;
+        eye.SetPosition(place);
+        play.World().Site().kit.Sectors().UpdateLandscapeVisibility(play.World().Camera(), true);
+        sight.Survey();
+    }
+
     /// Puts the owner down there, looking along `heading`.
     void Put(Vec3 feet, float heading) {
+        ShowAround(feet);
         play.World().Player().SetPosition(play.World().Site().ground.OnGround(feet, 0.1f));
         play.Game().Walking().ResetOwnerJump();
         play.Game().Cameras().yaw = heading;
@@ -85,6 +115,7 @@ protected:
             play.Game().Driving().ToggleVehicle();
             ASSERT_TRUE(play.Game().InVehicle());
         }
+        ShowAround(position);
         const Vec3 ground = play.World().Site().ground.OnGround(position, 0.12f);
         play.World().Driving().GroundVehicle(play.World().Van(), ground, Yaw(heading) * Axis::Forward);
         play.World().Player().SetPosition(ground);
@@ -137,10 +168,88 @@ TEST_F(EyeClearanceTest, WalkingAlongTheOutsideOfEverySchoolHouseRowAndFacilityK
                 Dot(side.out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
                 continue;
             Put(plot.center + side.out * (side.depth + 0.7f) - side.along * (side.half + 1), YawOf(side.along));
-            Walk({-0.5f, 0.87f}, 2 * side.half + 2, fmt::format("along {} facing {}", plot.name, YawOf(side.out)));
+            // Facing along the side, the wall lies to the right.
+            Walk({0.5f, 0.87f}, 2 * side.half + 2, fmt::format("along {} facing {}", plot.name, YawOf(side.out)));
         }
         if (HasFailure()) break;
     }
+}
+
+TEST_F(EyeClearanceTest, OnFootInTheDistrictTownsTheEyeKeepsOutOfWhatIsDrawn) {
+    // Every lot of the three district towns and their schools: along each of its four sides at the walker's closest,
+    // pressing in from corner to corner and looking round every two metres; then into every lamp and lantern there,
+    // from all round, the view turned down, level and up. The faults are gathered, each with the first place of it.
+    const auto inTown = [](Vec3 place) {
+        const int town = WorldMapNavigation::TownLevel(place);
+        return town >= 2 && FlatDistance(place, WorldMapNavigation::TownCenter(town)) < 170;
+    };
+    std::map<std::string, std::pair<int, std::string>> faults;
+    int views = 0;
+    const auto look = [&](const std::string& where) {
+        play.Game().Cameras().UpdateCamera(Step);
+        ++views;
+        if (const std::string fault = Faults(); !fault.empty()) {
+            auto& [count, first] = faults[fault];
+            if (count++ == 0) first = where;
+        }
+    };
+    const auto walk = [&](Vec2 stick, float metres, const std::string& where) {
+        for (float walked = 0; walked < metres; walked += OwnerOnFoot::WalkSpeed * Step) {
+            play.Game().Walking().Walk(stick, Step);
+            look(fmt::format("{} after {:.1f} m", where, walked));
+        }
+    };
+
+    int sides = 0;
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        if (!inTown(plot.center)) continue;
+        for (const Side& side : SidesOf(plot)) {
+            for (const float way : {1.f, -1.f}) {
+                ++sides;
+                const float heading = YawOf(side.along * way);
+                Put(plot.center + side.out * (side.depth + 0.6f) - side.along * (way * (side.half + 1.5f)), heading);
+                const std::string where = fmt::format("along {} at {:.0f} {:.0f} facing {:.0f}", plot.name,
+                                                      plot.center.x, plot.center.z, heading);
+                // The wall lies to the right walking along `along`, to the left walking back.
+                for (float walked = 0; walked < 2 * side.half + 3; walked += 2) {
+                    walk({0.5f * way, 0.87f}, 2, where);
+                    for (float turn = 60; turn < 360; turn += 60) {
+                        play.Game().Cameras().yaw = heading + turn;
+                        look(fmt::format("{} after {} m, turned {}", where, walked + 2, turn));
+                    }
+                    play.Game().Cameras().yaw = heading;
+                }
+            }
+        }
+    }
+    EXPECT_GT(sides, 600);
+
+    std::vector<const engine::Node*> lamps;
+    play.App().CurrentScene().Root().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        const engine::Node& node = part.Owner();
+        const bool lamp = node.Name() == "Lampu teras" || node.Name() == "Tiang dan rumah lampu malam";
+        if (lamp && inTown(node.Position())) lamps.push_back(&node);
+    });
+    std::ranges::sort(lamps, {},
+                      [](const engine::Node* lamp) { return WorldMapNavigation::TownLevel(lamp->Position()); });
+    for (const engine::Node* lamp : lamps) {
+        for (float around = 0; around < 360; around += 45) {
+            for (const float pitch : {-50.f, CameraRig::RestPitch, 60.f}) {
+                Put(lamp->Position() + Yaw(around) * Axis::Forward * 1.2f, around + 180);
+                if (InSomethingSolid()) break;  // in the house behind the lantern, where no walker stands
+                play.Game().Cameras().pitch = pitch;
+                walk({0, 1}, 1.2f,
+                     fmt::format("into the {} at {:.1f} {:.1f} from {}, pitch {}", lamp->Name(), lamp->Position().x,
+                                 lamp->Position().z, around, pitch));
+            }
+        }
+    }
+    EXPECT_GT(lamps.size(), 250u);
+
+    std::string found;
+    for (const auto& [fault, seen] : faults)
+        found += fmt::format("{}{} times, first {}\n", fault, seen.first, seen.second);
+    EXPECT_EQ(found, "") << "in " << views << " views";
 }
 
 TEST_F(EyeClearanceTest, GettingOutAtEverySideOfTheVanBesideEverySchoolAndFacilityPutsTheEyeInTheClear) {
@@ -148,16 +257,19 @@ TEST_F(EyeClearanceTest, GettingOutAtEverySideOfTheVanBesideEverySchoolAndFacili
     int exits = 0;
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
         if (!plot.publicBuilding) continue;
+        ShowAround(plot.center);
         for (const Side& side : SidesOf(plot)) {
             for (float along = -side.half; along <= side.half; along += 3.5f) {
                 // Nose in, tail in, and along the wall both ways: where the van stops against the building.
                 for (const float turn : {0.f, 180.f, 90.f, 270.f}) {
                     const float heading = YawOf(side.out) + turn;
                     Vec3 spot = plot.center + side.out * side.depth + side.along * along;
-                    for (int tries = 0; tries < 40 && !positions.VehicleHeadingClear(
-                                                          play.World().Site().ground.OnGround(spot, 0.12f), heading);
+                    int tries = 0;
+                    for (; tries < 40 &&
+                           !positions.VehicleHeadingClear(play.World().Site().ground.OnGround(spot, 0.12f), heading);
                          ++tries)
                         spot += side.out * 0.25f;
+                    if (tries == 40) continue;  // a lot stands there too, with no room for the van
                     Park(spot, heading);
                     play.Game().Driving().ToggleVehicle();
                     if (play.Game().InVehicle()) continue;
