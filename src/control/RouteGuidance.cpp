@@ -17,10 +17,11 @@ constexpr std::string_view GuideTargetPrefix = "onboarding:";
 constexpr float ReplanDistance = 20;  // metres from where the last plan began
 constexpr float ReplanSeconds = 1;
 constexpr float CornerCutting = 12;  // metres by which a route point may be missed on the way past it
-// On foot a new plan replaces the way being walked only when it is shorter by more than this share and these metres.
+// A new plan replaces the way being followed only when it is shorter by more than this share and these metres.
 constexpr float KeptLonger = 0.1f;
 constexpr float KeptSlack = 4;
 constexpr float VanWayStep = 0.25f;  // metres between the spots where the van is tried along its way
+constexpr float RoadVerge = 2;       // metres beside a road where a van taking a corner wide still drives on it
 
 }  // namespace
 
@@ -58,9 +59,11 @@ void RouteGuidance::CancelNavigation() {
 }
 
 void RouteGuidance::PlanNavigation() {
+    const bool sameTravel = !route_.points.empty() && plannedInVan_ == game_.InVehicle();
     plannedFrom_ = game_.World().Player().Position();
+    plannedInVan_ = game_.InVehicle();
     const WorldSite& site = game_.World().Site();
-    const bool onFoot = !game_.InVehicle();
+    const bool onFoot = !plannedInVan_;
     PlannedRoute fresh;
     if (!target_->id.starts_with(GuideTargetPrefix)) {
         fresh =
@@ -72,11 +75,11 @@ void RouteGuidance::PlanNavigation() {
         fresh = {{plannedFrom_, target_->position}};
     }
     if (!onFoot) fresh.points = AsFarAsTheVanGoes(std::move(fresh.points));
-    // On foot the way being walked is kept while no wall stands before its next point and it is not clearly longer than
-    // the new one: between two ways of about one length, as round either side of a building or through either of two
-    // doors, a walker would otherwise be sent to and fro at every plan.
-    const bool keep = onFoot && step_ < route_.points.size() &&
-                      WorldMapNavigation::NoWallBetween(site, plannedFrom_, route_.points[step_]) &&
+    // The way being followed is kept while the owner is on it and it is not clearly longer than the new one, so that
+    // the distance shown grows only where he leaves it. Between two ways of about one length, as round either side of
+    // a building or through either of two doors, a walker would otherwise be sent to and fro at every plan; and a new
+    // plan for the van starts its road leg at the nearest road, which after a corner taken wide can be the road behind.
+    const bool keep = sameTravel && step_ < route_.points.size() && OnTheWay(plannedFrom_) &&
                       Remaining(plannedFrom_) <= WorldMapLayout::Length(fresh.points) * (1 + KeptLonger) + KeptSlack;
     if (!keep) {
         route_ = std::move(fresh);
@@ -84,6 +87,14 @@ void RouteGuidance::PlanNavigation() {
     }
     replanAt_ = game_.Time().elapsed + ReplanSeconds;
     ++revision_;
+}
+
+bool RouteGuidance::OnTheWay(Vec3 owner) const {
+    const Vec3 next = route_.points[step_];
+    if (!plannedInVan_) return WorldMapNavigation::NoWallBetween(game_.World().Site(), owner, next);
+    const Vec3 last = route_.points[step_ > 0 ? step_ - 1 : 0];
+    const float off = Length(XZ(owner) - ClosestPointOnSegment(XZ(owner), XZ(last), XZ(next)));
+    return off <= CornerCutting && game_.World().OnDriveableRoad(owner, RoadVerge);
 }
 
 float RouteGuidance::NavigationArrivalRadius() const {
@@ -114,7 +125,9 @@ void RouteGuidance::UpdateNavigation() {
     const bool lost = !game_.InVehicle() && step_ < route_.points.size() &&
                       !WorldMapNavigation::NoWallBetween(site, owner, route_.points[step_]);
     const bool strayed = FlatDistance(owner, plannedFrom_) >= ReplanDistance || lost;
-    if (game_.Time().elapsed >= replanAt_ && strayed) PlanNavigation();
+    // A way planned on foot is none for the van, nor the van's for a walker: getting in or out plans it at once.
+    const bool boarded = plannedInVan_ != game_.InVehicle();
+    if (boarded || (game_.Time().elapsed >= replanAt_ && strayed)) PlanNavigation();
     while (step_ + 1 < route_.points.size() && Passed(step_, owner)) ++step_;
     Measure(owner);
 }
@@ -125,6 +138,7 @@ Polyline RouteGuidance::AsFarAsTheVanGoes(Polyline way) const {
     std::size_t from = way.size();
     while (from > 0 && !world.OnDriveableRoad(way[from - 1], 0)) --from;
     from = from > 0 ? from - 1 : 0;
+    const float vanLength = 2 * world.Positions().VehicleBodyBox(way[from], 0).half.z;
     std::optional<Vec3> clear;
     for (std::size_t leg = from; leg + 1 < way.size(); ++leg) {
         const Vec3 a = way[leg], b = way[leg + 1];
@@ -132,7 +146,9 @@ Polyline RouteGuidance::AsFarAsTheVanGoes(Polyline way) const {
         for (float along = 0; along < length; along += VanWayStep) {
             const Vec3 spot = Lerp(a, b, along / length);
             if (!VanFits(spot, heading)) {
-                // Where the van cannot stand at the start of it, nothing tells how far it gets.
+                // Within a van's length of where it leaves the road, or of where it stands, the van may still be
+                // turning into the way; farther on, where it never stood clear, nothing tells how far it gets.
+                if (!clear && FlatDistance(spot, way[from]) <= vanLength) continue;
                 if (!clear) return way;
                 way.resize(leg + 1);
                 AppendWaypoint(way, *clear);

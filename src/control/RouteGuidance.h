@@ -39,6 +39,9 @@ private:
     void Follow(MapLocation target);
     void PlanNavigation();
     bool Passed(std::size_t step, Vec3 owner) const;
+    /// Whether the owner still follows the way: on foot with no wall before its next point; in the van on the road,
+    /// no farther from the leg it drives than a corner may be missed by. Off the road a new plan leads back to it.
+    bool OnTheWay(Vec3 owner) const;
     /// The van's way ends where the van, driven along it off the road, would first run into something that stays
     /// where it is: at the door of a building that its place stands in, or wherever else it comes no nearer.
     Polyline AsFarAsTheVanGoes(Polyline way) const;
@@ -57,7 +60,8 @@ private:
     PlannedRoute route_;
     std::size_t step_ = 0;  // the next point of the route
     Vec3 plannedFrom_{0};
-    double replanAt_ = 0;  // frame clock
+    bool plannedInVan_ = false;  // how the owner went when the way was planned
+    double replanAt_ = 0;        // frame clock
     float distance_ = 0;
     Vec3 direction_{0};
     int revision_ = 0;

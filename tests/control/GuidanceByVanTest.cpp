@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "control/OnboardingGuide.h"
 #include "control/RouteGuidance.h"
 #include "control/VanDriving.h"
 #include "engine/canvas/Widget.h"
 #include "facilities/SupplyViews.h"
+#include "facilities/VanSteering.h"
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
+#include "support/rules/Kitchens.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
 #include "world/PositionResolver.h"
@@ -22,24 +25,32 @@ struct Driver {
     const char* name;
     float cruise;
     float inTurns;
+    bool turnsInThreeMoves = true;  ///< Where the arrow points back; else turns there on full lock.
+    bool asksAgain = false;         ///< Stops where the distance shown grows and asks for the way again.
 };
 
 constexpr Driver Careful{"careful", 35, 12};
 constexpr Driver Brisk{"brisk", 50, 18};
 constexpr Driver Hurried{"hurried", 50, 25};
+constexpr Driver Literal{"literal", 40, 25, false};
+constexpr Driver Doubting{"doubting", 35, 12, true, true};
 
 /// What became of one drive after the arrow.
 struct Drive {
     bool arrived = false;
     float seconds = 0;
-    float driven = 0;  ///< Metres.
-    int grown = 0;     ///< Times the distance shown grew by more than 5 m while the van drove where the arrow pointed.
+    float driven = 0;  ///< Metres driven where the arrow pointed.
+    int grown = 0;     ///< Times the distance shown rose by more than 5 m at once while the van kept to the way shown.
+    int flipped = 0;   ///< Times a new plan turned the arrow back while the van drove on with room ahead.
     Vec3 end{0};
 };
 
 class GuidanceByVan : public testing::Test, protected test::TestGame {
 protected:
     static constexpr float StepSeconds = 0.05f;
+    static constexpr float Reach = 12;  ///< Metres from the way shown within which the van keeps to it.
+    /// Seconds that a drive may lose to a car that waits for the van to pass while the van waits for it.
+    static constexpr float CarGivesUp = AmbientTraffic::InViewGiveUpSeconds;
 
     GuidanceByVan() { Board(); }
 
@@ -51,30 +62,62 @@ protected:
 
     /// A driver who follows the arrow on the panel alone, by the keys: steers toward where it points and slows in
     /// turns; where it points back, or something holds the van up, backs off turning and goes round one side.
-    Drive FollowTheArrow(const Driver& driver, float seconds) {
+    /// `askAgain` is what the driver does to be shown the way anew.
+    Drive FollowTheArrow(const Driver& driver, float seconds, const std::function<void()>& askAgain = {}) {
         const RouteGuidance& guidance = Game().Navigation();
         const engine::Widget& arrow = *UI().Root().Find<engine::Widget>("Arah rute");
         const VanDriving& van = Game().Driving();
         Drive drive;
-        float lowest = guidance.NavigationDistance(), heldUp = 0, backUntil = -1, asideUntil = -1;
-        bool right = false;
+        float lowest = guidance.NavigationDistance(), heldUp = 0, backUntil = -1, asideUntil = -1, stopUntil = -1;
+        float checkedAt = 0, leftThen = guidance.NavigationDistance(), swervedAt = -10;
+        bool right = false, recovering = false;
         for (float time = 0; time < seconds && guidance.NavigationTarget(); time += StepSeconds) {
             // The arrow turns clockwise on screen by the angle to the right of the van's heading.
             const float angle = -arrow.rotation;
             const float kph = van.VehicleSpeedKph();
-            const bool backing = time < backUntil, aside = !backing && time < asideUntil;
+            const bool stopping = time < stopUntil;
+            const bool backing = !stopping && time < backUntil, aside = !backing && time < asideUntil;
             const bool turning = std::abs(angle) > 25;
-            SetKey(Key::W, !backing && kph < (turning || aside ? driver.inTurns : driver.cruise));
-            SetKey(Key::Space, !backing && turning && kph > driver.inTurns + 8);
+            SetKey(Key::W, !stopping && !backing && kph < (turning || aside ? driver.inTurns : driver.cruise));
+            SetKey(Key::Space, stopping || (!backing && turning && kph > driver.inTurns + 8));
+            SetKey(Key::R, recovering);
             SetKey(Key::S, backing);
-            SetKey(Key::D, backing ? !right : aside ? right : angle > 3);
-            SetKey(Key::A, backing ? right : aside ? !right : angle < -3);
+            SetKey(Key::D, !stopping && (backing ? !right : aside ? right : angle > 3));
+            SetKey(Key::A, !stopping && (backing ? right : aside ? !right : angle < -3));
+            const std::vector<Vec3> way(guidance.NavigationRoute().begin(), guidance.NavigationRoute().end());
+            const float shown = guidance.NavigationDistance();
+            const int revision = guidance.NavigationRevision();
             const Vec3 from = World().Van().Position();
             App().Frame(StepSeconds);
             const float step = FlatDistance(from, World().Van().Position());
             drive.seconds = time + StepSeconds;
-            drive.driven += step;
-            heldUp = step < 0.5f * StepSeconds ? heldUp + StepSeconds : 0;
+            // Going round what holds the van up is no part of the way; R moves the van, nobody drives it there.
+            if (!backing && !aside && !recovering) drive.driven += step;
+            if (!guidance.NavigationTarget()) break;
+            if (stopping && time + StepSeconds >= stopUntil) {
+                askAgain();
+                lowest = guidance.NavigationDistance();
+            }
+
+            // What the driver sees change: the distance shown jumping up while the van keeps to the way shown, and
+            // the arrow turned back by a new plan while the van drives on with room ahead.
+            const float left = guidance.NavigationDistance(), now = -arrow.rotation;
+            if (backing || aside || recovering) swervedAt = time;
+            if (left > shown + 5 && OffTheWay(way, from) <= Reach && time > swervedAt + 5) ++drive.grown;
+            if (guidance.NavigationRevision() != revision && std::abs(now) >= 120 && std::abs(angle) < 120 &&
+                !backing && !recovering && kph > 5 && RoomAhead()) {
+                ++drive.flipped;
+            }
+            heldUp = !stopping && step < 0.5f * StepSeconds ? heldUp + StepSeconds : 0;
+            // No nearer in 20 s, as when a walker stands pressed against the van or a car waits for it to pass while
+            // it waits for the car: R, as the game offers.
+            if (recovering) {
+                recovering = false;
+            } else if (time >= checkedAt + 20) {
+                recovering = left > leftThen - 5;
+                checkedAt = time;
+                leftThen = left;
+            }
             if (backing && heldUp > 1) {
                 // Held up behind as well: forward again, the wheels turned the other way.
                 right = !right;
@@ -87,23 +130,86 @@ protected:
                 backUntil = time + 1.5f;
                 asideUntil = backUntil + 2;
                 heldUp = 0;
-            } else if (!backing && !aside && std::abs(angle) > 120 && kph < 15) {
+            } else if ((driver.turnsInThreeMoves || !RoomAhead()) && !backing && !aside && std::abs(angle) > 120 &&
+                       kph < 15) {
                 // Pointed back: a turn in three moves, the first backing with the wheels turned away from the arrow.
                 right = angle > 0;
                 backUntil = asideUntil = time + 1.5f;
             }
-            if (!guidance.NavigationTarget()) break;
-            const float left = guidance.NavigationDistance();
-            if (left > lowest + 5 && !turning && !backing) {
-                ++drive.grown;
-                lowest = left;
-            }
+            // Who doubts stops where the distance shown has risen on the straight, and asks again.
+            if (driver.asksAgain && !stopping && !turning && !backing && left > lowest + 5) stopUntil = time + 3;
             lowest = std::min(lowest, left);
         }
-        for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::Space}) SetKey(key, false);
+        for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::R}) SetKey(key, false);
         drive.end = World().Van().Position();
         drive.arrived = !guidance.NavigationTarget() && Notice().starts_with("Tiba di");
         return drive;
+    }
+
+    /// Metres from the spot to the nearest leg of the way.
+    static float OffTheWay(std::span<const Vec3> way, Vec3 spot) {
+        float nearest = way.empty() ? 0 : FlatDistance(spot, way.front());
+        for (std::size_t leg = 1; leg < way.size(); ++leg) {
+            nearest =
+                std::min(nearest, Length(XZ(spot) - ClosestPointOnSegment(XZ(spot), XZ(way[leg - 1]), XZ(way[leg]))));
+        }
+        return nearest;
+    }
+
+    /// Whether the van could drive on 5 m as it is turned.
+    bool RoomAhead() const {
+        const engine::Node& van = World().Van();
+        return World().Positions().VehicleHeadingClear(van.Position() + van.Forward() * 5.f, YawOf(van.Forward()));
+    }
+
+    /// The first delivery at the step where the guide sends the owner by van to the place of that id.
+    static GameState AtTheGuidesStepTo(std::string_view id) {
+        if (id == "school0" || id == "rulo") {
+            GameState state = id == "rulo" ? GameWithStock() : GameWithLoadedVan();
+            state.onboardingEnabled = true;
+            state.onboardingStage = id == "rulo" ? OnboardingStage::Cook : OnboardingStage::Deliver;
+            return state;
+        }
+        Simulation kitchen;
+        kitchen.EnableOnboarding();
+        kitchen.RecordOnboardingMovement(5, 90);
+        kitchen.BuyBasket();
+        if (id == "warehouse") {
+            for (const SupplyParcel& parcel : std::vector(kitchen.State().supplies)) {
+                kitchen.RecordOnboardingSupplyPickup(parcel.id);
+                kitchen.TryLoadSupply(parcel.id);
+            }
+        }
+        return kitchen.State();
+    }
+
+    /// Where the van is led on its way to the place of that id, and how it stands there at the end of the way.
+    std::pair<Vec3, float> EndOfTheWay(const char* id) {
+        EXPECT_TRUE(Game().Navigation().StartNavigation(id));
+        const std::span<const Vec3> way = Game().Navigation().NavigationRoute();
+        const std::pair<Vec3, float> end{way.back(), YawOf(way.back() - way[way.size() - 2])};
+        Game().Navigation().CancelNavigation();
+        return end;
+    }
+
+    /// One drive of the first delivery as a new player makes it: the van stands there, the owner beside it asks the
+    /// guide the way on foot or once in the van, gets in and follows the arrow.
+    Drive DriveByTheGuide(std::string_view id, Vec3 spot, float heading, bool askedOnFoot, const Driver& driver,
+                          float seconds) {
+        Resume(AtTheGuidesStepTo(id));
+        UI().CloseToOwner();
+        Park(spot, heading);
+        const engine::Node& van = World().Van();
+        Stand(van.Position() - van.Right() * 2.5f, van.Position());
+        OnboardingGuide& guide = Game().Guide();
+        if (askedOnFoot) guide.NavigateOnboardingTarget();
+        Tap(Key::F);
+        EXPECT_TRUE(Game().InVehicle());
+        // Beside the van the guide's way to it ends at once; in it the guide sends the van on.
+        if (!Game().Navigation().NavigationTarget()) guide.NavigateOnboardingTarget();
+        const MapLocation* target = Game().Navigation().NavigationTarget();
+        EXPECT_TRUE(target && target->id == id) << id;
+        return FollowTheArrow(driver, seconds, [&] { guide.NavigateOnboardingTarget(); });
     }
 
     /// Drives to the place of that id from every spot, each with its heading, and from the cooperative's pickup
@@ -120,7 +226,8 @@ protected:
             EXPECT_TRUE(Game().InVehicle());
             EXPECT_TRUE(Game().Navigation().StartNavigation(id));
             const float planned = Game().Navigation().NavigationDistance();
-            const Drive drive = FollowTheArrow(driver, planned / 4 + 30);
+            const Drive drive =
+                FollowTheArrow(driver, planned / 4 + 30 + CarGivesUp, [&] { Game().Navigation().StartNavigation(id); });
             Game().Navigation().CancelNavigation();
             ++drives;
             arrived += drive.arrived;
@@ -172,6 +279,65 @@ TEST_F(GuidanceByVan, ADriverWhoFollowsTheArrowReachesTheStoreFromAllRoundTheKit
 // The other places whose point stands within a building.
 TEST_F(GuidanceByVan, ADriverWhoFollowsTheArrowReachesThePlacesWithinBuildings) {
     for (const char* id : {"office", "shop", "rulo"}) EXPECT_GT(DriveThereFromEverywhere(id, Brisk, 20), 10);
+}
+
+// What the guide shows on each drive of the first delivery holds still while the driver follows the arrow: from the
+// kitchen to the cooperative, from there to the store, from the store to the first school and from the school back to
+// the kitchen, with the van parked facing each way it stands clear and the way asked for beside it on foot or in it.
+TEST_F(GuidanceByVan, TheWayShownHoldsOnEveryDriveOfTheFirstDeliveryFromBoardingToArrival) {
+    const SettlementPlot* cooperative = World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
+    const Vec3 back = cooperative->rotation * Axis::Back;
+    Board();
+    const auto [store, intoStore] = EndOfTheWay("warehouse");
+    const auto [school, intoSchool] = EndOfTheWay("school0");
+    const float home = YawOf(World().Van().Forward());
+    struct Start {
+        const char* id;
+        Vec3 spot;
+        float heading;
+        int turns;  // of 360 / turns degrees each
+    };
+    const Start starts[]{{"shop", FacilityLayout::VanHomeBay, home, 4},
+                         {"warehouse", World().Supplies().SupplyPickupPosition() + back * 6.f, YawOf(back), 8},
+                         {"school0", store, intoStore, 4},
+                         {"rulo", school, intoSchool, 4}};
+    // A van that stood facing away turns round once: a whole circle on full lock at the drivers' fastest speed in
+    // turns is the most that turning may add to the way.
+    const float speed = Hurried.inTurns / 3.6f;
+    const float turnRound = 2 * Pi * VanWheelbase / std::tan(Radians(SteeringAngleDegrees(speed, 1)));
+    int drives = 0, grown = 0, flipped = 0;
+    for (const Start& start : starts) {
+        const MapLocation place = *WorldMapNavigation::Find(World().Site(), start.id);
+        int headings = 0;
+        for (int turn = 0; turn < start.turns; ++turn) {
+            const float heading = start.heading + 360.f * static_cast<float>(turn) / static_cast<float>(start.turns);
+            // By the store's door the van stands only facing the door or away from it.
+            if (!World().Positions().VehicleHeadingClear(start.spot, heading)) continue;
+            ++headings;
+            const float way = WorldMapLayout::Length(
+                WorldMapNavigation::Route(World().Site(), start.spot, place, WorldMapNavigation::Travel::ByVan).points);
+            for (const bool askedOnFoot : {true, false}) {
+                for (const Driver& driver : {Careful, Brisk, Hurried, Literal, Doubting}) {
+                    const Drive drive =
+                        DriveByTheGuide(start.id, start.spot, heading, askedOnFoot, driver, way / 4 + 30 + CarGivesUp);
+                    const std::string where =
+                        fmt::format("{} to {} from ({:.0f}, {:.0f}) facing {:.0f}, asked {}", driver.name, start.id,
+                                    start.spot.x, start.spot.z, heading, askedOnFoot ? "on foot" : "in the van");
+                    EXPECT_TRUE(drive.arrived)
+                        << where << fmt::format(": ended at ({:.1f}, {:.1f})", drive.end.x, drive.end.z);
+                    EXPECT_LE(drive.driven, way + turnRound) << where << ", the way " << way << " m";
+                    EXPECT_EQ(drive.grown + drive.flipped, 0)
+                        << where << ": the distance jumped up " << drive.grown << " times, the arrow turned back "
+                        << drive.flipped << " times";
+                    ++drives;
+                    grown += drive.grown;
+                    flipped += drive.flipped;
+                }
+            }
+        }
+        EXPECT_GE(headings, 2) << start.id;
+    }
+    EXPECT_EQ(grown + flipped, 0) << grown << " jumps and " << flipped << " turns back in " << drives << " drives";
 }
 
 }  // namespace
