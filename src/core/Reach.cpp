@@ -164,7 +164,7 @@ std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> Halves(std::sp
 
 }  // namespace
 
-std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices) {
+std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices, std::size_t most) {
     struct Piece {
         std::vector<std::uint32_t> slices;
         Bounds box;
@@ -186,7 +186,7 @@ std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices) {
     std::vector<std::uint32_t> all(slices.size());
     std::iota(all.begin(), all.end(), 0u);
     std::vector<Piece> pieces{piece(std::move(all))};
-    while (pieces.size() < MostPiecesInABand) {
+    while (pieces.size() < most) {
         const auto worst = std::ranges::max_element(pieces, {}, &Piece::over);
         if (worst->over <= 0) break;
         auto [first, second] = Halves(slices, worst->slices);
@@ -214,21 +214,49 @@ void BandedBody::Include(const std::array<Vec3, 3>& corners, const std::array<fl
 
 BandedBody::Cut BandedBody::Boxes() const {
     Cut cut;
-    // The lower band's pieces, and what each draws above knee height.
-    const std::vector<int> lower = PiecesSeenFromAbove(lower_);
-    const std::size_t lowerPieces = lower.empty() ? 0 : *std::ranges::max_element(lower) + 1;
-    std::vector<Bounds> aboveKnee(lowerPieces);
-    std::vector<int> kneeSlices(lowerPieces, 0);
-    cut.boxes.resize(lowerPieces);
+    // What the lower band draws only below knee height, seen from above, beyond all that it draws higher, as a
+    // house's front steps, is cut apart from the rest: a wall's foot, a shelter's floor or a lamp's base stays with
+    // what stands on it.
+    Bounds standing;
+    for (const Bounds& slice : lowerAboveKnee_) standing.Include(slice);
+    const auto beyond = [&](std::size_t i) {
+        if (!lowerAboveKnee_[i].Empty() || standing.Empty()) return false;
+        const Vec3 middle = lower_[i].Center();
+        return middle.x < standing.min.x - FootReach || middle.x > standing.max.x + FootReach ||
+               middle.z < standing.min.z - FootReach || middle.z > standing.max.z + FootReach;
+    };
+    std::vector<Bounds> body, steps;
+    std::vector<std::size_t> bodySlice;
     for (std::size_t i = 0; i < lower_.size(); ++i) {
-        const auto k = static_cast<std::size_t>(lower[i]);
-        cut.boxes[k].Include(lower_[i]);
-        if (lowerAboveKnee_[i].Empty()) continue;
-        aboveKnee[k].Include(lowerAboveKnee_[i]);
-        ++kneeSlices[k];
+        if (beyond(i)) {
+            steps.push_back(lower_[i]);
+        } else {
+            body.push_back(lower_[i]);
+            bodySlice.push_back(i);
+        }
+    }
+    // Room is left for one piece of steps.
+    std::vector<int> lower = PiecesSeenFromAbove(body, MostPiecesInABand - (steps.empty() ? 0 : 1));
+    const std::size_t bodyPieces = lower.empty() ? 0 : *std::ranges::max_element(lower) + 1;
+    std::vector<Bounds> aboveKnee(bodyPieces);
+    std::vector<int> kneeSlices(bodyPieces, 0);
+    cut.boxes.resize(bodyPieces);
+    for (std::size_t k = 0; k < body.size(); ++k) {
+        const auto piece = static_cast<std::size_t>(lower[k]);
+        cut.boxes[piece].Include(body[k]);
+        const Bounds& high = lowerAboveKnee_[bodySlice[k]];
+        if (high.Empty()) continue;
+        aboveKnee[piece].Include(high);
+        ++kneeSlices[piece];
     }
     if (const auto largest = std::ranges::max_element(kneeSlices); largest != kneeSlices.end() && *largest > 0)
         cut.middle = aboveKnee[static_cast<std::size_t>(largest - kneeSlices.begin())].Center();
+
+    const std::vector<int> stepPiece = PiecesSeenFromAbove(steps, MostPiecesInABand - bodyPieces);
+    const std::size_t lowerPieces = bodyPieces + (stepPiece.empty() ? 0 : *std::ranges::max_element(stepPiece) + 1);
+    cut.boxes.resize(lowerPieces);
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        cut.boxes[bodyPieces + static_cast<std::size_t>(stepPiece[k])].Include(steps[k]);
 
     const std::vector<int> upper = PiecesSeenFromAbove(upper_);
     const std::size_t upperPieces = upper.empty() ? 0 : *std::ranges::max_element(upper) + 1;

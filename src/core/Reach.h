@@ -32,14 +32,21 @@ inline constexpr std::size_t MostPiecesInABand = 5;
 
 /// Cuts the slices of what a band draws, seen from above, into as few pieces as let each piece's box stand out no
 /// further than its `OutlineLeeway` past what it holds: one piece where one box fits, more round the boughs of a crown
-/// or the wings of an L-shaped house, at most `MostPiecesInABand`. Answers the piece of each slice, counted from 0.
-std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices);
+/// or the wings of an L-shaped house, at most `most`. Answers the piece of each slice, counted from 0.
+std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices, std::size_t most = MostPiecesInABand);
+
+/// How far, seen from above, what is drawn wholly below knee height may lie past what is drawn higher beside it and
+/// still be taken for its foot, a plinth or a sill, rather than a step of its own (metres).
+inline constexpr float FootReach = 0.1f;
 
 /// The body of what is drawn, boxes for each band of height over the ground: what is drawn up to over the owner's
 /// head stops the owner and the van; what hangs from there up to the headroom stops only the van, and the owner
 /// passes under it. So a tree's lower box is its trunk and the upper one its low crown, and a house's eaves do not
 /// reach down to the ground. A band whose one box would stand well beyond what it draws is boxed in a few pieces
-/// (`PiecesSeenFromAbove`). Horizontal distances in the body's space are taken for metres.
+/// (`PiecesSeenFromAbove`). What the lower band draws wholly below knee height, seen from above beyond all it draws
+/// higher, a house's front steps or a porch's landing, gets pieces of its own that reach no higher than it is drawn, so
+/// that it is stood on rather than run into; the lower band keeps at most `MostPiecesInABand` pieces in all. Horizontal
+/// distances in the body's space are taken for metres.
 class BandedBody {
 public:
     /// Takes in a triangle whose corners, in the body's own space, stand `heights` high over the ground.

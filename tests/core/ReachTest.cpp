@@ -38,6 +38,37 @@ TEST(BandedBody, AnLShapedHouseIsBoxedByItsWings) {
     EXPECT_TRUE(Covered(cut.boxes, *cut.middle));
 }
 
+/// A block standing from the ground to `height`, from `from` to `to` seen from above: its sides and its top.
+void Block(reach::BandedBody& body, Vec2 from, Vec2 to, float height) {
+    const std::array<Vec2, 4> outline{{from, {to.x, from.y}, to, {from.x, to.y}}};
+    for (std::size_t i = 0; i < outline.size(); ++i) Wall(body, outline[i], outline[(i + 1) % outline.size()], height);
+    std::array<Vec3, 4> top;
+    for (std::size_t i = 0; i < outline.size(); ++i) top[i] = {outline[i].x, height, outline[i].y};
+    for (const std::array<Vec3, 3>& corners : {std::array{top[0], top[2], top[1]}, std::array{top[0], top[3], top[2]}})
+        body.Include(corners, {height, height, height});
+}
+
+// A house's front step beyond its walls is boxed apart and no higher than it is drawn, so that it is stood on; the
+// walls still stand in boxes from the ground, and a plinth along a wall, a few centimetres out, stays with the wall.
+TEST(BandedBody, AHousesFrontStepIsStoodOnAndItsWallsStillStop) {
+    reach::BandedBody body;
+    const std::array<Vec2, 4> outline{{{0, 0}, {6, 0}, {6, 5}, {0, 5}}};
+    for (std::size_t i = 0; i < outline.size(); ++i) Wall(body, outline[i], outline[(i + 1) % outline.size()], 3);
+    Block(body, {2.4f, -0.9f}, {3.6f, 0}, 0.2f);
+    Block(body, {-0.06f, 0}, {0, 5}, 0.2f);
+    const reach::BandedBody::Cut cut = body.Boxes();
+
+    EXPECT_LE(cut.boxes.size(), 2 * reach::MostPiecesInABand);
+    for (const float z : {-0.8f, -0.45f, -0.1f}) {
+        EXPECT_TRUE(Covered(cut.boxes, {3, 0.18f, z})) << z;
+        EXPECT_FALSE(Covered(cut.boxes, {3, 0.25f, z})) << z;
+    }
+    for (const Vec2 corner : outline) EXPECT_TRUE(Covered(cut.boxes, {corner.x, 0.05f, corner.y}));
+    EXPECT_TRUE(Covered(cut.boxes, {-0.04f, 1, 2.5f}));
+    ASSERT_TRUE(cut.middle);
+    EXPECT_TRUE(Covered(cut.boxes, *cut.middle));
+}
+
 // Something round stays one box in each band: its box stands out at the corners by no more than the leeway allows.
 TEST(BandedBody, ARoundTrunkIsOneBoxInEachBand) {
     for (const float radius : {0.2f, 0.5f, 1.5f}) {
