@@ -108,10 +108,15 @@ void AmbientTraffic::Tick(float dt, bool running) {
     previousOwnerPosition_ = owner;
     ownerSnapshotReady_ = true;
 
-    // A car never stands in the van, not even where the van has just been put down, as at the start of a day.
-    vanOutline_ = driving_.Outline();
+    // A car never stands in the van. Where the van has just been put down, as at the start of a day or by its
+    // recovery, no car stands against it either: the car keeps the gap that it would have kept appearing there.
+    const std::optional<DressingFootprint> before = std::exchange(vanOutline_, driving_.Outline());
+    const bool putDown =
+        vanOutline_ && (!before || FlatDistance(before->center, vanOutline_->center) > dt * 40 + 0.5f ||
+                        Dot(before->rotation * Axis::Forward, vanOutline_->rotation * Axis::Forward) < 0.9f);
     for (AmbientTrafficVehicle& vehicle : vehicles_) {
-        if (vehicle.Active && InTheVan(vehicle, vehicle.Position(), vehicle.Heading, 0)) Deactivate(vehicle);
+        if (vehicle.Active && InTheVan(vehicle, vehicle.Position(), vehicle.Heading, putDown ? SpawnGap : 0))
+            Deactivate(vehicle);
     }
 
     const Vec3 viewer = ViewerPosition();
@@ -281,17 +286,22 @@ void AmbientTraffic::Plan(AmbientTrafficVehicle& actor, float dt) {
 
 /// A car holds every junction that it is near, all of them or none: the one it is in as well as the one ahead, so that
 /// nobody enters a junction that another car is still crossing. Those it has left behind it lets go at once, so that
-/// two cars between two near junctions never each keep the one that the other waits for. True when it is near one.
+/// two cars between two near junctions never each keep the one that the other waits for. While something ahead stops
+/// it, it holds none that it has not yet driven into: the car ahead may be the one that waits for it. True when it is
+/// near one.
 bool AmbientTraffic::HoldJunctions(AmbientTrafficVehicle& actor) {
+    constexpr float Entered = 4.5f;  // from the car's front to the junction's middle, the crossing street's half width
     const Vec3 position = actor.Position();
     const bool taken = JunctionTaken(actor, position, actor.Heading);
     bool near = false;
     for (std::size_t k = 0; k < junctions_.size(); ++k) {
         const bool approached = Approaches(position, actor.Heading, junctions_[k]);
+        const bool holds = approached && (!actor.Blocked || Dot(XZ(junctions_[k] - position), XZ(actor.Heading)) <
+                                                                actor.HalfLength + Entered);
         near |= approached;
-        if (approached && !taken) {
+        if (holds && !taken) {
             junctionOwners_[k] = actor.Id;
-        } else if (!approached && junctionOwners_[k] == actor.Id) {
+        } else if (!holds && junctionOwners_[k] == actor.Id) {
             junctionOwners_[k] = Free;
         }
     }
@@ -303,7 +313,7 @@ bool AmbientTraffic::StepCollides(const AmbientTrafficVehicle& actor) const {
     if (InTheVan(actor, actor.nextPosition, actor.nextHeading, 0)) return true;
     const auto vanInTheWay = [&](Vec3 at) {
         return PointBlocks(actor, actor.nextPosition, actor.nextHeading, at, 2.8f) &&
-               !VanBeside(actor, actor.nextPosition, actor.nextHeading, Vec3(0));
+               !VanOutOfTheWay(actor, actor.nextPosition, actor.nextHeading, Vec3(0));
     };
     if (PlayerDriving() ? vanInTheWay(PlayerPosition())
                         : PointBlocks(actor, actor.nextPosition, actor.nextHeading, PlayerPosition(), 0.65f)) {

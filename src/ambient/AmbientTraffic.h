@@ -79,6 +79,8 @@ public:
     static constexpr float InViewGiveUpSeconds = 90;
     /// Nearer than this (metres) a car in view neither appears nor vanishes.
     static constexpr float HiddenRange = 100;
+    /// Kept from other cars and the van by a car that appears, and from the van where it is put down (metres).
+    static constexpr float SpawnGap = 2;
 
     /// One direction of one street section; its cars keep to the left of the centre line.
     struct Lane {
@@ -161,8 +163,8 @@ private:
     static Bounds MeshBounds(const engine::Node& vehicle);
     void CacheResidents();
     bool PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 center, Vec3 heading, Vec3 half);
-    /// Whether the driven van, moved by `shift`, lies wholly to one side of the way of a car at that pose.
-    bool VanBeside(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const;
+    /// Whether the van, whose driven self is moved by `shift`, lies out of the way of a car at that pose.
+    bool VanOutOfTheWay(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const;
     /// Whether a car at that pose would come within `gap` of the van's outline.
     bool InTheVan(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, float gap) const;
     bool IsTrafficCollider(const engine::Collider& collider) const;

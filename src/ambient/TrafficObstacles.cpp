@@ -13,7 +13,6 @@ constexpr float PersonRadius = 0.65f;
 constexpr float DrivenVanRadius = 2.8f;
 constexpr float ProbeHeight = 1.05f;  // the middle of the physics box above the ground
 constexpr float OwnerLead = 0.65f;    // seconds ahead that the driven van is looked for
-constexpr float SpawnGap = 2;         // kept from other cars and the van by a car that appears
 
 bool Present(const engine::NodeRef& node) {
     return node && node->ActiveInHierarchy();
@@ -88,16 +87,25 @@ bool AmbientTraffic::PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 cen
     });
 }
 
-/// The van is kept off by a wide square about its middle, which also takes in the sides of a car that the van's nose or
-/// tail stands beside. Driving on, that car would never touch it, and waiting it would hold the driven van there for
-/// good, its driver unable to see the car past the cargo box. A parked van, which holds no driver up, still stops it.
-bool AmbientTraffic::VanBeside(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const {
-    if (!vanOutline_ || !PlayerDriving()) return false;
+/// A car stops only for a van that stands in its way. The van is kept off by a wide square about its middle, which also
+/// takes in what lies behind the car and beside it. Whatever lies wholly behind the car's front is no longer in its
+/// way: stopping cannot keep clear of what comes up from behind, and the car would only hold the van there, and the van
+/// the car, for good. Nor, while the van is driven, is a van wholly to one side of the car's way, moved by `shift` to
+/// where it is going: driving on, the car would never touch it, and waiting it would hold the driven van there for
+/// good, its driver unable to see the car past the cargo box. A parked van beside the way, which holds no driver up,
+/// still stops it.
+bool AmbientTraffic::VanOutOfTheWay(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const {
+    if (!vanOutline_) return false;
     const DressingFootprint& van = *vanOutline_;
-    const Vec2 across = Normalized(Vec2(heading.z, -heading.x));
+    const Vec2 forward = Normalized(XZ(heading));
+    const Vec2 across{forward.y, -forward.x};
     const Vec2 along = XZ(van.rotation * Axis::Forward), side = XZ(van.rotation * Axis::Right);
-    const float reach = (std::abs(Dot(along, across)) * van.size.y + std::abs(Dot(side, across)) * van.size.x) / 2;
-    return std::abs(Dot(XZ(van.center + shift) - XZ(position), across)) - reach > actor.HalfWidth;
+    const auto reach = [&](Vec2 axis) {
+        return (std::abs(Dot(along, axis)) * van.size.y + std::abs(Dot(side, axis)) * van.size.x) / 2;
+    };
+    if (Dot(XZ(van.center) - XZ(position), forward) + reach(forward) < actor.HalfLength) return true;
+    if (!PlayerDriving()) return false;
+    return std::abs(Dot(XZ(van.center + shift) - XZ(position), across)) - reach(across) > actor.HalfWidth;
 }
 
 bool AmbientTraffic::InTheVan(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, float gap) const {
@@ -125,11 +133,14 @@ bool AmbientTraffic::SpawnClear(const AmbientTrafficVehicle& actor, Vec3 point, 
 bool AmbientTraffic::HasObstacleAhead(const AmbientTrafficVehicle& actor) {
     const Vec3 p = actor.Position();
     const Vec3 h = actor.Heading;
-    const float reach = actor.HalfLength + 3.5f + actor.Speed * 0.45f;
+    // A car looks no farther than its lane goes: what stands beyond the lane's end, in a yard or a gate, is not in its
+    // way, and waiting for it the car would never arrive.
+    const float left = lanes_[actor.LaneIndex].length - actor.Distance;
+    const float reach = std::min(actor.HalfLength + 3.5f + actor.Speed * 0.45f, actor.HalfLength + left);
     const auto blocks = [&](Vec3 obstacle, float radius) { return AheadBlocks(actor, p, h, obstacle, radius, reach); };
 
     const auto blocksVan = [&](Vec3 at, Vec3 shift) {
-        return blocks(at, DrivenVanRadius) && !VanBeside(actor, p, h, shift);
+        return blocks(at, DrivenVanRadius) && !VanOutOfTheWay(actor, p, h, shift);
     };
 
     const bool driving = PlayerDriving();
@@ -147,8 +158,12 @@ bool AmbientTraffic::HasObstacleAhead(const AmbientTrafficVehicle& actor) {
         if (AheadBlocks(actor, p, h, other.Position(), other.HalfWidth, reach + other.HalfLength)) return true;
     }
 
-    const Vec3 center = p + h * (actor.HalfLength + 2.4f + actor.Speed * 0.22f) + Axis::Up * ProbeHeight;
-    return PhysicsBlocked(actor, center, h, {actor.HalfWidth + 0.12f, 0.6f, actor.Speed * 0.3f + 2.0f});
+    const float probeMiddle = actor.HalfLength + 2.4f + actor.Speed * 0.22f, probeHalf = actor.Speed * 0.3f + 2.0f;
+    const float probeNear = probeMiddle - probeHalf,
+                probeFar = std::min(probeMiddle + probeHalf, actor.HalfLength + left);
+    if (probeFar <= probeNear) return false;
+    const Vec3 center = p + h * ((probeNear + probeFar) / 2) + Axis::Up * ProbeHeight;
+    return PhysicsBlocked(actor, center, h, {actor.HalfWidth + 0.12f, 0.6f, (probeFar - probeNear) / 2});
 }
 
 }  // namespace lumora

@@ -8,9 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "region/FacilityLayout.h"
+#include "region/WorldMapLayout.h"
 #include "rules/Simulation.h"
 #include "support/rules/Kitchens.h"
 #include "support/village/TestVillage.h"
+#include "world/WorldSectors.h"
 
 namespace lumora {
 namespace {
@@ -464,14 +466,14 @@ TEST_F(LivingVillage, WalkersKeepOutOfTheVanAndItsOpenDoors) {
     frame(empty);
 }
 
-/// The first car out that stands within the van's outline, the van's doors as they stand.
-const AmbientTrafficVehicle* CarInTheVan(VillageWorld& world) {
+/// The first car out that stands within `gap` of the van's outline, the van's doors as they stand.
+const AmbientTrafficVehicle* CarInTheVan(VillageWorld& world, float gap = 0) {
     const engine::Node& van = world.Van();
     const Bounds drawn = DrawnVan(world);
     const DressingFootprint outline{van.ToWorldPoint(drawn.Center()), Yaw(YawOf(van.Forward())), XZ(drawn.Size())};
     for (const AmbientTrafficVehicle& car : world.Traffic()->Vehicles()) {
         const DressingFootprint body{car.Position(), Yaw(YawOf(car.Heading)), {2 * car.HalfWidth, 2 * car.HalfLength}};
-        if (car.Active && DressingOverlap(body, outline, 0)) return &car;
+        if (car.Active && DressingOverlap(body, outline, gap)) return &car;
     }
     return nullptr;
 }
@@ -502,21 +504,139 @@ TEST_F(LivingVillage, NoCarAppearsOrStaysInTheVan) {
     }
     EXPECT_GT(tried, 0) << "lanes pass the bay";
 
-    // Put down where cars drive, as by the start of a day or by freeing it, the van takes their place.
+    // Put down where cars drive, as by the start of a day or by freeing it, the van takes their place, and no car
+    // stands against it either.
     int dropped = 0;
+    bool justDropped = false;
     for (int frame = 0; frame < 90 * 30 && dropped < 8; ++frame) {
         Tick(1 / 30.f);
-        ASSERT_EQ(CarInTheVan(World()), nullptr) << "at " << frame / 30.f << " s, after " << dropped << " drops";
+        const float gap = std::exchange(justDropped, false) ? AmbientTraffic::SpawnGap - 0.05f : 0;
+        ASSERT_EQ(CarInTheVan(World(), gap), nullptr) << "at " << frame / 30.f << " s, after " << dropped << " drops";
         if (frame % (4 * 30) != 0) continue;
         const auto car = std::ranges::find_if(Traffic().Vehicles(), [](const auto& car) { return car.Active; });
         if (car == Traffic().Vehicles().end()) continue;
         const Vec3 across = RightOf(car->Heading) * (dropped % 2 == 0 ? 1.f : -1.f);
-        World().Driving().GroundVehicle(van, car->Position() + across * (0.5f * (dropped % 3)), car->Heading);
+        // Beside the car, or with its back a hand's width before the car's nose.
+        const Vec3 put = dropped % 4 == 3 ? car->Position() + car->Heading * (car->HalfLength + 2.8f)
+                                          : car->Position() + across * (0.5f * (dropped % 3));
+        World().Driving().GroundVehicle(van, put, car->Heading);
         ++dropped;
+        justDropped = true;
     }
     EXPECT_EQ(dropped, 8);
 
     van.SetPose(vanHome, vanTurn);
+    Tick(1 / 30.f);
+}
+
+/// Shows the village's sectors about `place` and looks at it from above.
+void LookAt(VillageWorld& world, Vec3 place) {
+    engine::Node& eye = world.Camera().Owner();
+    eye.SetPosition(place + Vec3(0, 30, 0));
+    eye.LookAt(place);
+    world.Site().kit.Sectors().UpdateLandscapeVisibility(world.Camera(), true);
+}
+
+TEST_F(LivingVillage, ACarDrivenUpToFromBehindDrivesOnAlongEveryLongLane) {
+    engine::Node& owner = World().Player();
+    engine::Node& van = World().Van();
+    engine::Node& eye = World().Camera().Owner();
+    const Vec3 ownerHome = owner.Position(), vanHome = van.Position(), eyeHome = eye.Position();
+    const Quat vanTurn = van.Rotation(), eyeTurn = eye.Rotation();
+    World().Driving().SetVehicleOccupied(true);
+    int lanes = 0, passedCars = 0;
+    for (int index = 0; index < Traffic().LaneCount(); ++index) {
+        const AmbientTraffic::Lane& lane = Traffic().Lanes()[index];
+        if (lane.length < 300) continue;
+        SCOPED_TRACE(index);
+        ++lanes;
+        // A player holding the throttle along the lane: the van runs at 15 m/s until its nose meets a car's tail.
+        float along = 20, speed = 0, held = 0;
+        Vec3 shown{1e6f};
+        std::map<int, float> heldCars;
+        for (int frame = 0; frame < 120 * 30 && along < lane.length - 10; ++frame) {
+            Vec3 point, heading, center;
+            lane.Sample(along, point, heading, center);
+            World().Driving().GroundVehicle(van, point, heading);
+            owner.SetPosition(van.Position());
+            if (FlatDistance(shown, point) > 100) LookAt(World(), shown = point);
+            Tick(1 / 30.f);
+
+            const DressingFootprint outline = *World().Driving().Outline();
+            float room = 1e6f;
+            for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) {
+                const Vec3 d = Flat(car.Position() - outline.center);
+                const float gap = Dot(d, heading) - outline.size.y / 2 - car.HalfLength;
+                if (!car.Active || gap < -1 || std::abs(Dot(d, RightOf(heading))) > car.HalfWidth + outline.size.x / 2)
+                    continue;
+                room = std::min(room, gap);
+                // A car just ahead of the van's nose that stands for long, with no junction taken by another car
+                // near, stands for the van: nothing else is there.
+                bool crossing = false;
+                for (std::size_t k = 0; k < Traffic().Junctions().size(); ++k) {
+                    const int holder = Traffic().JunctionOwners()[k];
+                    crossing |=
+                        holder >= 0 && holder != car.Id && FlatDistance(Traffic().Junctions()[k], car.Position()) < 30;
+                }
+                float& standing = heldCars[car.Id];
+                standing = gap < 3 && car.Speed == 0 && !crossing ? standing + 1 / 30.f : 0;
+                ASSERT_LT(standing, 5) << car.Transform->Name() << " stands before the van at " << point.x << ", "
+                                       << point.z;
+            }
+            speed = std::min(15.f, speed + 3 / 30.f);
+            const float step = std::clamp(room - 0.02f, 0.f, speed / 30);
+            if (step < speed / 30) speed = step * 30;
+            along += step;
+            held = step < 1e-3f ? held + 1 / 30.f : 0;
+            ASSERT_LT(held, 10) << "the van stands behind a car at " << point.x << ", " << point.z;
+            passedCars += room < 5;
+        }
+    }
+    EXPECT_GE(lanes, 6);
+    EXPECT_GT(passedCars, 100) << "the van drove up to cars";
+    World().Driving().SetVehicleOccupied(false);
+    owner.SetPosition(ownerHome);
+    van.SetPose(vanHome, vanTurn);
+    eye.SetPose(eyeHome, eyeTurn);
+    Tick(1 / 30.f);
+}
+
+TEST_F(LivingVillage, CarsReachTheEndsOfTheirLanesAlongEveryRoad) {
+    engine::Node& owner = World().Player();
+    engine::Node& van = World().Van();
+    engine::Node& eye = World().Camera().Owner();
+    const Vec3 ownerHome = owner.Position(), vanHome = van.Position(), eyeHome = eye.Position();
+    const Quat eyeTurn = eye.Rotation();
+    van.SetPosition({5000, 0, 5000});  // away from every road, as the van is while the owner works elsewhere
+    int places = 0, arrived = 0;
+    for (const Polyline& road : WorldMapLayout::AllRoadPaths()) {
+        const float length = WorldMapLayout::Length(road);
+        for (float along = 100; along < length; along += 300) {
+            Vec3 tangent;
+            const Vec3 point = WorldMapLayout::Along(road, along, &tangent);
+            owner.SetPosition(World().Site().ground.OnGround(point + RightOf(Normalized(tangent)) * 14.f));
+            LookAt(World(), point);
+            ++places;
+            const int before = Traffic().CompletedTripCount();
+            for (int frame = 0; frame < 40 * 30; ++frame) {
+                Tick(1 / 30.f);
+                // Near its lane's end a car stands only for a person, a car or a junction, never for long.
+                for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) {
+                    const float left = Traffic().Lanes()[car.LaneIndex].length - car.Distance;
+                    if (car.Active && left > 0.05f && left < 8) {
+                        ASSERT_LT(car.BlockedTime, 10) << car.Transform->Name() << " short of its lane's end at "
+                                                       << car.Position().x << ", " << car.Position().z;
+                    }
+                }
+            }
+            arrived += Traffic().CompletedTripCount() - before;
+        }
+    }
+    EXPECT_GT(places, 40);
+    EXPECT_GT(arrived, places) << "cars arrive everywhere";
+    owner.SetPosition(ownerHome);
+    van.SetPosition(vanHome);
+    eye.SetPose(eyeHome, eyeTurn);
     Tick(1 / 30.f);
 }
 
