@@ -105,13 +105,16 @@ void RouteGuidance::UpdateNavigation() {
     if (!target_ || !game_.Started()) return;
     const Vec3 owner = game_.World().Player().Position();
 
-    // On foot a target is reached only in sight. The van is there within its radius of the target, or of the end of
-    // its way where the target stands farther in than any van goes: in a building, behind a lamp post or crates.
+    // On foot a target is reached only in sight and straight ahead: where the owner is told that he is there, a few
+    // steps at it bring him to it, not round a table or a door. The van is there within its radius of the target, or
+    // of the end of its way where the target stands farther in than any van goes: in a building, behind a lamp post or
+    // crates.
     const WorldSite& site = game_.World().Site();
     const bool arrived = game_.InVehicle()
                              ? std::min(FlatDistance(owner, target_->position), FlatDistance(owner, VanStop())) <=
                                    NavigationArrivalRadius()
-                             : WorldMapNavigation::Arrived(site, Eye(), target_->position, NavigationArrivalRadius());
+                             : WorldMapNavigation::Arrived(site, Eye(), target_->position, NavigationArrivalRadius()) &&
+                                   WorldMapNavigation::WalksStraightTo(site, owner, target_->position);
     if (arrived) {
         // A guide's place is named apart from its title, which tells what to do there.
         const bool guides = target_->id.starts_with(GuideTargetPrefix);

@@ -6,9 +6,13 @@
 #include <fmt/format.h>
 
 #include "core/Reach.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
 #include "region/DeliveryRegions.h"
 #include "region/FacilityLayout.h"
 #include "text/PlayerTextWorld.h"
+#include "world/PersonAnimation.h"
 #include "world/RoadGraph.h"
 #include "world/Sight.h"
 #include "world/WorldSite.h"
@@ -226,6 +230,27 @@ bool NoWallBetween(const WorldSite& world, Vec3 from, Vec3 to) {
 
 bool InSight(const WorldSite& world, Vec3 eye, Vec3 target) {
     return Sees(world, eye, target + Axis::Up * reach::KneeHeight);
+}
+
+bool WalksStraightTo(const WorldSite& world, Vec3 feet, Vec3 target) {
+    // The owner's girth, a little less so that a wall he leans on does not count, over what he steps up on.
+    constexpr float Girth = 0.3f;
+    constexpr float Over = reach::KneeHeight + Girth;
+    const engine::Physics& physics = world.kit.Root().GetScene().System<engine::Physics>();
+    const Vec3 to = target + Axis::Up * Over;
+    // What stands on the target's spot up to that height holds it: a table on whose middle it lies, the van. Clear of
+    // the floor under it, which may belong to the building whose walls are to count.
+    std::array<engine::Collider*, 16> found;
+    const std::size_t holding = physics.OverlapCapsule(target + Axis::Up * 0.05f, to, 0.05f, found);
+    if (holding == found.size()) return false;
+    const auto holders = std::span(found).first(holding);
+    std::array<engine::Hit, 64> hits;
+    return physics.WayClear(feet + Axis::Up * Over, to, Girth, hits, [&](const engine::Hit& hit) {
+        const engine::Node& node = hit.collider->Owner();
+        return node.IsUnder(*world.actors.player) || node.GetAbove<PersonAnimation>() ||
+               std::ranges::any_of(holders,
+                                   [&](const engine::Collider* holder) { return node.IsUnder(holder->Owner()); });
+    });
 }
 
 bool Arrived(const WorldSite& world, Vec3 eye, Vec3 target, float radius) {

@@ -52,6 +52,10 @@ bool NoWallBetween(const WorldSite& world, Vec3 from, Vec3 to);
 /// between, down to knee height over the target; walls, the van and every other solid body alike. What stands lower
 /// the eye looks over, and so over the floor or the terrace that the target lies on.
 bool InSight(const WorldSite& world, Vec3 eye, Vec3 target);
+/// Whether the owner, standing at `feet`, walks straight to `target`: nothing that stops him stands between, over the
+/// kerbs and steps he takes, but what holds the target itself (a table whose middle it is, the van) and passers-by, who
+/// step aside. A table or an open door between is walked round, which the word that he is there would not tell.
+bool WalksStraightTo(const WorldSite& world, Vec3 feet, Vec3 target);
 /// A target is reached where it is within `radius`, and in sight of the owner's eye.
 bool Arrived(const WorldSite& world, Vec3 eye, Vec3 target, float radius);
 
