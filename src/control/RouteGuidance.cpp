@@ -22,6 +22,7 @@ constexpr float KeptLonger = 0.1f;
 constexpr float KeptSlack = 4;
 constexpr float VanWayStep = 0.25f;  // metres between the spots where the van is tried along its way
 constexpr float RoadVerge = 2;       // metres beside a road where a van taking a corner wide still drives on it
+constexpr float WaterStep = 1;       // metres between the spots of a straight line tried for the water
 
 }  // namespace
 
@@ -81,10 +82,16 @@ void RouteGuidance::PlanNavigation() {
     // plan for the van starts its road leg at the nearest road, which after a corner taken wide can be the road behind.
     const bool keep = sameTravel && step_ < route_.points.size() && OnTheWay(plannedFrom_) &&
                       Remaining(plannedFrom_) <= WorldMapLayout::Length(fresh.points) * (1 + KeptLonger) + KeptSlack;
-    if (!keep) {
+    // A way kept is kept from where the owner stands, so that the way drawn leads from him to the point the arrow
+    // shows, as a new one does.
+    if (keep) {
+        Polyline ahead{plannedFrom_};
+        for (std::size_t i = step_; i < route_.points.size(); ++i) AppendWaypoint(ahead, route_.points[i]);
+        route_.points = std::move(ahead);
+    } else {
         route_ = std::move(fresh);
-        step_ = route_.points.size() > 1 ? 1 : 0;
     }
+    step_ = route_.points.size() > 1 ? 1 : 0;
     replanAt_ = game_.Time().elapsed + ReplanSeconds;
     ++revision_;
 }
@@ -94,7 +101,9 @@ bool RouteGuidance::OnTheWay(Vec3 owner) const {
     if (!plannedInVan_) return WorldMapNavigation::NoWallBetween(game_.World().Site(), owner, next);
     const Vec3 last = route_.points[step_ > 0 ? step_ - 1 : 0];
     const float off = Length(XZ(owner) - ClosestPointOnSegment(XZ(owner), XZ(last), XZ(next)));
-    return off <= CornerCutting && game_.World().OnDriveableRoad(owner, RoadVerge);
+    // A new plan starts its road leg at the nearest road, which can be the road behind, while the van heads for the
+    // point shown, on the road or across the open ground: it keeps that while it still goes straight there.
+    return (off <= CornerCutting && game_.World().OnDriveableRoad(owner, RoadVerge)) || VanGoesStraight(owner, next);
 }
 
 float RouteGuidance::NavigationArrivalRadius() const {
@@ -133,6 +142,16 @@ void RouteGuidance::UpdateNavigation() {
     if (boarded || (game_.Time().elapsed >= replanAt_ && strayed)) PlanNavigation();
     while (step_ + 1 < route_.points.size() && Passed(step_, owner)) ++step_;
     Measure(owner);
+}
+
+bool RouteGuidance::VanGoesStraight(Vec3 from, Vec3 to) const {
+    const VillageWorld& world = game_.World();
+    if (!WorldMapNavigation::ClearOfLots(world.Site(), from, to)) return false;
+    const float length = FlatDistance(from, to);
+    for (float along = 0; along < length; along += WaterStep) {
+        if (!world.Positions().OnFirmGround(Lerp(from, to, along / length))) return false;
+    }
+    return true;
 }
 
 Polyline RouteGuidance::AsFarAsTheVanGoes(Polyline way) const {

@@ -39,9 +39,13 @@ private:
     void Follow(MapLocation target);
     void PlanNavigation();
     bool Passed(std::size_t step, Vec3 owner) const;
-    /// Whether the owner still follows the way: on foot with no wall before its next point; in the van on the road,
-    /// no farther from the leg it drives than a corner may be missed by. Off the road a new plan leads back to it.
+    /// Whether the owner still follows the way: on foot with no wall before its next point; in the van on the road
+    /// no farther from the leg it drives than a corner may be missed by, or, on the road or off it, where it goes
+    /// straight to the next point.
     bool OnTheWay(Vec3 owner) const;
+    /// Whether the van goes straight from one spot to the other as a way off the road is planned for it: round every
+    /// lot whole, and never through the water. What stands in the open it drives round or along.
+    bool VanGoesStraight(Vec3 from, Vec3 to) const;
     /// The van's way ends where the van, driven along it off the road, would first run into something that stays
     /// where it is: at the door of a building that its place stands in, or wherever else it comes no nearer.
     Polyline AsFarAsTheVanGoes(Polyline way) const;

@@ -162,14 +162,18 @@ std::vector<DressingFootprint> LotsNear(const WorldSite& world, Vec3 point, floa
     return lots;
 }
 
+/// Whether the straight line from one point to the other runs through the lot, neither of them standing in it.
+bool Through(const DressingFootprint& lot, Vec3 a, Vec3 b) {
+    return DressingDistance(lot, a) > 0 && DressingDistance(lot, b) > 0 &&
+           FootprintSegmentDistanceSquared(lot, a, b) <= 0;
+}
+
 /// The way with every leg that runs through a wall of `plans` replaced by the way through their doors, and every leg
 /// that runs through one of `around` by the way round it. A lot that either end of a leg stands in is not gone round.
 Polyline Detour(Polyline way, std::span<const FloorPlan* const> plans, std::span<const DressingFootprint> around) {
     const auto clear = [&](const FloorPlan& plan, Vec3 a, Vec3 b) {
-        return plan.InSight(a, b) && std::ranges::none_of(around, [&](const DressingFootprint& outline) {
-                   return DressingDistance(outline, a) > 0 && DressingDistance(outline, b) > 0 &&
-                          FootprintSegmentDistanceSquared(outline, a, b) <= 0;
-               });
+        return plan.InSight(a, b) &&
+               std::ranges::none_of(around, [&](const DressingFootprint& outline) { return Through(outline, a, b); });
     };
     // Each building in turn replaces the legs that pass through its walls by its own way round and through its doors,
     // until no leg passes through any: the way round one building may lead through another.
@@ -226,6 +230,11 @@ Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
 
 bool NoWallBetween(const WorldSite& world, Vec3 from, Vec3 to) {
     return std::ranges::all_of(Plans(world), [&](const FloorPlan* plan) { return plan->InSight(from, to); });
+}
+
+bool ClearOfLots(const WorldSite& world, Vec3 from, Vec3 to) {
+    return std::ranges::none_of(world.plots.All(),
+                                [&](const SettlementPlot& lot) { return Through(lot.Outline(), from, to); });
 }
 
 bool InSight(const WorldSite& world, Vec3 eye, Vec3 target) {

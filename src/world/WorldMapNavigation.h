@@ -48,6 +48,9 @@ Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target);
 /// Whether one walks straight from one point to the other without passing through a wall of the buildings whose plan
 /// is kept: a leg of the way on foot holds while this does. Things that stand in the open are walked round.
 bool NoWallBetween(const WorldSite& world, Vec3 from, Vec3 to);
+/// Whether the van drives straight from one point to the other without passing through a lot: off the road it goes
+/// round every lot whole, as no van passes through a door. A lot that either point stands in is not gone round.
+bool ClearOfLots(const WorldSite& world, Vec3 from, Vec3 to);
 /// Whether the owner, whose eye is at `eye`, sees a target standing at `target`: nothing the eye keeps out of stands
 /// between, down to knee height over the target; walls, the van and every other solid body alike. What stands lower
 /// the eye looks over, and so over the floor or the terrace that the target lies on.

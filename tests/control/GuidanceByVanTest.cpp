@@ -40,6 +40,7 @@ struct Drive {
     bool arrived = false;
     float seconds = 0;
     float driven = 0;  ///< Metres driven where the arrow pointed.
+    float backed = 0;  ///< Metres backed off from what held the van up.
     int grown = 0;     ///< Times the distance shown rose by more than 5 m at once while the van kept to the way shown.
     int flipped = 0;   ///< Times a new plan turned the arrow back while the van drove on with room ahead.
     Vec3 end{0};
@@ -139,6 +140,65 @@ protected:
             // Who doubts stops where the distance shown has risen on the straight, and asks again.
             if (driver.asksAgain && !stopping && !turning && !backing && left > lowest + 5) stopUntil = time + 3;
             lowest = std::min(lowest, left);
+        }
+        for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::R}) SetKey(key, false);
+        drive.end = World().Van().Position();
+        drive.arrived = !guidance.NavigationTarget() && Notice().starts_with("Tiba di");
+        return drive;
+    }
+
+    /// A driver who steers straight at where the arrow points, whatever lies between: over lawns, kerbs and gardens,
+    /// and on along a wall that stops the van, pressing into it with the wheels still turned toward the arrow, as a
+    /// player does. He turns round on full lock where it points back, backs off a little only where the van stands
+    /// quite still, and presses R after 20 s no nearer. What he sees is counted at every frame.
+    Drive SteerStraightAtTheArrow(float cruise, float inTurns, float seconds) {
+        const RouteGuidance& guidance = Game().Navigation();
+        const engine::Widget& arrow = *UI().Root().Find<engine::Widget>("Arah rute");
+        const VanDriving& van = Game().Driving();
+        Drive drive;
+        float still = 0, backUntil = -1, checkedAt = 0, leftThen = guidance.NavigationDistance();
+        bool right = false, recovering = false;
+        for (float time = 0; time < seconds && guidance.NavigationTarget(); time += StepSeconds) {
+            const float angle = -arrow.rotation;
+            const float kph = van.VehicleSpeedKph();
+            const bool backing = time < backUntil;
+            const bool turning = std::abs(angle) > 25;
+            SetKey(Key::W, !backing && kph < (turning ? inTurns : cruise));
+            SetKey(Key::Space, !backing && turning && kph > inTurns + 8);
+            SetKey(Key::R, recovering);
+            SetKey(Key::S, backing);
+            SetKey(Key::D, backing ? !right : angle > 3);
+            SetKey(Key::A, backing ? right : angle < -3);
+            const float shown = guidance.NavigationDistance();
+            const int revision = guidance.NavigationRevision();
+            const Vec3 from = World().Van().Position();
+            App().Frame(StepSeconds);
+            const float step = FlatDistance(from, World().Van().Position());
+            drive.seconds = time + StepSeconds;
+            if (backing) drive.backed += step;
+            if (!backing && !recovering) drive.driven += step;
+            if (!guidance.NavigationTarget()) break;
+
+            // R puts the van elsewhere, where the way may well be longer.
+            const float left = guidance.NavigationDistance(), now = -arrow.rotation;
+            if (!recovering && left > shown + 5) ++drive.grown;
+            if (guidance.NavigationRevision() != revision && std::abs(now) >= 120 && std::abs(angle) < 120 &&
+                !backing && !recovering) {
+                ++drive.flipped;
+            }
+            still = step < 0.05f * StepSeconds ? still + StepSeconds : 0;
+            if (recovering) {
+                recovering = false;
+            } else if (time >= checkedAt + 20) {
+                recovering = left > leftThen - 5;
+                checkedAt = time;
+                leftThen = left;
+            }
+            if (!backing && still > 2) {
+                right = angle > 0;
+                backUntil = time + 1.5f;
+                still = 0;
+            }
         }
         for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::R}) SetKey(key, false);
         drive.end = World().Van().Position();
@@ -337,6 +397,78 @@ TEST_F(GuidanceByVan, TheWayShownHoldsOnEveryDriveOfTheFirstDeliveryFromBoarding
         }
         EXPECT_GE(headings, 2) << start.id;
     }
+    EXPECT_EQ(grown + flipped, 0) << grown << " jumps and " << flipped << " turns back in " << drives << " drives";
+}
+
+// Off the road too: a driver who steers straight at the arrow over lawns and gardens, and on along what stops him, from
+// each place the first delivery sends the van from and from the open ground all round it, sees the distance shown
+// never jump up and no new plan turn the arrow back, and arrives.
+TEST_F(GuidanceByVan, ADriverWhoSteersStraightAtTheArrowAcrossTheLawnsSeesTheWayHold) {
+    const SettlementPlot* cooperative = World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
+    const Vec3 back = cooperative->rotation * Axis::Back;
+    Board();
+    const auto [store, intoStore] = EndOfTheWay("warehouse");
+    const auto [school, intoSchool] = EndOfTheWay("school0");
+    const float home = YawOf(World().Van().Forward());
+    struct Start {
+        const char* id;
+        Vec3 spot;
+        float heading;
+    };
+    const Start places[]{{"shop", FacilityLayout::VanHomeBay, home},
+                         {"warehouse", World().Supplies().SupplyPickupPosition() + back * 6.f, YawOf(back)},
+                         {"school0", store, intoStore},
+                         {"rulo", school, intoSchool}};
+    struct Pace {
+        float cruise;
+        float inTurns;
+    };
+    constexpr Pace Paces[]{{40, 20}, {55, 30}};
+    // A van that stood facing away turns round once on full lock, and once more where what it pressed along turned
+    // it off its line: two whole circles are the most that turning may add to the way, besides driving again what
+    // was backed off.
+    const float turnRound = 2 * Pi * VanWheelbase / std::tan(Radians(SteeringAngleDegrees(Paces[1].inTurns / 3.6f, 1)));
+    int drives = 0, grown = 0, flipped = 0, count = 0;
+    for (const Start& place : places) {
+        std::vector<std::pair<Vec3, float>> starts;
+        for (int turn = 0; turn < 4; ++turn) starts.push_back({place.spot, place.heading + 90.f * turn});
+        // The open ground round the place, off the roads and out of the lots, every 10 m.
+        for (float dx = -40; dx <= 40; dx += 10) {
+            for (float dz = -40; dz <= 40; dz += 10) {
+                const Vec3 spot = World().Site().ground.OnGround(place.spot + Vec3(dx, 0, dz), 0);
+                const float heading = static_cast<float>(++count * 137 % 360);
+                const bool inLot = std::ranges::any_of(World().Site().plots.All(), [&](const SettlementPlot& lot) {
+                    return DressingDistance(lot.Outline(), spot) <= 0;
+                });
+                if (!inLot && !World().OnDriveableRoad(spot, 2)) starts.push_back({spot, heading});
+            }
+        }
+        for (const auto& [spot, heading] : starts) {
+            for (const Pace& pace : Paces) {
+                if (!World().Positions().VehicleHeadingClear(spot, heading)) continue;
+                Park(spot, heading);
+                EXPECT_TRUE(Game().Navigation().StartNavigation(place.id));
+                const float way = Game().Navigation().NavigationDistance();
+                const Drive drive = SteerStraightAtTheArrow(pace.cruise, pace.inTurns, way / 4 + 30 + CarGivesUp);
+                Game().Navigation().CancelNavigation();
+                const std::string where = fmt::format("at {:.0f} km/h to {} from ({:.0f}, {:.0f}) facing {:.0f}",
+                                                      pace.cruise, place.id, spot.x, spot.z, heading);
+                EXPECT_TRUE(drive.arrived)
+                    << where << fmt::format(": ended at ({:.1f}, {:.1f})", drive.end.x, drive.end.z);
+                EXPECT_LE(drive.driven, way + 2 * turnRound + drive.backed)
+                    << where << ", the way " << way << " m, backed " << drive.backed << " m";
+                EXPECT_EQ(drive.grown + drive.flipped, 0)
+                    << where << ": the distance jumped up " << drive.grown << " times, the arrow turned back "
+                    << drive.flipped << " times";
+                ++drives;
+                grown += drive.grown;
+                flipped += drive.flipped;
+                // A service day lasts half an hour, and a closed one stops the van where it stands.
+                if (State().dayClosed || drives % 6 == 0) Board();
+            }
+        }
+    }
+    EXPECT_GT(drives, 200);
     EXPECT_EQ(grown + flipped, 0) << grown << " jumps and " << flipped << " turns back in " << drives << " drives";
 }
 
