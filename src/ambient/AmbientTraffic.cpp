@@ -284,21 +284,17 @@ void AmbientTraffic::Plan(AmbientTrafficVehicle& actor, float dt) {
     lane.Sample(actor.nextDistance, actor.nextPosition, actor.nextHeading, center);
 }
 
-/// A car holds every junction that it is near, all of them or none: the one it is in as well as the one ahead, so that
-/// nobody enters a junction that another car is still crossing. Those it has left behind it lets go at once, so that
-/// two cars between two near junctions never each keep the one that the other waits for. While something ahead stops
-/// it, it holds none that it has not yet driven into: the car ahead may be the one that waits for it. True when it is
-/// near one.
+/// A car holds every junction that it is near, with the junctions claimed together with them, all of them or none:
+/// the one it is in as well as the one ahead, so that nobody enters a junction that another car is still crossing.
+/// Those it has left behind it lets go at once, so that two cars between two near junctions never each keep the one
+/// that the other waits for. While something ahead stops it, it holds none that it has not yet driven into: the car
+/// ahead may be the one that waits for it. True when it is near one.
 bool AmbientTraffic::HoldJunctions(AmbientTrafficVehicle& actor) {
-    constexpr float Entered = 4.5f;  // from the car's front to the junction's middle, the crossing street's half width
     const Vec3 position = actor.Position();
     const bool taken = JunctionTaken(actor, position, actor.Heading);
-    bool near = false;
+    const bool near = WantJunctions(position, actor.Heading, actor.Blocked, actor.HalfLength);
     for (std::size_t k = 0; k < junctions_.size(); ++k) {
-        const bool approached = Approaches(position, actor.Heading, junctions_[k]);
-        const bool holds = approached && (!actor.Blocked || Dot(XZ(junctions_[k] - position), XZ(actor.Heading)) <
-                                                                actor.HalfLength + Entered);
-        near |= approached;
+        const bool holds = junctionWanted_[junctionGroups_[k]] != 0;
         if (holds && !taken) {
             junctionOwners_[k] = actor.Id;
         } else if (!holds && junctionOwners_[k] == actor.Id) {
@@ -310,7 +306,10 @@ bool AmbientTraffic::HoldJunctions(AmbientTrafficVehicle& actor) {
 }
 
 bool AmbientTraffic::StepCollides(const AmbientTrafficVehicle& actor) const {
-    if (InTheVan(actor, actor.nextPosition, actor.nextHeading, 0)) return true;
+    // A car never drives into the van, but one driving away from a van wholly behind its front is not stopped by it:
+    // turning with its lane, its rear corners may swing a hair toward a van pressed up to its tail.
+    if (InTheVan(actor, actor.nextPosition, actor.nextHeading, 0) && !VanBehind(actor, actor.Position(), actor.Heading))
+        return true;
     const auto vanInTheWay = [&](Vec3 at) {
         return PointBlocks(actor, actor.nextPosition, actor.nextHeading, at, 2.8f) &&
                !VanOutOfTheWay(actor, actor.nextPosition, actor.nextHeading, Vec3(0));

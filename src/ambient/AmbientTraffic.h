@@ -153,9 +153,13 @@ private:
     void BuildJunctions();
     void AddJunction(Vec3 point);
     void AddEndpointJunction(Vec3 point, const Polyline& other);
+    void GroupJunctions();
     void ReleaseJunctions();
     static bool Approaches(Vec3 position, Vec3 heading, Vec3 junction);
-    /// Whether a car there would be near a junction that another car holds.
+    /// Marks in `junctionWanted_` the groups of the junctions that a car there is near, of those it has driven into
+    /// alone when `enteredOnly`. True when it is near one.
+    bool WantJunctions(Vec3 position, Vec3 heading, bool enteredOnly, float halfLength) const;
+    /// Whether a car there would be near a junction whose group another car holds.
     bool JunctionTaken(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading) const;
     bool HoldJunctions(AmbientTrafficVehicle& actor);
 
@@ -165,6 +169,8 @@ private:
     bool PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 center, Vec3 heading, Vec3 half);
     /// Whether the van, whose driven self is moved by `shift`, lies out of the way of a car at that pose.
     bool VanOutOfTheWay(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const;
+    /// Whether the van lies wholly behind the front of a car at that pose.
+    bool VanBehind(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading) const;
     /// Whether a car at that pose would come within `gap` of the van's outline.
     bool InTheVan(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, float gap) const;
     bool IsTrafficCollider(const engine::Collider& collider) const;
@@ -192,6 +198,8 @@ private:
     std::vector<Lane> lanes_;
     std::vector<Vec3> junctions_;
     std::vector<int> junctionOwners_;
+    std::vector<int> junctionGroups_;
+    mutable std::vector<char> junctionWanted_;  // by group, scratch of `WantJunctions`
     std::vector<AmbientTrafficVehicle> vehicles_;
     std::vector<engine::NodeRef> residents_;
     std::array<engine::Collider*, 32> obstacleBuffer_{};

@@ -14,6 +14,16 @@ constexpr float CoveredAlignment = 0.985f;
 constexpr float ParallelCrossing = 0.96f;
 constexpr float EndpointReachSquared = 9;
 constexpr float JunctionSpacingSquared = 196;
+constexpr float ApproachReach = 15;    // metres to a junction that a car approaches
+constexpr float NearReach = 9;         // metres to a junction that a car is near whichever way it drives
+constexpr float GroupSampling = 0.5f;  // metres between the lane points at which junctions are grouped
+
+/// Within `reach` of a junction and either heading for it or within `near` of it.
+bool Within(Vec3 position, Vec3 heading, Vec3 junction, float reach, float near) {
+    const Vec2 toJunction = AmbientTraffic::XZ(junction) - AmbientTraffic::XZ(position);
+    const float squared = LengthSquared(toJunction);
+    return squared <= reach * reach && (squared < near * near || Dot(toJunction, AmbientTraffic::XZ(heading)) > 0);
+}
 
 float CruiseSpeed(float width) {
     if (width >= 9) return 7;
@@ -158,6 +168,36 @@ void AmbientTraffic::BuildJunctions() {
         }
     }
     junctionOwners_.assign(junctions_.size(), Free);
+    GroupJunctions();
+}
+
+/// Junctions that one car can be near at once are claimed together, all of them or none. A car holding one of two
+/// junctions while it waits for the other, which a car coming the other way holds while it waits for the first, would
+/// wait for good; claimed together, the second car waits before either. Found by walking every lane: wherever a car
+/// could be near two junctions, their groups join. The reaches are grown by the sampling's spacing, so that no place
+/// between two samples is missed.
+void AmbientTraffic::GroupJunctions() {
+    junctionGroups_.resize(junctions_.size());
+    for (std::size_t k = 0; k < junctions_.size(); ++k) junctionGroups_[k] = static_cast<int>(k);
+    const auto join = [&](int a, int b) {
+        const int from = std::max(junctionGroups_[a], junctionGroups_[b]);
+        const int to = std::min(junctionGroups_[a], junctionGroups_[b]);
+        std::ranges::replace(junctionGroups_, from, to);
+    };
+    std::vector<int> near;
+    for (const Lane& lane : lanes_) {
+        for (float along = 0; along <= lane.length + GroupSampling; along += GroupSampling) {
+            Vec3 point, heading, center;
+            lane.Sample(std::min(along, lane.length), point, heading, center);
+            near.clear();
+            for (std::size_t k = 0; k < junctions_.size(); ++k) {
+                if (Within(point, heading, junctions_[k], ApproachReach + GroupSampling, NearReach + GroupSampling))
+                    near.push_back(static_cast<int>(k));
+            }
+            for (std::size_t i = 1; i < near.size(); ++i) join(near[0], near[i]);
+        }
+    }
+    junctionWanted_.assign(junctions_.size(), 0);
 }
 
 void AmbientTraffic::AddEndpointJunction(Vec3 point, const Polyline& other) {
@@ -187,15 +227,27 @@ void AmbientTraffic::ReleaseJunctions() {
 
 /// Within 15 m, and either ahead or closer than 9 m.
 bool AmbientTraffic::Approaches(Vec3 position, Vec3 heading, Vec3 junction) {
-    const Vec2 toJunction = XZ(junction) - XZ(position);
-    const float squared = LengthSquared(toJunction);
-    return squared <= 225 && (squared < 81 || Dot(toJunction, XZ(heading)) > 0);
+    return Within(position, heading, junction, ApproachReach, NearReach);
+}
+
+bool AmbientTraffic::WantJunctions(Vec3 position, Vec3 heading, bool enteredOnly, float halfLength) const {
+    constexpr float Entered = 4.5f;  // from the car's front to the junction's middle, the crossing street's half width
+    std::ranges::fill(junctionWanted_, 0);
+    bool near = false;
+    for (std::size_t k = 0; k < junctions_.size(); ++k) {
+        if (!Approaches(position, heading, junctions_[k])) continue;
+        near = true;
+        if (!enteredOnly || Dot(XZ(junctions_[k] - position), XZ(heading)) < halfLength + Entered)
+            junctionWanted_[junctionGroups_[k]] = 1;
+    }
+    return near;
 }
 
 bool AmbientTraffic::JunctionTaken(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading) const {
+    if (!WantJunctions(position, heading, false, actor.HalfLength)) return false;
     for (std::size_t k = 0; k < junctions_.size(); ++k) {
         const int owner = junctionOwners_[k];
-        if (owner != Free && owner != actor.Id && Approaches(position, heading, junctions_[k])) return true;
+        if (owner != Free && owner != actor.Id && junctionWanted_[junctionGroups_[k]]) return true;
     }
     return false;
 }

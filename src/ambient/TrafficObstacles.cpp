@@ -103,9 +103,18 @@ bool AmbientTraffic::VanOutOfTheWay(const AmbientTrafficVehicle& actor, Vec3 pos
     const auto reach = [&](Vec2 axis) {
         return (std::abs(Dot(along, axis)) * van.size.y + std::abs(Dot(side, axis)) * van.size.x) / 2;
     };
-    if (Dot(XZ(van.center) - XZ(position), forward) + reach(forward) < actor.HalfLength) return true;
+    if (VanBehind(actor, position, heading)) return true;
     if (!PlayerDriving()) return false;
     return std::abs(Dot(XZ(van.center + shift) - XZ(position), across)) - reach(across) > actor.HalfWidth;
+}
+
+bool AmbientTraffic::VanBehind(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading) const {
+    if (!vanOutline_) return false;
+    const DressingFootprint& van = *vanOutline_;
+    const Vec2 forward = Normalized(XZ(heading));
+    const Vec2 along = XZ(van.rotation * Axis::Forward), side = XZ(van.rotation * Axis::Right);
+    const float reach = (std::abs(Dot(along, forward)) * van.size.y + std::abs(Dot(side, forward)) * van.size.x) / 2;
+    return Dot(XZ(van.center) - XZ(position), forward) + reach < actor.HalfLength;
 }
 
 bool AmbientTraffic::InTheVan(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, float gap) const {

@@ -564,12 +564,12 @@ TEST_F(LivingVillage, ACarDrivenUpToFromBehindDrivesOnAlongEveryLongLane) {
 
             const DressingFootprint outline = *World().Driving().Outline();
             float room = 1e6f;
+            bool waitsItsTurn = false;  // the car just ahead waits for a junction that another car holds
             for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) {
                 const Vec3 d = Flat(car.Position() - outline.center);
                 const float gap = Dot(d, heading) - outline.size.y / 2 - car.HalfLength;
                 if (!car.Active || gap < -1 || std::abs(Dot(d, RightOf(heading))) > car.HalfWidth + outline.size.x / 2)
                     continue;
-                room = std::min(room, gap);
                 // A car just ahead of the van's nose that stands for long, with no junction taken by another car
                 // near, stands for the van: nothing else is there.
                 bool crossing = false;
@@ -577,6 +577,10 @@ TEST_F(LivingVillage, ACarDrivenUpToFromBehindDrivesOnAlongEveryLongLane) {
                     const int holder = Traffic().JunctionOwners()[k];
                     crossing |=
                         holder >= 0 && holder != car.Id && FlatDistance(Traffic().Junctions()[k], car.Position()) < 30;
+                }
+                if (gap < room) {
+                    room = gap;
+                    waitsItsTurn = crossing;
                 }
                 float& standing = heldCars[car.Id];
                 standing = gap < 3 && car.Speed == 0 && !crossing ? standing + 1 / 30.f : 0;
@@ -587,7 +591,7 @@ TEST_F(LivingVillage, ACarDrivenUpToFromBehindDrivesOnAlongEveryLongLane) {
             const float step = std::clamp(room - 0.02f, 0.f, speed / 30);
             if (step < speed / 30) speed = step * 30;
             along += step;
-            held = step < 1e-3f ? held + 1 / 30.f : 0;
+            held = step < 1e-3f && !waitsItsTurn ? held + 1 / 30.f : 0;
             ASSERT_LT(held, 10) << "the van stands behind a car at " << point.x << ", " << point.z;
             passedCars += room < 5;
         }
@@ -636,6 +640,94 @@ TEST_F(LivingVillage, CarsReachTheEndsOfTheirLanesAlongEveryRoad) {
     EXPECT_GT(arrived, places) << "cars arrive everywhere";
     owner.SetPosition(ownerHome);
     van.SetPosition(vanHome);
+    eye.SetPose(eyeHome, eyeTurn);
+    Tick(1 / 30.f);
+}
+
+TEST_F(LivingVillage, TwoOncomingCarsNeverHoldTwoNearJunctionsForEachOther) {
+    engine::Node& owner = World().Player();
+    engine::Node& van = World().Van();
+    engine::Camera& camera = World().Camera();
+    engine::Node& eye = camera.Owner();
+    const Vec3 ownerHome = owner.Position(), vanHome = van.Position(), eyeHome = eye.Position();
+    const Quat vanTurn = van.Rotation(), eyeTurn = eye.Rotation();
+    const Vec3 away{5000, 0, 5000};
+    const auto junctions = Traffic().Junctions();
+    const auto owners = Traffic().JunctionOwners();
+    constexpr float Held = 38;  // metres from the pair's middle where the cars are held back
+
+    int pairs = 0, queued = 0;
+    for (std::size_t a = 0; a < junctions.size(); ++a) {
+        for (std::size_t b = a + 1; b < junctions.size(); ++b) {
+            // Any two junctions that one car can be near at once, 15 m from each, along a street through both.
+            if (FlatDistance(junctions[a], junctions[b]) > 30) continue;
+            const auto passes = [&](const AmbientTraffic::Lane& lane, Vec3 junction) {
+                Vec3 point, heading, center;
+                lane.Sample(lane.NearestDistance(junction), point, heading, center);
+                return FlatDistance(point, junction) < 6;
+            };
+            const auto lane = std::ranges::find_if(Traffic().Lanes(), [&](const AmbientTraffic::Lane& lane) {
+                return !lane.reverse && passes(lane, junctions[a]) && passes(lane, junctions[b]);
+            });
+            if (lane == Traffic().Lanes().end()) continue;
+            const AmbientTraffic::Lane& forward = *lane;
+            const AmbientTraffic::Lane& backward = *(lane + 1);
+            const Vec3 middle = (junctions[a] + junctions[b]) / 2.f;
+            SCOPED_TRACE(testing::Message() << "junctions at " << junctions[a].x << ", " << junctions[a].z << " and "
+                                            << junctions[b].x << ", " << junctions[b].z);
+            ++pairs;
+
+            // Seen from straight above, so that cars come from beyond both ends; the owner stands in one lane and the
+            // van in the other, each well before the pair, until a car waits at each; then both step aside at once,
+            // and the two cars drive into the pair from either end together.
+            camera.orthographic = true;
+            camera.orthographicSize = 60;
+            eye.SetPosition(middle + Vec3(0, 80, 0));
+            eye.LookAt(middle);
+            World().Site().kit.Sectors().UpdateLandscapeVisibility(camera, true);
+            const float along = forward.NearestDistance(middle);
+            Vec3 ownerAt, vanAt, heading, center;
+            forward.Sample(along - Held, ownerAt, heading, center);
+            backward.Sample(backward.NearestDistance(middle) - Held, vanAt, heading, center);
+            owner.SetPosition(World().Site().ground.OnGround(ownerAt));
+            World().Driving().GroundVehicle(van, World().Site().ground.OnGround(vanAt), heading);
+            const auto waitsAt = [&](Vec3 obstacle) {
+                return std::ranges::any_of(Traffic().Vehicles(), [&](const AmbientTrafficVehicle& car) {
+                    return car.Active && car.Speed == 0 && FlatDistance(car.Position(), obstacle) < 12 &&
+                           FlatDistance(car.Position(), middle) > FlatDistance(obstacle, middle);
+                });
+            };
+            bool ready = false;
+            for (int frame = 0; frame < 200 * 30 && !ready; ++frame) {
+                Tick(1 / 30.f);
+                ready = waitsAt(ownerAt) && waitsAt(vanAt);
+            }
+            queued += ready;
+            owner.SetPosition(away);
+            van.SetPosition(away + Vec3(20, 0, 0));
+            for (int frame = 0; frame < 40 * 30; ++frame) {
+                Tick(1 / 30.f);
+                ASSERT_FALSE(TwoDriveThroughAJunction(Traffic())) << "at " << frame / 30.f << " s";
+                // Two cars standing, each holding one of the two junctions and near the other.
+                const auto stands = [&](std::size_t held, std::size_t wanted) {
+                    const int holder = owners[held];
+                    if (holder < 0) return -1;
+                    const AmbientTrafficVehicle& car = Traffic().Vehicles()[holder];
+                    return car.BlockedTime > 10 && FlatDistance(car.Position(), junctions[wanted]) < 15 ? holder : -1;
+                };
+                const int first = stands(a, b), second = stands(b, a);
+                ASSERT_FALSE(first >= 0 && second >= 0 && first != second)
+                    << Traffic().Vehicles()[first].Transform->Name() << " and "
+                    << Traffic().Vehicles()[second].Transform->Name() << " hold each other up";
+            }
+        }
+    }
+    EXPECT_GE(pairs, 5);
+    EXPECT_GE(queued, 3) << "cars came from both ends";
+    fmt::print("{} pairs, cars from both ends at {}\n", pairs, queued);
+    camera.orthographic = false;
+    owner.SetPosition(ownerHome);
+    van.SetPose(vanHome, vanTurn);
     eye.SetPose(eyeHome, eyeTurn);
     Tick(1 / 30.f);
 }
