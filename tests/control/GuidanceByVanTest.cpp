@@ -446,11 +446,19 @@ TEST_F(GuidanceByVan, ADriverWhoSteersStraightAtTheArrowAcrossTheLawnsSeesTheWay
         for (const auto& [spot, heading] : starts) {
             for (const Pace& pace : Paces) {
                 if (!World().Positions().VehicleHeadingClear(spot, heading)) continue;
-                Park(spot, heading);
-                EXPECT_TRUE(Game().Navigation().StartNavigation(place.id));
-                const float way = Game().Navigation().NavigationDistance();
-                const Drive drive = SteerStraightAtTheArrow(pace.cruise, pace.inTurns, way / 4 + 30 + CarGivesUp);
-                Game().Navigation().CancelNavigation();
+                // A service day lasts half an hour, and a closed one stops the van where it stands: a drive that the
+                // day's end cut short is driven again on a new day.
+                float way = 0;
+                Drive drive;
+                for (int day = 0; day < 2; ++day) {
+                    if (day > 0) Board();
+                    Park(spot, heading);
+                    EXPECT_TRUE(Game().Navigation().StartNavigation(place.id));
+                    way = Game().Navigation().NavigationDistance();
+                    drive = SteerStraightAtTheArrow(pace.cruise, pace.inTurns, way / 4 + 30 + CarGivesUp);
+                    Game().Navigation().CancelNavigation();
+                    if (!State().dayClosed) break;
+                }
                 const std::string where = fmt::format("at {:.0f} km/h to {} from ({:.0f}, {:.0f}) facing {:.0f}",
                                                       pace.cruise, place.id, spot.x, spot.z, heading);
                 EXPECT_TRUE(drive.arrived)
@@ -463,7 +471,6 @@ TEST_F(GuidanceByVan, ADriverWhoSteersStraightAtTheArrowAcrossTheLawnsSeesTheWay
                 ++drives;
                 grown += drive.grown;
                 flipped += drive.flipped;
-                // A service day lasts half an hour, and a closed one stops the van where it stands.
                 if (State().dayClosed || drives % 6 == 0) Board();
             }
         }
