@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -252,6 +254,27 @@ protected:
         return end;
     }
 
+    /// A drive of the first delivery: where the guide sends the van, and where and how the van stands as it sets off.
+    struct Start {
+        const char* id;
+        Vec3 spot;
+        float heading;
+    };
+
+    /// The first delivery's drives by van: from the kitchen's bay to the cooperative, from the cooperative's parking
+    /// to the store, from the store's door to the first school and from there back to the kitchen.
+    std::array<Start, 4> FirstDeliveryDrives() {
+        const SettlementPlot* cooperative = World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
+        const Vec3 back = cooperative->rotation * Axis::Back;
+        Board();
+        const auto [store, intoStore] = EndOfTheWay("warehouse");
+        const auto [school, intoSchool] = EndOfTheWay("school0");
+        return {{{"shop", FacilityLayout::VanHomeBay, YawOf(World().Van().Forward())},
+                 {"warehouse", World().Supplies().SupplyPickupPosition() + back * 6.f, YawOf(back)},
+                 {"school0", store, intoStore},
+                 {"rulo", school, intoSchool}}};
+    }
+
     /// One drive of the first delivery as a new player makes it: the van stands there, the owner beside it asks the
     /// guide the way on foot or once in the van, gets in and follows the arrow.
     Drive DriveByTheGuide(std::string_view id, Vec3 spot, float heading, bool askedOnFoot, const Driver& driver,
@@ -345,22 +368,7 @@ TEST_F(GuidanceByVan, ADriverWhoFollowsTheArrowReachesThePlacesWithinBuildings) 
 // kitchen to the cooperative, from there to the store, from the store to the first school and from the school back to
 // the kitchen, with the van parked facing each way it stands clear and the way asked for beside it on foot or in it.
 TEST_F(GuidanceByVan, TheWayShownHoldsOnEveryDriveOfTheFirstDeliveryFromBoardingToArrival) {
-    const SettlementPlot* cooperative = World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
-    const Vec3 back = cooperative->rotation * Axis::Back;
-    Board();
-    const auto [store, intoStore] = EndOfTheWay("warehouse");
-    const auto [school, intoSchool] = EndOfTheWay("school0");
-    const float home = YawOf(World().Van().Forward());
-    struct Start {
-        const char* id;
-        Vec3 spot;
-        float heading;
-        int turns;  // of 360 / turns degrees each
-    };
-    const Start starts[]{{"shop", FacilityLayout::VanHomeBay, home, 4},
-                         {"warehouse", World().Supplies().SupplyPickupPosition() + back * 6.f, YawOf(back), 8},
-                         {"school0", store, intoStore, 4},
-                         {"rulo", school, intoSchool, 4}};
+    const std::array<Start, 4> starts = FirstDeliveryDrives();
     // A van that stood facing away turns round once: a whole circle on full lock at the drivers' fastest speed in
     // turns is the most that turning may add to the way.
     const float speed = Hurried.inTurns / 3.6f;
@@ -368,9 +376,11 @@ TEST_F(GuidanceByVan, TheWayShownHoldsOnEveryDriveOfTheFirstDeliveryFromBoarding
     int drives = 0, grown = 0, flipped = 0;
     for (const Start& start : starts) {
         const MapLocation place = *WorldMapNavigation::Find(World().Site(), start.id);
+        // The cooperative's parking is wide open: the van may stand there facing any of eight ways.
+        const int turns = start.id == std::string_view("warehouse") ? 8 : 4;
         int headings = 0;
-        for (int turn = 0; turn < start.turns; ++turn) {
-            const float heading = start.heading + 360.f * static_cast<float>(turn) / static_cast<float>(start.turns);
+        for (int turn = 0; turn < turns; ++turn) {
+            const float heading = start.heading + 360.f * static_cast<float>(turn) / static_cast<float>(turns);
             // By the store's door the van stands only facing the door or away from it.
             if (!World().Positions().VehicleHeadingClear(start.spot, heading)) continue;
             ++headings;
@@ -404,21 +414,7 @@ TEST_F(GuidanceByVan, TheWayShownHoldsOnEveryDriveOfTheFirstDeliveryFromBoarding
 // each place the first delivery sends the van from and from the open ground all round it, sees the distance shown
 // never jump up and no new plan turn the arrow back, and arrives.
 TEST_F(GuidanceByVan, ADriverWhoSteersStraightAtTheArrowAcrossTheLawnsSeesTheWayHold) {
-    const SettlementPlot* cooperative = World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
-    const Vec3 back = cooperative->rotation * Axis::Back;
-    Board();
-    const auto [store, intoStore] = EndOfTheWay("warehouse");
-    const auto [school, intoSchool] = EndOfTheWay("school0");
-    const float home = YawOf(World().Van().Forward());
-    struct Start {
-        const char* id;
-        Vec3 spot;
-        float heading;
-    };
-    const Start places[]{{"shop", FacilityLayout::VanHomeBay, home},
-                         {"warehouse", World().Supplies().SupplyPickupPosition() + back * 6.f, YawOf(back)},
-                         {"school0", store, intoStore},
-                         {"rulo", school, intoSchool}};
+    const std::array<Start, 4> places = FirstDeliveryDrives();
     struct Pace {
         float cruise;
         float inTurns;
