@@ -31,6 +31,25 @@ struct Driver {
     bool asksAgain = false;         ///< Stops where the distance shown grows and asks for the way again.
 };
 
+/// A driver no nearer in 20 s presses R, as the game offers: when a walker stands pressed against the van, or a car
+/// waits for it to pass while it waits for the car.
+struct NoNearer {
+    float checkedAt = 0;
+    float leftThen;
+    bool pressing = false;
+
+    /// Whether R is pressed in the next frame, with `left` metres shown now.
+    void Step(float time, float left) {
+        if (pressing) {
+            pressing = false;
+        } else if (time >= checkedAt + 20) {
+            pressing = left > leftThen - 5;
+            checkedAt = time;
+            leftThen = left;
+        }
+    }
+};
+
 constexpr Driver Careful{"careful", 35, 12};
 constexpr Driver Brisk{"brisk", 50, 18};
 constexpr Driver Hurried{"hurried", 50, 25};
@@ -72,9 +91,11 @@ protected:
         const VanDriving& van = Game().Driving();
         Drive drive;
         float lowest = guidance.NavigationDistance(), heldUp = 0, backUntil = -1, asideUntil = -1, stopUntil = -1;
-        float checkedAt = 0, leftThen = guidance.NavigationDistance(), swervedAt = -10;
-        bool right = false, recovering = false;
+        float swervedAt = -10;
+        bool right = false;
+        NoNearer recovery{.leftThen = guidance.NavigationDistance()};
         for (float time = 0; time < seconds && guidance.NavigationTarget(); time += StepSeconds) {
+            const bool recovering = recovery.pressing;
             // The arrow turns clockwise on screen by the angle to the right of the van's heading.
             const float angle = -arrow.rotation;
             const float kph = van.VehicleSpeedKph();
@@ -112,15 +133,7 @@ protected:
                 ++drive.flipped;
             }
             heldUp = !stopping && step < 0.5f * StepSeconds ? heldUp + StepSeconds : 0;
-            // No nearer in 20 s, as when a walker stands pressed against the van or a car waits for it to pass while
-            // it waits for the car: R, as the game offers.
-            if (recovering) {
-                recovering = false;
-            } else if (time >= checkedAt + 20) {
-                recovering = left > leftThen - 5;
-                checkedAt = time;
-                leftThen = left;
-            }
+            recovery.Step(time, left);
             if (backing && heldUp > 1) {
                 // Held up behind as well: forward again, the wheels turned the other way.
                 right = !right;
@@ -158,9 +171,11 @@ protected:
         const engine::Widget& arrow = *UI().Root().Find<engine::Widget>("Arah rute");
         const VanDriving& van = Game().Driving();
         Drive drive;
-        float still = 0, backUntil = -1, checkedAt = 0, leftThen = guidance.NavigationDistance();
-        bool right = false, recovering = false;
+        float still = 0, backUntil = -1;
+        bool right = false;
+        NoNearer recovery{.leftThen = guidance.NavigationDistance()};
         for (float time = 0; time < seconds && guidance.NavigationTarget(); time += StepSeconds) {
+            const bool recovering = recovery.pressing;
             const float angle = -arrow.rotation;
             const float kph = van.VehicleSpeedKph();
             const bool backing = time < backUntil;
@@ -189,13 +204,7 @@ protected:
                 ++drive.flipped;
             }
             still = step < 0.05f * StepSeconds ? still + StepSeconds : 0;
-            if (recovering) {
-                recovering = false;
-            } else if (time >= checkedAt + 20) {
-                recovering = left > leftThen - 5;
-                checkedAt = time;
-                leftThen = left;
-            }
+            recovery.Step(time, left);
             if (!backing && still > 2) {
                 right = angle > 0;
                 backUntil = time + 1.5f;
