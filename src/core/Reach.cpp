@@ -206,6 +206,7 @@ std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices, std::size_t
 void BandedBody::Include(const std::array<Vec3, 3>& corners, const std::array<float, 3>& heights) {
     if (const Bounds lower = SliceBetween(corners, heights, -Infinity, OverTheOwner); !lower.Empty()) {
         lower_.push_back(lower);
+        lowerAboveKerb_.push_back(SliceBetween(corners, heights, HighestKerb, OverTheOwner));
         lowerAboveKnee_.push_back(SliceBetween(corners, heights, KneeHeight, OverTheOwner));
     }
     if (const Bounds upper = SliceBetween(corners, heights, OverTheOwner, Headroom); !upper.Empty())
@@ -225,14 +226,31 @@ BandedBody::Cut BandedBody::Boxes() const {
         return middle.x < standing.min.x - FootReach || middle.x > standing.max.x + FootReach ||
                middle.z < standing.min.z - FootReach || middle.z > standing.max.z + FootReach;
     };
+    // The rest is seen as it is drawn over the kerb, down to as low as each triangle reaches. What lies wholly under
+    // the kerb within a foot's reach of what stands higher, a lamp's foot, a plinth or the floor under the walls, is
+    // left out: the van rolls over it, and what stands on it stops both. What reaches farther, a slab or a bed, is
+    // stood on like the steps. A band drawn wholly that low, or nowhere above knee height, is boxed by what it draws.
+    const Bounds underfoot = standing.Grown(FootReach);
+    const auto underWhatStands = [&](const Bounds& slice) {
+        return slice.min.x >= underfoot.min.x && slice.max.x <= underfoot.max.x && slice.min.z >= underfoot.min.z &&
+               slice.max.z <= underfoot.max.z;
+    };
+    bool overTheKerb = false;
+    for (std::size_t i = 0; i < lower_.size(); ++i) overTheKerb |= !beyond(i) && !lowerAboveKerb_[i].Empty();
     std::vector<Bounds> body, steps;
     std::vector<std::size_t> bodySlice;
     for (std::size_t i = 0; i < lower_.size(); ++i) {
         if (beyond(i)) {
             steps.push_back(lower_[i]);
-        } else {
+        } else if (!overTheKerb || standing.Empty()) {
             body.push_back(lower_[i]);
             bodySlice.push_back(i);
+        } else if (Bounds stopping = lowerAboveKerb_[i]; !stopping.Empty()) {
+            stopping.min.y = lower_[i].min.y;
+            body.push_back(stopping);
+            bodySlice.push_back(i);
+        } else if (!underWhatStands(lower_[i])) {
+            steps.push_back(lower_[i]);
         }
     }
     // Room is left for one piece of steps.

@@ -13,6 +13,8 @@ namespace lumora::reach {
 /// What stands higher stops the owner and the van alike: the van rolls over kerbs up to 0.3 m, the owner steps up
 /// 0.35 m.
 inline constexpr float KneeHeight = 0.35f;
+/// What ends this much above the ground the van rolls over (metres): a kerb, a slab, a bed's edging, a lamp's foot.
+inline constexpr float HighestKerb = 0.3f;
 /// What hangs higher is passed under: the van's box, the tallest thing that moves, ends at 2.6 m.
 inline constexpr float Headroom = 2.7f;
 /// Above the head of the owner, who stands 2.1 m tall with room to spare, over the floor he stands on: what begins
@@ -43,10 +45,14 @@ inline constexpr float FootReach = 0.1f;
 /// head stops the owner and the van; what hangs from there up to the headroom stops only the van, and the owner
 /// passes under it. So a tree's lower box is its trunk and the upper one its low crown, and a house's eaves do not
 /// reach down to the ground. A band whose one box would stand well beyond what it draws is boxed in a few pieces
-/// (`PiecesSeenFromAbove`). What the lower band draws wholly below knee height, seen from above beyond all it draws
-/// higher, a house's front steps or a porch's landing, gets pieces of its own that reach no higher than it is drawn, so
-/// that it is stood on rather than run into; the lower band keeps at most `MostPiecesInABand` pieces in all. Horizontal
-/// distances in the body's space are taken for metres.
+/// (`PiecesSeenFromAbove`). The lower band is seen from above as it is drawn over the highest kerb, where it stops the
+/// van, and reaches down as low as that is drawn, so that nothing is stopped short of what is drawn at its height.
+/// What it draws wholly below knee height, seen from above beyond all it draws higher, a house's front steps or a
+/// porch's landing, gets pieces of its own that reach no higher than it is drawn, so that it is stood on rather than
+/// run into; so does what it draws wholly under the kerb and reaching farther than a foot's, a slab or a bed. A lamp's
+/// foot or a plinth under the walls widens no box. A band drawn wholly under the kerb, or nowhere above knee height, is
+/// boxed by what it draws. The lower band keeps at most `MostPiecesInABand` pieces in all. Horizontal distances in the
+/// body's space are taken for metres.
 class BandedBody {
 public:
     /// Takes in a triangle whose corners, in the body's own space, stand `heights` high over the ground.
@@ -64,6 +70,7 @@ public:
 
 private:
     std::vector<Bounds> lower_, upper_;   ///< What each triangle draws in either band.
+    std::vector<Bounds> lowerAboveKerb_;  ///< Beside `lower_`: what the same triangle draws there over the kerb.
     std::vector<Bounds> lowerAboveKnee_;  ///< Beside `lower_`: what the same triangle draws there above knee height.
 };
 

@@ -142,9 +142,9 @@ TEST(VillageFill, EveryLampPostAndEveryTreeStopsTheVanAtItsFoot) {
     test::TestVillage village;
     const auto& physics = village.scene.System<engine::Physics>();
     const PositionResolver& positions = village.world.Positions();
-    const auto stopsTheVan = [&](Vec3 foot, float height) {
+    const auto stopsTheVan = [&](Vec3 foot, float height, float reach) {
         std::array<engine::Collider*, 16> found;
-        const std::size_t count = physics.OverlapSphere(foot + Axis::Up * std::min(1.f, height / 2), 0.05f, found);
+        const std::size_t count = physics.OverlapSphere(foot + Axis::Up * std::min(1.f, height / 2), reach, found);
         return std::ranges::any_of(std::span(found).first(count), [&](const engine::Collider* collider) {
             return positions.BlocksDriving(*collider, foot.y);
         });
@@ -165,7 +165,10 @@ TEST(VillageFill, EveryLampPostAndEveryTreeStopsTheVanAtItsFoot) {
     std::map<std::string, int> counts;
     for (const engine::Node* lamp : lamps) {
         ++counts[lamp->Name()];
-        EXPECT_TRUE(stopsTheVan(lamp->Position(), 3))
+        // A big tree's body may be cut in pieces round its trunk, whose inside nothing reaches: it is looked for
+        // within the trunk.
+        const bool tree = lamp->Name() == "Pohon lokal";
+        EXPECT_TRUE(stopsTheVan(lamp->Position(), 3, tree ? 0.2f : 0.05f))
             << lamp->Name() << " at " << lamp->Position().x << ", " << lamp->Position().z;
     }
     EXPECT_GT(counts["Lampu teras"], 100);

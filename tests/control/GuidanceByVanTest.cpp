@@ -146,9 +146,11 @@ protected:
                 backUntil = time + 1.5f;
                 asideUntil = backUntil + 2;
                 heldUp = 0;
-            } else if ((driver.turnsInThreeMoves || !RoomAhead()) && !backing && !aside && std::abs(angle) > 120 &&
-                       kph < 15) {
-                // Pointed back: a turn in three moves, the first backing with the wheels turned away from the arrow.
+            } else if (const bool room = RoomAhead(); (driver.turnsInThreeMoves || !room) && !backing && !aside &&
+                                                      std::abs(angle) > (room ? 120 : 90) && kph < 15) {
+                // Pointed back, or behind his side with no room ahead, as where a corner taken wide ends between a
+                // house and a lamp post: a turn in three moves, the first backing with the wheels turned away from the
+                // arrow.
                 right = angle > 0;
                 backUntil = asideUntil = time + 1.5f;
             }

@@ -44,7 +44,8 @@ protected:
     GuidanceOnFoot() { NewGame(); }
 
     /// A player who follows the arrow on the panel: turns the view toward where it points, walks on while it points
-    /// ahead, and steps aside when something in the way holds him up, first to the side the arrow leans to.
+    /// ahead, and steps aside when something in the way holds him up, first to the side the arrow leans to; held up
+    /// there too, as in a corner between a wall and a tree, he steps back as he goes aside.
     Walk FollowTheArrow(float seconds) {
         const RouteGuidance& guidance = Game().Navigation();
         const engine::Widget& arrow = *UI().Root().Find<engine::Widget>("Arah rute");
@@ -57,7 +58,7 @@ protected:
         };
         std::deque<Turn> turns;
         float heldUp = 0, asideUntil = -10, steppedAside = -10;
-        bool right = true;
+        bool right = true, back = false;
         Vec3 direction = guidance.NavigationDirection();
         int revision = guidance.NavigationRevision();
         Vec3 next = NextPoint();
@@ -66,16 +67,23 @@ protected:
             const float turn = Clamp(-arrow.rotation, -TurnRate * StepSeconds, TurnRate * StepSeconds);
             Game().Cameras().yaw += turn;
             const bool ahead = std::abs(arrow.rotation + turn) < 45, aside = time < asideUntil;
-            SetKey(Key::W, ahead);
+            // Stepping aside he lets go of the way ahead: pressed on into what holds him up, he would not get by.
+            SetKey(Key::W, ahead && !aside);
+            SetKey(Key::S, aside && back);
             SetKey(Key::D, aside && right);
             SetKey(Key::A, aside && !right);
             const Vec3 from = owner.Position();
             App().Frame(StepSeconds);
             const float step = FlatDistance(from, owner.Position());
             walk.walked += step;
-            heldUp = ahead && !aside && step < OwnerOnFoot::WalkSpeed * StepSeconds / 3 ? heldUp + StepSeconds : 0;
-            if (heldUp > 0.3f) {
+            heldUp = (ahead || aside) && step < OwnerOnFoot::WalkSpeed * StepSeconds / 3 ? heldUp + StepSeconds : 0;
+            if (heldUp > 0.3f && aside && !back) {
+                back = true;
+                asideUntil = time + 1.2f;
+                heldUp = 0;
+            } else if (heldUp > 0.3f) {
                 const bool again = time - asideUntil < 2;
+                back = false;
                 right = again ? !right : arrow.rotation <= 0;
                 asideUntil = time + (again ? 1.2f : 0.6f);
                 steppedAside = time;
@@ -108,7 +116,7 @@ protected:
             revision = guidance.NavigationRevision();
             next = NextPoint();
         }
-        for (const Key key : {Key::W, Key::A, Key::D}) SetKey(key, false);
+        for (const Key key : {Key::W, Key::A, Key::S, Key::D}) SetKey(key, false);
         walk.arrived = !guidance.NavigationTarget() && Notice().starts_with("Tiba di");
         return walk;
     }

@@ -49,7 +49,8 @@ void Block(reach::BandedBody& body, Vec2 from, Vec2 to, float height) {
 }
 
 // A house's front step beyond its walls is boxed apart and no higher than it is drawn, so that it is stood on; the
-// walls still stand in boxes from the ground, and a plinth along a wall, a few centimetres out, stays with the wall.
+// walls still stand in boxes from the ground, and a plinth along a wall, a few centimetres out, is neither a step nor
+// does it widen the wall's box.
 TEST(BandedBody, AHousesFrontStepIsStoodOnAndItsWallsStillStop) {
     reach::BandedBody body;
     const std::array<Vec2, 4> outline{{{0, 0}, {6, 0}, {6, 5}, {0, 5}}};
@@ -64,9 +65,43 @@ TEST(BandedBody, AHousesFrontStepIsStoodOnAndItsWallsStillStop) {
         EXPECT_FALSE(Covered(cut.boxes, {3, 0.25f, z})) << z;
     }
     for (const Vec2 corner : outline) EXPECT_TRUE(Covered(cut.boxes, {corner.x, 0.05f, corner.y}));
-    EXPECT_TRUE(Covered(cut.boxes, {-0.04f, 1, 2.5f}));
+    for (const float height : {0.1f, 1.f}) {
+        EXPECT_TRUE(Covered(cut.boxes, {0.01f, height, 2.5f})) << height;
+        EXPECT_FALSE(Covered(cut.boxes, {-0.04f, height, 2.5f})) << height;
+    }
     ASSERT_TRUE(cut.middle);
     EXPECT_TRUE(Covered(cut.boxes, *cut.middle));
+}
+
+// What is drawn only under the kerb, which the van rolls over, widens no box of what stands over it: a lamp's pole is
+// boxed by its pole down to the ground, not by its foot, and a trunk by its bark, not by the flare of its roots. A band
+// drawn wholly that low is boxed by what it draws.
+TEST(BandedBody, WhatIsDrawnUnderTheKerbWidensNoBoxAboveIt) {
+    struct Case {
+        const char* what;
+        float half;      ///< of what stands, seen from above
+        float footHalf;  ///< of what it stands on
+        float height;    ///< of what stands
+        float footTop;   ///< of what it stands on
+    };
+    for (const Case& c : {Case{"lamp", 0.0525f, 0.125f, 3.9f, 0.22f}, Case{"trunk", 0.15f, 0.24f, 2.f, 0.25f}}) {
+        reach::BandedBody body;
+        Block(body, Vec2(-c.half), Vec2(c.half), c.height);
+        Block(body, Vec2(-c.footHalf), Vec2(c.footHalf), c.footTop);
+        const reach::BandedBody::Cut cut = body.Boxes();
+        ASSERT_FALSE(cut.boxes.empty()) << c.what;
+        const Bounds& lower = cut.boxes.front();
+        EXPECT_NEAR(lower.max.x - lower.min.x, 2 * c.half, 1e-4f) << c.what;
+        EXPECT_NEAR(lower.max.z - lower.min.z, 2 * c.half, 1e-4f) << c.what;
+        EXPECT_FLOAT_EQ(lower.min.y, 0) << c.what;
+        for (const Bounds& box : cut.boxes)
+            EXPECT_FALSE(box.Grown(1e-4f).Contains({c.footHalf - 0.01f, 0.1f, 0})) << c.what;
+    }
+    reach::BandedBody slab;
+    Block(slab, Vec2(-1), Vec2(1), 0.25f);
+    const std::vector<Bounds> boxes = slab.Boxes().boxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(Covered(boxes, {0.95f, 0.2f, -0.95f}));
 }
 
 // Something round stays one box in each band: its box stands out at the corners by no more than the leeway allows.

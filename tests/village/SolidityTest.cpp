@@ -16,11 +16,14 @@ class SolidityTest : public test::PlayersVillage {
 protected:
     /// Whether something at the point would stop the owner and the van alike: the queries of both see it, neither
     /// walks over it, and the van does not roll over it.
-    static bool StopsBoth(Vec3 point) {
+    static bool StopsBoth(Vec3 point) { return StopsBoth(point, Vec3(0.02f), NoRotation); }
+
+    /// The same anywhere in a box.
+    static bool StopsBoth(Vec3 center, Vec3 half, Quat rotation) {
         const auto& physics = village_->scene.System<engine::Physics>();
-        const float ground = Site().ground.GroundHeight(point);
+        const float ground = Site().ground.GroundHeight(center);
         std::array<engine::Collider*, 32> found;
-        const std::size_t count = physics.OverlapSphere(point, 0.02f, found);
+        const std::size_t count = physics.OverlapBox(center, half, rotation, found);
         return std::ranges::any_of(std::span(found).first(count), [&](const engine::Collider* collider) {
             return village_->world.Positions().BlocksDriving(*collider, ground) &&
                    collider->WorldBounds().max.y > ground + reach::KneeHeight;
@@ -38,24 +41,32 @@ TEST_F(SolidityTest, EveryPartDrawnInTheWayStopsTheOwnerAndTheVan) {
         ++judged;
         if (!StopsBoth(way->point)) soft.push_back(Where(part.Owner(), way->point));
     });
-    // The props are drawn merged; each keeps its place and its body.
+    // The props are drawn merged; each keeps its place and its body, somewhere within its footprint at the height of
+    // what moves: a shelter is open at its middle, under its roof.
     for (const DressingPlacement& prop : village_->world.Dressing().Props().DressingPlacements()) {
         if (SoftDressing(prop.id)) continue;
         const float ground = Site().ground.GroundHeight(prop.bounds.Center());
         const float top = std::min(prop.bounds.max.y, ground + reach::Headroom);
-        const Vec3 middle = WithY(prop.bounds.Center(), (ground + reach::KneeHeight + top) / 2);
         if (prop.bounds.max.y <= ground + reach::KneeHeight) continue;
+        const Vec3 middle = WithY(prop.footprint.center, (ground + reach::KneeHeight + top) / 2);
+        const Vec3 within = FromXZ(prop.footprint.size * 0.4f, (top - ground - reach::KneeHeight) / 2);
         ++judged;
-        if (!StopsBoth(middle)) soft.push_back(fmt::format("{} at ({:.2f}, {:.2f})", prop.id, middle.x, middle.z));
+        if (!StopsBoth(middle, within, prop.footprint.rotation))
+            soft.push_back(fmt::format("{} at ({:.2f}, {:.2f})", prop.id, middle.x, middle.z));
     }
     EXPECT_GT(judged, 5000);
     EXPECT_THAT(soft, testing::IsEmpty()) << soft.size() << " of " << judged << " parts let the owner and the van in";
 }
 
-/// How far, in metres, the outline of a collider reaches beyond what its node draws within the heights the collider
-/// spans, up to the headroom, seen from above: the farthest point of its box's edge from anything drawn there. Nothing
-/// for colliders that nothing moving meets.
-std::optional<float> BeyondWhatIsDrawn(const WorldSite& site, const engine::BoxCollider& collider) {
+/// How far, in metres, the outline of a collider stands off what its node draws within the heights the collider spans,
+/// from `floor` over the ground up to the headroom, seen from above.
+struct Beyond {
+    float outline = 0;  ///< The farthest point of its box's edge from anything drawn there.
+    float side = 0;     ///< How near the side that comes least near anything drawn there comes to it.
+};
+
+/// Nothing for colliders that nothing moving meets.
+std::optional<Beyond> BeyondWhatIsDrawn(const WorldSite& site, const engine::BoxCollider& collider, float floor) {
     const engine::Node& node = collider.Owner();
     const Bounds box = Bounds::Around(collider.Center(), collider.Size());
     const Bounds world = collider.WorldBounds();
@@ -64,7 +75,7 @@ std::optional<float> BeyondWhatIsDrawn(const WorldSite& site, const engine::BoxC
         std::minmax({site.ground.GroundHeight(world.Center()), site.ground.GroundHeight(node.Position())});
     if (world.max.y <= ground + PositionResolver::HighestKerb || world.min.y >= ground + reach::Headroom)
         return std::nullopt;
-    const float low = std::max(world.min.y, ground + 0.02f), high = std::min(world.max.y, higher + reach::Headroom);
+    const float low = std::max(world.min.y, ground + floor), high = std::min(world.max.y, higher + reach::Headroom);
 
     // A collider on a node that draws nothing stands for the model beside it, as a city block's wall does.
     const bool drawsNothing = node.AllBelow<engine::MeshRenderer>().empty();
@@ -105,36 +116,56 @@ std::optional<float> BeyondWhatIsDrawn(const WorldSite& site, const engine::BoxC
     const int columns = static_cast<int>(std::ceil(box.Size().x / Cell)) + 1;
     const int rows = static_cast<int>(std::ceil(box.Size().z / Cell)) + 1;
     const float scale = std::max(node.WorldScale().x, node.WorldScale().z);
-    float worst = 0;
+    Beyond beyond;
+    std::array<float, 4> sides;  // how near each side comes: low x, high x, low z, high z
+    sides.fill(Infinity);
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             if (column != 0 && column != columns - 1 && row != 0 && row != rows - 1) continue;
             const Vec2 point = glm::min(origin + Vec2(column, row) * Cell, Vec2(box.max.x, box.max.z));
-            worst = std::max(worst, distance(point) * scale);
+            const float away = distance(point) * scale;
+            beyond.outline = std::max(beyond.outline, away);
+            if (column == 0) sides[0] = std::min(sides[0], away);
+            if (column == columns - 1) sides[1] = std::min(sides[1], away);
+            if (row == 0) sides[2] = std::min(sides[2], away);
+            if (row == rows - 1) sides[3] = std::min(sides[3], away);
         }
     }
-    return worst;
+    beyond.side = std::ranges::max(sides);
+    return beyond;
 }
 
-// What stops the owner or the van is seen where it stops them: no collider's edge stands out from what its node draws.
+// What stops the owner or the van is seen where it stops them: no collider's edge stands out from what its node draws,
+// and each of its sides comes up to something drawn at the height of what moves, over the kerb: a box that stands on
+// the eaves overhead or on a slab, a plinth or a lamp's foot underneath stops the van short of what it sees.
 TEST_F(SolidityTest, EveryColliderInTheWayIsDrawn) {
-    std::vector<std::string> unseen;
+    constexpr float Touching = 0.08f;  // metres: the points along a side are 5 cm apart, a plinth stands out a little
+    std::vector<std::string> unseen, off;
     int judged = 0;
     const WorldActors& actors = Site().actors;
     village_->world.Root().ForEachBelow<engine::BoxCollider>([&](const engine::BoxCollider& collider) {
         if (!collider.Running() || collider.IsTrigger() || Site().ground.IsGround(collider)) return;
         if (collider.IsUnder(actors.player) || collider.IsUnder(actors.van) || collider.IsUnder(actors.courier)) return;
-        const std::optional<float> beyond = BeyondWhatIsDrawn(Site(), collider);
-        if (!beyond) return;
+        const std::optional<Beyond> drawn = BeyondWhatIsDrawn(Site(), collider, 0.02f);
+        if (!drawn) return;
         ++judged;
         const Bounds b = collider.WorldBounds();
-        if (*beyond <= reach::OutlineLeeway(b)) return;
-        unseen.push_back(fmt::format("{} by {:.2f} m at ({:.2f}, {:.2f})", collider.Owner().Path(), *beyond,
-                                     b.Center().x, b.Center().z));
+        const std::string where =
+            fmt::format("{} at ({:.2f}, {:.2f})", collider.Owner().Path(), b.Center().x, b.Center().z);
+        if (drawn->outline > reach::OutlineLeeway(b))
+            unseen.push_back(fmt::format("{} by {:.2f} m", where, drawn->outline));
+        // A city block and a house that fills a town's lot stand in one box of their footprint from the ground up, as
+        // they are laid out.
+        if (collider.Owner().Name() == "Dinding gedung kota" || collider.Owner().Name().starts_with("Kavling tambahan"))
+            return;
+        const std::optional<Beyond> stopping = BeyondWhatIsDrawn(Site(), collider, PositionResolver::HighestKerb);
+        if (stopping && stopping->side > Touching) off.push_back(fmt::format("{} by {:.2f} m", where, stopping->side));
     });
     EXPECT_GT(judged, 5000);
     EXPECT_THAT(unseen, testing::IsEmpty())
         << unseen.size() << " of " << judged << " colliders stand beyond what is drawn";
+    EXPECT_THAT(off, testing::IsEmpty()) << off.size() << " of " << judged
+                                         << " colliders have a side off what is drawn at the height of what moves";
 }
 
 // The owner wades into the river, the lake and the sea: nothing stops him where he crosses their surfaces.

@@ -153,22 +153,42 @@ std::string EyeSight::FaultsOf(const MeshRenderer& renderer, const std::vector<T
         cuts.push_back({corners[i], corners[(i + 1) % corners.size()]});
     }
     bool cut = false, between = false;
-    int above = 0, below = 0;
-    const Segment rise{eye, eye + Axis::Up * 1000.f}, fall{eye, eye + Axis::Down * 1000.f};
-    const bool mayHold = renderer.WorldBounds().Contains(eye);
+    // A closed part holds the eye where a ray from it crosses its surface an odd number of times whichever way it
+    // goes: up and down alone would take the open air under a porch's roof, over its floor, for the inside.
+    constexpr float Far = 1000;  // metres
+    const std::array<Vec3, 6> ways{Axis::Up, Axis::Down, Axis::Right, Axis::Left, Axis::Forward, Axis::Back};
+    std::array<int, 6> crossings{};
+    const auto cross = [&](std::size_t from, std::size_t to) {
+        for (const Triangle& triangle : triangles) {
+            const auto& [a, b, c, bounds] = triangle;
+            const auto spans = [&](int axis) { return bounds.min[axis] <= eye[axis] && bounds.max[axis] >= eye[axis]; };
+            for (std::size_t way = from; way < to; ++way) {
+                // The ray runs along one axis: the triangle must span the eye's place on the other two.
+                const int along = way < 2 ? 1 : way < 4 ? 0 : 2;
+                if (spans((along + 1) % 3) && spans((along + 2) % 3))
+                    crossings[way] += Crosses({eye, eye + ways[way] * Far}, a, b, c);
+            }
+        }
+    };
+    const auto odd = [&](std::size_t from, std::size_t to) {
+        return std::all_of(crossings.begin() + static_cast<std::ptrdiff_t>(from),
+                           crossings.begin() + static_cast<std::ptrdiff_t>(to),
+                           [](int count) { return count % 2 == 1; });
+    };
+    bool held = false;
+    if (renderer.WorldBounds().Contains(eye)) {
+        cross(0, 2);
+        if (odd(0, 2)) cross(2, ways.size());
+        held = odd(0, ways.size());
+    }
     for (const Triangle& triangle : triangles) {
         const auto& [a, b, c, bounds] = triangle;
-        if (mayHold && bounds.min.x <= eye.x && bounds.max.x >= eye.x && bounds.min.z <= eye.z &&
-            bounds.max.z >= eye.z) {
-            above += Crosses(rise, a, b, c);
-            below += Crosses(fall, a, b, c);
-        }
         if (!bounds.Intersects(reach)) continue;
         cut = cut || std::ranges::any_of(cuts, [&](const Segment& segment) { return Crosses(segment, a, b, c); });
         between = between || Crosses({target, eye}, a, b, c);
     }
     const std::string& name = renderer.Owner().Name();
-    if (mayHold && above % 2 == 1 && below % 2 == 1) return name + " holds the eye";
+    if (held) return name + " holds the eye";
     if (cut) return name + " cuts the near plane";
     if (between) return name + " stands before the eye";
     return "";

@@ -1,0 +1,228 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "control/VanDriving.h"
+#include "engine/canvas/WorldText.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "region/FacilityLayout.h"
+#include "support/game/TestGame.h"
+#include "world/BuildingPlots.h"
+#include "world/PositionResolver.h"
+#include "world/Solidity.h"
+#include "world/WorldSectors.h"
+#include "world/WorldSite.h"
+
+namespace lumora {
+namespace {
+
+using engine::Key;
+constexpr float StepSeconds = 0.05f;
+/// How far from the van's box something drawn still shows what stopped it (metres): the van keeps 4 cm to what stops
+/// it, and the box round something round, a rock or a trunk, stands out past it at its corners by two fifths of its
+/// radius.
+constexpr float Near = 0.15f;
+
+/// Drives the van over the lawns and yards beside every lot, as a player does who leaves the road, and looks at each
+/// place where it stops: what stopped it, and whether anything drawn and hard stands there at its box.
+class VanStopsTest : public testing::Test {
+protected:
+    void SetUp() override { Board(); }
+
+    /// A new game with the owner at the wheel.
+    void Board() {
+        play.NewGame();
+        play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
+        play.Tap(Key::F);
+        ASSERT_TRUE(play.Game().InVehicle());
+    }
+
+    const WorldSite& Site() const { return play.World().Site(); }
+    const PositionResolver& Positions() const { return play.World().Positions(); }
+
+    /// Shows the sectors round `place` at once: far from the camera the village's parts are switched off, bodies and
+    /// all.
+    void ShowAround(Vec3 place) {
+        engine::Node& eye = play.World().Camera().Owner();
+        eye.SetPosition(place);
+        play.World().Site().kit.Sectors().UpdateLandscapeVisibility(play.World().Camera(), true);
+    }
+
+    /// Whether a drawn, hard part meets the van's box there grown by `near`, above what the van drives over.
+    std::string DrawnAt(Vec3 position, float heading, float near = Near) const {
+        const VehicleBody body = Positions().VehicleBodyBox(position, heading);
+        const Vec3 half = body.half + Vec3(near);
+        const Mat4 toWorld = glm::translate(Mat4(1), body.center) * glm::mat4_cast(body.rotation);
+        const Mat4 toBox = glm::inverse(toWorld);
+        Bounds reach;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            reach.Include(Vec3(toWorld * Vec4(sign * half, 1)));
+        }
+        const float kerb = body.ground + PositionResolver::HighestKerb;
+        const WorldActors& actors = Site().actors;
+        std::string found;
+        play.App().CurrentScene().Root().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+            const engine::Node& node = part.Owner();
+            if (!found.empty() || !part.Running() || part.ForcedOff() || !part.GetMesh()) return;
+            if (dynamic_cast<const engine::WorldText*>(&part) || node.GetAbove<SoftPart>()) return;
+            const auto under = [&](const engine::NodeRef& mover) { return mover && node.IsUnder(*mover); };
+            if (under(actors.player) || under(actors.van)) return;
+            if (const auto* own = node.Get<engine::Collider>(); own && Site().ground.IsGround(*own)) return;
+            const Bounds world = part.WorldBounds();
+            if (world.Empty() || !world.Intersects(reach) || world.max.y <= kerb) return;
+            if (part.GetMesh()->IsSkinned()) {
+                // A walker's figure is posed by its bones: its bounds, as drawn, stand for it.
+                Bounds inBox;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 pick((corner & 1) ? world.max.x : world.min.x, (corner & 2) ? world.max.y : world.min.y,
+                                    (corner & 4) ? world.max.z : world.min.z);
+                    inBox.Include(Vec3(toBox * Vec4(pick, 1)));
+                }
+                if (inBox.Intersects(Bounds{-half, half})) found = node.Path();
+                return;
+            }
+            const Mat4 partToBox = toBox * node.WorldMatrix();
+            const engine::MeshData& mesh = part.GetMesh()->Data();
+            for (const engine::Triangles& triangles : mesh.subMeshes) {
+                for (std::size_t i = 0; i + 2 < triangles.size() && found.empty(); i += 3) {
+                    std::vector<Vec3> polygon;
+                    for (int k = 0; k < 3; ++k)
+                        polygon.emplace_back(partToBox * Vec4(mesh.positions[triangles[i + k]], 1));
+                    // Clipped to the box, plane by plane.
+                    for (int axis = 0; axis < 3 && !polygon.empty(); ++axis) {
+                        for (const float side : {-1.f, 1.f}) {
+                            std::vector<Vec3> kept;
+                            for (std::size_t j = 0; j < polygon.size(); ++j) {
+                                const Vec3 a = polygon[j], b = polygon[(j + 1) % polygon.size()];
+                                const float da = half[axis] - side * a[axis], db = half[axis] - side * b[axis];
+                                if (da >= 0) kept.push_back(a);
+                                if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+                            }
+                            polygon = std::move(kept);
+                            if (polygon.empty()) break;
+                        }
+                    }
+                    const bool aboveKerb =
+                        std::ranges::any_of(polygon, [&](Vec3 point) { return (toWorld * Vec4(point, 1)).y > kerb; });
+                    if (aboveKerb) found = node.Path();
+                }
+            }
+        });
+        return found;
+    }
+
+    /// What holds the van up there, driving along `heading`: the colliders that its way meets within `Near`, or the
+    /// refusal of its way when none does.
+    std::string StoppedBy(Vec3 position, float heading) const {
+        const VehicleBody body = Positions().VehicleBodyBox(position, heading);
+        const Vec3 ahead = Yaw(heading) * Axis::Forward;
+        const auto& physics = play.App().CurrentScene().System<engine::Physics>();
+        std::array<engine::Hit, 64> hits;
+        const std::size_t count = physics.BoxCast(body.center, body.half, body.rotation, ahead, Near, hits);
+        std::string bodies;
+        for (const engine::Hit& hit : std::span(hits).first(count)) {
+            if (Positions().BlocksDriving(*hit.collider, body.ground)) bodies += hit.collider->Owner().Path() + "; ";
+        }
+        if (!bodies.empty()) return bodies;
+        const Vec3 end = position + ahead * Near;
+        if (!Positions().VehicleOnFirmGround(end, heading)) return "refused: not firm ground";
+        if (!Positions().VehicleHeadingClear(end, heading)) return "refused: not clear";
+        return "the character's capsule";
+    }
+
+    mutable test::TestGame play;
+};
+
+/// The kind of cause, from what holds the van up: a refusal of its way, or the name of the first body in it.
+std::string Kind(const std::string& cause) {
+    if (cause.starts_with("refused") || cause.starts_with("the character")) return cause;
+    const std::string first = cause.substr(0, cause.find("; "));
+    const std::size_t slash = first.rfind('/');
+    return first.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+TEST_F(VanStopsTest, WhereverTheVanStopsOffTheRoadSomethingHardIsDrawnAtItsBox) {
+    // Beside every lot of the village and the towns: along the side that faces its street, or along every side of a
+    // school or facility, with the van's middle 3.5 m and 7 m out from its footprint, throttle held past the far
+    // corner.
+    std::map<std::string, std::pair<int, std::string>> unseen;  // by kind: count, first place
+    int drives = 0, stops = 0, skipped = 0, restarts = 0;
+    for (const SettlementPlot& plot : Site().plots.All()) {
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
+            if (!plot.publicBuilding &&
+                Dot(out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
+                continue;
+            const bool wide = i % 2 == 0;
+            const float halfLength = (wide ? plot.footprint.x : plot.footprint.y) / 2;
+            const float depth = (wide ? plot.footprint.y : plot.footprint.x) / 2;
+            for (const float away : {2.5f, 6.f}) {
+                const float sign = away < 3 ? 1.f : -1.f;
+                const Vec3 along = RightOf(out) * sign;
+                const Vec3 start = plot.center + out * (depth + away + 1) - along * (halfLength + 4);
+                const float heading = YawOf(along);
+                // A day of driving ends, or a walker is hit and the kitchen closed: the sweep goes on in a new game.
+                if (!play.Game().InControl()) {
+                    ++restarts;
+                    Board();
+                }
+                ShowAround(start);
+                const Vec3 ground = Site().ground.OnGround(start, 0.12f);
+                if (play.World().OnDriveableRoad(ground, 0) || !Positions().VehicleOnFirmGround(ground, heading) ||
+                    !Positions().VehicleHeadingClear(ground, heading)) {
+                    ++skipped;
+                    continue;
+                }
+                play.Park(ground, heading);
+                ++drives;
+                play.SetKey(Key::W, true);
+                float still = 0;
+                for (float time = 0; time < 12; time += StepSeconds) {
+                    const Vec3 from = play.World().Van().Position();
+                    if (FlatDistance(from, start) > 2 * halfLength + 8) break;
+                    play.App().Frame(StepSeconds);
+                    const Vec3 to = play.World().Van().Position();
+                    still = FlatDistance(from, to) < 0.01f ? still + StepSeconds : 0;
+                    if (still < 0.5f || play.World().OnDriveableRoad(to, 0)) continue;
+                    ++stops;
+                    const float now = play.Game().Driving().Model().Heading();
+                    if (DrawnAt(to, now).empty()) {
+                        auto& [count, first] = unseen[Kind(StoppedBy(to, now))];
+                        float nearest = Near;
+                        while (nearest < 2 && DrawnAt(to, now, nearest).empty()) nearest += 0.05f;
+                        if (count++ == 0)
+                            first = fmt::format("{} at ({:.1f}, {:.1f}) by {}, the nearest drawn {:.2f} m off",
+                                                plot.name, to.x, to.z, StoppedBy(to, now), nearest);
+                    }
+                    break;
+                }
+                play.SetKey(Key::W, false);
+                play.App().Frame(StepSeconds);
+            }
+        }
+    }
+    // Apart: a town's filler house stands in one box of its footprint from the ground up, its eaves and porch
+    // included, as it is laid out; a walker's body is rounder than the figure drawn, who is seen there all the same.
+    std::string report;
+    int phantom = 0, filler = 0, walkers = 0;
+    for (const auto& [kind, seen] : unseen) {
+        report += fmt::format("{} x {}, first {}\n", seen.first, kind, seen.second);
+        (kind.starts_with("Kavling tambahan • ") ? filler
+         : kind.starts_with("Warga ")            ? walkers
+                                                 : phantom) += seen.first;
+    }
+    std::cout << drives << " drives, " << stops << " stops, " << skipped << " starts skipped, " << restarts
+              << " new games; stopped with nothing drawn: " << phantom << ", by a filler house's box " << filler
+              << ", by a walker " << walkers << "\n"
+              << report;
+    EXPECT_GT(drives, 200);
+    EXPECT_EQ(phantom, 0) << report;
+}
+
+}  // namespace
+}  // namespace lumora
