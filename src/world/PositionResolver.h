@@ -30,8 +30,8 @@ class PositionResolver {
 public:
     static constexpr float WalkingRadius = 0.35f;
     static constexpr float DrivingRadius = 1.05f;
-    static constexpr float HighestKerb =
-        reach::HighestKerb;  ///< The van drives over what ends this far above the ground.
+    /// The van drives over what ends this far above the ground.
+    static constexpr float HighestKerb = reach::HighestKerb;
     /// The deepest drawn water that the van or the owner is let stand in: about as deep as a wheel is high (metres).
     static constexpr float DeepestWading = 0.3f;
 
