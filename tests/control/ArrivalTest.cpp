@@ -213,7 +213,7 @@ protected:
                  marks.push_back(ZoneMarks("Area penerimaan bahan RULO", {1.8f, 1.4f}));
                  return marks;
              },
-             {"Area penerimaan bahan RULO", "Terima bahan", "warehouse"}},
+             {"Area penerimaan bahan RULO", "Tulisan pasokan • Terima bahan", "warehouse"}},
             {"to the stove",
              [this] { AtTheStage(GameWithStock(), OnboardingStage::Cook); },
              [this] { return AtPoint("cook"); },
@@ -261,8 +261,10 @@ TEST_F(ArrivalTest, FromWhereverTheGuideSaysAPlaceIsReachedOnFootItsWorkIsDoneTh
                     if (node.Name() == "Inti penanda" && FlatDistance(node.Position(), point->position) < 0.1f)
                         own.push_back(&node);
                 });
+            } else if (const engine::Node* found = World().Root().FindDescendant(part)) {
+                own.push_back(found);
             } else {
-                own.push_back(World().Root().FindDescendant(part));
+                ADD_FAILURE() << "no " << part << " at the step " << step.name;
             }
         }
         const test::MarkerView drawn(*this, Bounds::Around(place, Vec3(30)), own);
