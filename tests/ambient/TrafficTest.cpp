@@ -438,28 +438,32 @@ TEST_F(LivingVillage, WalkersKeepOutOfTheVanAndItsOpenDoors) {
     const Vec3 drop = World().Supplies().VehicleSupplyDropPosition();
     const auto ownerAside = [&](float metres) { owner.SetPosition(drop + RightOf(heading) * metres); };
 
-    // The owner stands by the back of the van, whose doors are open: the walker stops short of them.
+    // The owner stands by the back of the van, whose doors are open: the walker stops short of them, and rather than
+    // wait at the van's back while the owner unloads it, turns back.
     ownerAside(3);
     frame(loaded);
     const Bounds open = DrawnVan(World());
     ASSERT_LT(open.min.z, World().Positions().VehicleBounds(World().Site().actors.van).min.z - 0.5f) << "doors open";
+    float stood = 0, longest = 0;
     for (int f = 0; f < 8 * 30; ++f) {
         frame(loaded);
         ASSERT_FALSE(WithinOutline(van, open, walker->Position(), 0.05f)) << "at " << f / 30.f << " s";
+        stood = walker->Speed == 0 ? stood + 1 / 30.f : 0;
+        longest = std::max(longest, stood);
     }
-    EXPECT_EQ(walker->Speed, 0);
+    EXPECT_GT(longest, 1) << "stopped short of the doors";
+    EXPECT_LT(longest, 2) << "and turned back";
 
-    // The owner walks off, the doors shut and the walker steps up to the van; back come the owner, open go the doors,
-    // and out walks the walker.
-    ownerAside(9);
-    for (int f = 0; f < 5 * 30; ++f) frame(loaded);
-    ASSERT_TRUE(WithinOutline(van, open, walker->Position(), 0.05f)) << "where the doors swing";
-    ownerAside(3);
+    // The van put down with its load zone on the walker, its doors opening about him: out he walks.
+    const Vec3 at = walker->Position();
+    World().Driving().GroundVehicle(van, at + (van.Position() - drop), heading);
+    owner.SetPosition(World().Supplies().VehicleSupplyDropPosition() + RightOf(heading) * 3.f);
     for (int f = 0; f < 2 * 30; ++f) frame(loaded);
     for (int f = 0; f < 6 * 30; ++f) {
         frame(loaded);
         ASSERT_FALSE(WithinOutline(van, open, walker->Position(), 0.05f)) << "at " << f / 30.f << " s";
     }
+    EXPECT_LE(DressingDepth(*World().Driving().KeepClear(), walker->Position()), 0) << "walked out";
 
     owner.SetPosition(ownerHome);
     van.SetPose(vanHome, vanTurn);
