@@ -306,9 +306,13 @@ bool AmbientTraffic::HoldJunctions(AmbientTrafficVehicle& actor) {
 }
 
 bool AmbientTraffic::StepCollides(const AmbientTrafficVehicle& actor) const {
-    // A car never drives into the van, but one driving away from a van wholly behind its front is not stopped by it:
-    // turning with its lane, its rear corners may swing a hair toward a van pressed up to its tail.
-    if (InTheVan(actor, actor.nextPosition, actor.nextHeading, 0) && !VanBehind(actor, actor.Position(), actor.Heading))
+    // A car never drives into the van, but one driving away from a van wholly behind its front is not stopped by it,
+    // nor one before the nose of a van that waits for it while it cuts no deeper than a hair into the van: turning with
+    // its lane, its corners may swing a hair toward a van pressed up to it.
+    constexpr float Hair = 0.05f;  // metres
+    if (InTheVan(actor, actor.nextPosition, actor.nextHeading, 0) &&
+        !VanBehind(actor, actor.Position(), actor.Heading) &&
+        !(VanWaitsFor(actor) && !InTheVan(actor, actor.nextPosition, actor.nextHeading, -Hair)))
         return true;
     const auto vanInTheWay = [&](Vec3 at) {
         return PointBlocks(actor, actor.nextPosition, actor.nextHeading, at, 2.8f) &&

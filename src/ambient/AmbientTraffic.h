@@ -113,6 +113,8 @@ public:
     std::span<const Lane> Lanes() const { return lanes_; }
     std::span<const Vec3> Junctions() const { return junctions_; }
     std::span<const int> JunctionOwners() const { return junctionOwners_; }
+    /// For each junction, the first of those that are claimed together with it (see `GroupJunctions`).
+    std::span<const int> JunctionGroups() const { return junctionGroups_; }
 
     int PoolCount() const { return static_cast<int>(vehicles_.size()); }
     int LaneCount() const { return static_cast<int>(lanes_.size()); }
@@ -166,7 +168,11 @@ private:
     void CreatePool(engine::Node& parent, std::span<const engine::ModelPtr> models, bool mobile);
     static Bounds MeshBounds(const engine::Node& vehicle);
     void CacheResidents();
-    bool PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 center, Vec3 heading, Vec3 half);
+    /// With `pastTheVan`, the van's own bodies and its driver's do not count.
+    bool PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 center, Vec3 heading, Vec3 half,
+                        bool pastTheVan = false);
+    /// Whether the driven van, standing or backing, waits for the car that stands before its nose.
+    bool VanWaitsFor(const AmbientTrafficVehicle& actor) const;
     /// Whether the van, whose driven self is moved by `shift`, lies out of the way of a car at that pose.
     bool VanOutOfTheWay(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const;
     /// Whether the van lies wholly behind the front of a car at that pose.

@@ -34,6 +34,9 @@ constexpr float FarthestSpawnSquared = 52900;
 constexpr float HiddenSpawnSquared = 1764;  // 42 m: nearer than this nobody appears in view
 constexpr float BodyMiddle = 0.85f;         // metres above the feet
 constexpr float LowestObstacle = 0.3f;      // kerbs and steps below this do not stop a walker
+constexpr float VanPatience = 1.5f;         // seconds a walker waits for the van before he turns back
+constexpr float VanReachSquared = 7.29f;    // 2.7 m from the van or its driver
+constexpr float OwnerReachSquared = 0.64f;  // 0.8 m from the owner on foot
 
 /// Roles that stand on the asphalt for a reason, and stay there.
 constexpr std::string_view PlacedRoles[] = {"Juru masak", "Petugas", "Ahli gizi", "Guru", "Siswa"};
@@ -166,18 +169,24 @@ void SidewalkPedestrianSystem::Walk(SidewalkPedestrian& actor, float dt, float b
     Vec3 point, heading;
     route.Sample(next, actor.direction, point, heading);
     point.y = StandingHeight(point);
-    if (IntoTheVan(actor.Position(), point)) {
-        // Caught inside, as by doors opening about a passer-by, a walker turns and walks back out. So does one whom the
-        // driven van stands in the way of: it would wait for the van, and the van, whose driver cannot see it below
-        // the nose, for it.
-        if (VanDepth(actor.Position()) > 0 || driving_.VehicleOccupied()) actor.direction = -actor.direction;
+    const Vec3 here = actor.Position();
+    // Nobody waits long for the van: whether it is parked, its owner at its back or at its doors, or driven, its
+    // driver unable to see below the nose, a walker it holds up turns back after a moment, at once when the van is
+    // driven, and again each moment that he stays held. One held both ways, between the van and its owner on foot,
+    // squeezes past the owner. One caught in what the van keeps clear, as by its doors opening about him, walks out
+    // past the owner too, and turns back at once whenever his way out is held up.
+    const bool caught = VanDepth(here) > 0;
+    const bool boxedIn = actor.heldByVan > VanPatience;
+    const bool byTheVan = IntoTheVan(here, point) || (!caught && VanAhead(point, heading, !boxedIn));
+    if (byTheVan || !OnSidewalk(point) || WalkerAhead(actor, point) || SolidObstacle(actor, point)) {
         actor.Speed = 0;
+        const float held = actor.heldByVan;
+        actor.heldByVan = byTheVan ? held + dt : 0;
+        const bool patienceOut = std::floor(actor.heldByVan / VanPatience) > std::floor(held / VanPatience);
+        if (caught || (byTheVan && (driving_.VehicleOccupied() || patienceOut))) actor.direction = -actor.direction;
         return;
     }
-    if (!OnSidewalk(point) || PersonAhead(actor, point) || SolidObstacle(actor, point)) {
-        actor.Speed = 0;
-        return;
-    }
+    actor.heldByVan = 0;
 
     totalDistanceTravelled_ += std::abs(next - actor.Distance);
     actor.Speed = v;
@@ -188,15 +197,23 @@ void SidewalkPedestrianSystem::Walk(SidewalkPedestrian& actor, float dt, float b
 }
 
 bool SidewalkPedestrianSystem::PersonAhead(const SidewalkPedestrian& actor, Vec3 point) const {
-    for (const SidewalkPedestrian& other : actors_) {
-        if (&other != &actor && other.Active && HorizontalSquared(other.Position(), point) < 0.49f) return true;
-    }
-    const float vanReach = 7.29f;
-    if (site_.actors.player) {
-        const float reach = driving_.VehicleOccupied() ? vanReach : 0.64f;
-        if (HorizontalSquared(site_.actors.player->Position(), point) < reach) return true;
-    }
-    return site_.actors.van && HorizontalSquared(site_.actors.van->Position(), point) < vanReach;
+    return WalkerAhead(actor, point) || VanAhead(point);
+}
+
+bool SidewalkPedestrianSystem::WalkerAhead(const SidewalkPedestrian& actor, Vec3 point) const {
+    return std::ranges::any_of(actors_, [&](const SidewalkPedestrian& other) {
+        return &other != &actor && other.Active && HorizontalSquared(other.Position(), point) < 0.49f;
+    });
+}
+
+bool SidewalkPedestrianSystem::VanAhead(Vec3 point, Vec3 heading, bool owner) const {
+    const auto near = [&](const engine::NodeRef& who, float reach) {
+        return who && HorizontalSquared(who->Position(), point) < reach &&
+               Dot(XZ(who->Position() - point), XZ(heading)) >= 0;
+    };
+    const bool driven = driving_.VehicleOccupied();
+    return ((driven || owner) && near(site_.actors.player, driven ? VanReachSquared : OwnerReachSquared)) ||
+           near(site_.actors.van, VanReachSquared);
 }
 
 bool SidewalkPedestrianSystem::SolidObstacle(const SidewalkPedestrian& actor, Vec3 point) {
@@ -209,7 +226,7 @@ bool SidewalkPedestrianSystem::SolidObstacle(const SidewalkPedestrian& actor, Ve
 }
 
 void SidewalkPedestrianSystem::MeasureVan() {
-    van_ = driving_.Outline();
+    van_ = driving_.KeepClear();
     if (van_) van_ = van_->Grown(BodyRadius);
 }
 
@@ -271,6 +288,7 @@ bool SidewalkPedestrianSystem::TrySpawn(SidewalkPedestrian& actor, Vec3 viewer) 
         actor.RouteIndex = index;
         actor.Distance = d;
         actor.direction = direction;
+        actor.heldByVan = 0;
         actor.Heading = heading;
         actor.Speed = 0;
         actor.Active = true;

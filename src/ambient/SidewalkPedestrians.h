@@ -39,7 +39,8 @@ struct SidewalkPedestrian {
     float Distance = 0;  ///< Along its route from the route's first point.
     int RouteIndex = 0;
     bool Active = false;
-    int direction = 1;  ///< +1 toward the route's end, -1 toward its start.
+    int direction = 1;    ///< +1 toward the route's end, -1 toward its start.
+    float heldByVan = 0;  ///< Seconds that the van, its driver or its owner have stood in its way.
 
     Vec3 Position() const { return Transform ? Transform->Position() : Vec3(0); }
 };
@@ -118,6 +119,11 @@ private:
     bool TrySpawn(SidewalkPedestrian& actor, Vec3 viewer);
     void Walk(SidewalkPedestrian& actor, float dt, float blend);
     bool PersonAhead(const SidewalkPedestrian& actor, Vec3 point) const;
+    bool WalkerAhead(const SidewalkPedestrian& actor, Vec3 point) const;
+    /// Whether the van, its driver or, with `owner`, its owner on foot stands near `point`, and not behind one who
+    /// walks along `heading` from there: who has turned his back on them walks away. With no heading, whoever stands
+    /// near.
+    bool VanAhead(Vec3 point, Vec3 heading = Vec3(0), bool owner = true) const;
     bool SolidObstacle(const SidewalkPedestrian& actor, Vec3 point);
     void MeasureVan();
     float VanDepth(Vec3 point) const;
@@ -138,7 +144,7 @@ private:
     std::vector<Resident> residents_;
     std::unordered_map<engine::NodeRef, std::size_t> residentLookup_;  // into `residents_`
     std::array<engine::Collider*, 24> obstacleHits_{};
-    std::optional<DressingFootprint> van_;  // its outline grown by a body's radius, as it stood at this frame's start
+    std::optional<DressingFootprint> van_;  // what walkers keep off, grown by a body's radius, at this frame's start
     float populationTimer_ = 0;
     float registryTimer_ = 0;
     std::int32_t spawnSerial_ = 0;

@@ -78,12 +78,16 @@ bool AmbientTraffic::IsTrafficCollider(const engine::Collider& collider) const {
 }
 
 /// Cars never block each other here: the footprint tests see to them.
-bool AmbientTraffic::PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 center, Vec3 heading, Vec3 half) {
+bool AmbientTraffic::PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 center, Vec3 heading, Vec3 half,
+                                    bool pastTheVan) {
     ++lastPhysicsQueries_;
     const std::size_t count = physics_.OverlapBox(center, half, LookRotation(heading, Axis::Up), obstacleBuffer_);
     if (count == obstacleBuffer_.size()) return true;
+    const auto van = [&](const engine::Collider& collider) {
+        return pastTheVan && (collider.IsUnder(site_.actors.van) || collider.IsUnder(site_.actors.player));
+    };
     return std::ranges::any_of(std::span(obstacleBuffer_).first(count), [&](const engine::Collider* collider) {
-        return collider && !collider->IsUnder(actor.Transform) && !IsTrafficCollider(*collider);
+        return collider && !collider->IsUnder(actor.Transform) && !IsTrafficCollider(*collider) && !van(*collider);
     });
 }
 
@@ -93,9 +97,12 @@ bool AmbientTraffic::PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 cen
 /// the car, for good. Nor, while the van is driven, is a van wholly to one side of the car's way, moved by `shift` to
 /// where it is going: driving on, the car would never touch it, and waiting it would hold the driven van there for
 /// good, its driver unable to see the car past the cargo box. A parked van beside the way, which holds no driver up,
-/// still stops it.
+/// still stops it. Nor does a driven van that waits for the car: who gives way is decided one way, and a car that
+/// stood for a van pressed against it, the van standing for the car, would hold both for good. Such a car drives on
+/// wherever it does not run into the van itself.
 bool AmbientTraffic::VanOutOfTheWay(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, Vec3 shift) const {
     if (!vanOutline_) return false;
+    if (VanWaitsFor(actor)) return true;
     const DressingFootprint& van = *vanOutline_;
     const Vec2 forward = Normalized(XZ(heading));
     const Vec2 across{forward.y, -forward.x};
@@ -115,6 +122,23 @@ bool AmbientTraffic::VanBehind(const AmbientTrafficVehicle& actor, Vec3 position
     const Vec2 along = XZ(van.rotation * Axis::Forward), side = XZ(van.rotation * Axis::Right);
     const float reach = (std::abs(Dot(along, forward)) * van.size.y + std::abs(Dot(side, forward)) * van.size.x) / 2;
     return Dot(XZ(van.center) - XZ(position), forward) + reach < actor.HalfLength;
+}
+
+/// The van's way is the strip before its nose, as wide as the van and as long as the room that a car keeps from what
+/// stands in its way. A van that stands there or backs away waits for a car in it: pressed against the car, or backed
+/// off to let it by. A van driving on toward the car does not: the car gives way to it.
+bool AmbientTraffic::VanWaitsFor(const AmbientTrafficVehicle& actor) const {
+    constexpr float Creeping = 0.5f;  // m/s toward the nose; slower, the van stands
+    constexpr float WayAhead = 6;     // metres before the nose
+    if (!vanOutline_ || !PlayerDriving()) return false;
+    const Vec3 forward = vanOutline_->rotation * Axis::Forward;
+    if (Dot(ownerVelocity_, forward) > Creeping) return false;
+    DressingFootprint way = *vanOutline_;
+    way.center += forward * ((way.size.y + WayAhead) / 2);
+    way.size.y = WayAhead;
+    const DressingFootprint car{
+        actor.Position(), Yaw(YawOf(actor.Heading)), {2 * actor.HalfWidth, 2 * actor.HalfLength}};
+    return DressingOverlap(car, way, 0);
 }
 
 bool AmbientTraffic::InTheVan(const AmbientTrafficVehicle& actor, Vec3 position, Vec3 heading, float gap) const {
@@ -172,7 +196,8 @@ bool AmbientTraffic::HasObstacleAhead(const AmbientTrafficVehicle& actor) {
                 probeFar = std::min(probeMiddle + probeHalf, actor.HalfLength + left);
     if (probeFar <= probeNear) return false;
     const Vec3 center = p + h * ((probeNear + probeFar) / 2) + Axis::Up * ProbeHeight;
-    return PhysicsBlocked(actor, center, h, {actor.HalfWidth + 0.12f, 0.6f, (probeFar - probeNear) / 2});
+    return PhysicsBlocked(actor, center, h, {actor.HalfWidth + 0.12f, 0.6f, (probeFar - probeNear) / 2},
+                          VanWaitsFor(actor));
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "facilities/GroundFit.h"
+#include "facilities/VanCargoSpace.h"
 #include "facilities/VanSteering.h"
 #include "facilities/Vans.h"
 #include "region/DeliveryRegions.h"
@@ -146,6 +147,21 @@ std::optional<DressingFootprint> DrivenVan::Outline() const {
     const Bounds drawn = drawnVan ? drawnVan() : resolver_.VehicleBounds(site_.actors.van);
     const Vec3 size = drawn.Size() * glm::abs(van->WorldScale());
     return DressingFootprint{van->ToWorldPoint(drawn.Center()), Yaw(YawOf(van->Forward())), XZ(size)};
+}
+
+std::optional<DressingFootprint> DrivenVan::KeepClear() const {
+    std::optional<DressingFootprint> outline = Outline();
+    if (!outline || occupied_) return outline;
+    const Node& van = *site_.actors.van;
+    const Vec2 forward = Normalized(XZ(van.Forward()));
+    const Vec3 zoneEnd = van.ToWorldPoint(VanCargoSpace{resolver_.VehicleBounds(site_.actors.van)}.LoadZoneEnd());
+    // How far the load zone reaches past the back of what is drawn.
+    const float beyond = Dot(XZ(outline->center - zoneEnd), forward) - outline->size.y / 2;
+    if (beyond > 0) {
+        outline->center -= FromXZ(forward) * (beyond / 2);
+        outline->size.y += beyond;
+    }
+    return outline;
 }
 
 bool DrivenVan::SafeVehicleRecoveryPose(Vec3 position, float heading) const {

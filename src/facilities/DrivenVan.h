@@ -58,6 +58,9 @@ public:
     /// The ground that the van covers where it stands now, as it is drawn: open doors too. What keeps clear of the
     /// van keeps clear of this. None while no van is shown.
     std::optional<DressingFootprint> Outline() const;
+    /// What those on foot keep off: the outline and, while the van stands parked, the load zone behind it, where its
+    /// driver stands to reach for the parcels and its doors swing. None while no van is shown.
+    std::optional<DressingFootprint> KeepClear() const;
     /// What is drawn of the van in its own space, open doors included. Unset, its meshes as the resolver measures them.
     std::function<Bounds()> drawnVan;
 

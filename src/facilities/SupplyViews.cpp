@@ -48,7 +48,8 @@ constexpr DoorName DoorNames[] = {
 
 /// `offset` is measured from the middle of the zone's floor.
 bool WithinDropZone(Vec3 offset, float halfWidth) {
-    return std::abs(offset.x) <= halfWidth && std::abs(offset.z) <= 1.3f && offset.y >= -0.2f && offset.y <= 2.35f;
+    return std::abs(offset.x) <= halfWidth && std::abs(offset.z) <= VanCargoSpace::LoadZoneHalfDepth &&
+           offset.y >= -0.2f && offset.y <= 2.35f;
 }
 
 bool EmployeesHandlingVan(const Simulation& sim) {

@@ -438,28 +438,32 @@ TEST_F(LivingVillage, WalkersKeepOutOfTheVanAndItsOpenDoors) {
     const Vec3 drop = World().Supplies().VehicleSupplyDropPosition();
     const auto ownerAside = [&](float metres) { owner.SetPosition(drop + RightOf(heading) * metres); };
 
-    // The owner stands by the back of the van, whose doors are open: the walker stops short of them.
+    // The owner stands by the back of the van, whose doors are open: the walker stops short of them, and rather than
+    // wait at the van's back while the owner unloads it, turns back.
     ownerAside(3);
     frame(loaded);
     const Bounds open = DrawnVan(World());
     ASSERT_LT(open.min.z, World().Positions().VehicleBounds(World().Site().actors.van).min.z - 0.5f) << "doors open";
+    float stood = 0, longest = 0;
     for (int f = 0; f < 8 * 30; ++f) {
         frame(loaded);
         ASSERT_FALSE(WithinOutline(van, open, walker->Position(), 0.05f)) << "at " << f / 30.f << " s";
+        stood = walker->Speed == 0 ? stood + 1 / 30.f : 0;
+        longest = std::max(longest, stood);
     }
-    EXPECT_EQ(walker->Speed, 0);
+    EXPECT_GT(longest, 1) << "stopped short of the doors";
+    EXPECT_LT(longest, 2) << "and turned back";
 
-    // The owner walks off, the doors shut and the walker steps up to the van; back come the owner, open go the doors,
-    // and out walks the walker.
-    ownerAside(9);
-    for (int f = 0; f < 5 * 30; ++f) frame(loaded);
-    ASSERT_TRUE(WithinOutline(van, open, walker->Position(), 0.05f)) << "where the doors swing";
-    ownerAside(3);
+    // The van put down with its load zone on the walker, its doors opening about him: out he walks.
+    const Vec3 at = walker->Position();
+    World().Driving().GroundVehicle(van, at + (van.Position() - drop), heading);
+    owner.SetPosition(World().Supplies().VehicleSupplyDropPosition() + RightOf(heading) * 3.f);
     for (int f = 0; f < 2 * 30; ++f) frame(loaded);
     for (int f = 0; f < 6 * 30; ++f) {
         frame(loaded);
         ASSERT_FALSE(WithinOutline(van, open, walker->Position(), 0.05f)) << "at " << f / 30.f << " s";
     }
+    EXPECT_LE(DressingDepth(*World().Driving().KeepClear(), walker->Position()), 0) << "walked out";
 
     owner.SetPosition(ownerHome);
     van.SetPose(vanHome, vanTurn);
@@ -640,6 +644,137 @@ TEST_F(LivingVillage, CarsReachTheEndsOfTheirLanesAlongEveryRoad) {
     EXPECT_GT(arrived, places) << "cars arrive everywhere";
     owner.SetPosition(ownerHome);
     van.SetPosition(vanHome);
+    eye.SetPose(eyeHome, eyeTurn);
+    Tick(1 / 30.f);
+}
+
+/// The car's outline as it stands, or `ahead` metres on along its lane.
+DressingFootprint Body(const AmbientTraffic& traffic, const AmbientTrafficVehicle& car, float ahead = 0) {
+    if (ahead == 0) return {car.Position(), Yaw(YawOf(car.Heading)), {2 * car.HalfWidth, 2 * car.HalfLength}};
+    Vec3 point, heading, center;
+    traffic.Lanes()[car.LaneIndex].Sample(car.Distance + ahead, point, heading, center);
+    return {point, Yaw(YawOf(heading)), {2 * car.HalfWidth, 2 * car.HalfLength}};
+}
+
+/// Whether a junction held by a car other than `car` lies within `metres` of it.
+bool JunctionHeldNear(const AmbientTraffic& traffic, const AmbientTrafficVehicle& car, float metres) {
+    for (std::size_t k = 0; k < traffic.Junctions().size(); ++k) {
+        const int holder = traffic.JunctionOwners()[k];
+        if (holder >= 0 && holder != car.Id && FlatDistance(traffic.Junctions()[k], car.Position()) < metres)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(LivingVillage, TheVanAndACarPressedTogetherAtAJunctionNeverWaitForEachOther) {
+    engine::Node& owner = World().Player();
+    engine::Node& van = World().Van();
+    engine::Node& eye = World().Camera().Owner();
+    const Vec3 ownerHome = owner.Position(), vanHome = van.Position(), eyeHome = eye.Position();
+    const Quat vanTurn = van.Rotation(), eyeTurn = eye.Rotation();
+    World().Driving().SetVehicleOccupied(true);
+    constexpr float Frame = 1 / 30.f, Speed = 5, Run = 22;  // m/s and metres before and after the junction
+
+    int pressed = 0, backedOff = 0;  // frames the van waited for a car that could go, and times it backed off
+    // A player driving through every junction along each street that meets there, straight and cutting in at an
+    // angle, holding the throttle until the van's nose meets a car, with a car coming across.
+    const auto drive = [&](Vec3 at, Vec3 forward) {
+        const Vec3 start = at - forward * Run;
+        World().Driving().GroundVehicle(van, World().Site().ground.OnGround(start), forward);
+        owner.SetPosition(van.Position());
+        LookAt(World(), at);
+        // Wait for a car heading into the junction across the van's way.
+        const AmbientTrafficVehicle* coming = nullptr;
+        for (int frame = 0; frame < 40 * 30 && !coming; ++frame) {
+            Tick(Frame);
+            for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) {
+                const Vec3 to = Flat(at - car.Position());
+                if (car.Active && Length(to) > 12 && Length(to) < 24 && Dot(Normalized(to), car.Heading) > 0.9f &&
+                    std::abs(Dot(car.Heading, forward)) < 0.9f)
+                    coming = &car;
+            }
+        }
+        if (!coming) return false;
+        float along = 0, held = 0, facing = 0;
+        bool backing = false, yielding = false;
+        for (int frame = 0; frame < 40 * 30 && along < 2 * Run; ++frame) {
+            const DressingFootprint outline = *World().Driving().Outline();
+            DressingFootprint way = outline;  // 6 m before the nose
+            way.center += forward * (outline.size.y / 2 + 3);
+            way.size.y = 6;
+            const auto inTheWay = std::ranges::find_if(Traffic().Vehicles(), [&](const AmbientTrafficVehicle& car) {
+                return car.Active && DressingOverlap(Body(Traffic(), car), way, 0);
+            });
+            const AmbientTrafficVehicle* ahead = inTheWay == Traffic().Vehicles().end() ? nullptr : &*inTheWay;
+            // Whether the car could drive on without touching the van.
+            const bool clear = ahead && !DressingOverlap(Body(Traffic(), *ahead, 0.3f), outline, 0);
+            if (backing && (clear || !ahead || along < -8)) backing = false;
+            yielding = yielding && ahead;
+            // Held up, the driver presses on until the nose meets the car; with the car across the van's way too, it
+            // backs off until the car can go by, and waits for it.
+            float step = backing ? -2 * Frame : yielding ? 0 : Speed * Frame;
+            for (const AmbientTrafficVehicle& car : Traffic().Vehicles()) {
+                DressingFootprint moved = outline;
+                moved.center += forward * step;
+                while (car.Active && step > 0 && DressingOverlap(Body(Traffic(), car), moved, 0.05f)) {
+                    step = std::max(0.f, step - 0.02f);
+                    moved.center = outline.center + forward * step;
+                }
+            }
+            along += step;
+            World().Driving().GroundVehicle(van, World().Site().ground.OnGround(start + forward * along), forward);
+            owner.SetPosition(van.Position());
+            Tick(Frame);
+            EXPECT_FALSE(TwoDriveThroughAJunction(Traffic()));
+            // A car that waits for a junction held by another car holds the van up in its turn.
+            if (!ahead || step > 0.01f || backing || JunctionHeldNear(Traffic(), *ahead, 20)) {
+                held = facing = 0;
+                continue;
+            }
+            if (!clear) {
+                facing += Frame;
+                if (facing > 1.5f) {
+                    backing = yielding = true;
+                    facing = 0;
+                    ++backedOff;
+                }
+                continue;
+            }
+            // The car can drive on clear of the van, which waits for it: it must not stand for the van.
+            held += Frame;
+            ++pressed;
+            EXPECT_LT(held, 5) << ahead->Transform->Name() << " and the van wait for each other at " << at.x << ", "
+                               << at.z;
+            if (held >= 5) return true;
+        }
+        return true;
+    };
+
+    int drives = 0;
+    for (const Vec3 junction : Traffic().Junctions()) {
+        std::vector<Vec3> ways;
+        for (const AmbientTraffic::Lane& lane : Traffic().Lanes()) {
+            Vec3 point, heading, center;
+            lane.Sample(lane.NearestDistance(junction), point, heading, center);
+            if (FlatDistance(point, junction) > 6) continue;
+            if (std::ranges::any_of(ways, [&](Vec3 way) { return Dot(way, heading) > 0.94f; })) continue;
+            ways.push_back(heading);
+        }
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "junction at " << junction.x << ", " << junction.z);
+            // Straight through, or cutting in 25 degrees to either side.
+            const float cut = i % 3 == 0 ? 0.f : i % 3 == 1 ? 25.f : -25.f;
+            const Vec3 forward = Yaw(cut) * Flat(ways[i]);
+            drives += drive(junction + RightOf(forward) * -1.8f, forward);
+        }
+    }
+    EXPECT_GT(drives, 100);
+    EXPECT_GT(pressed, 0) << "the van stood pressed against cars";
+    fmt::print("{} drives, {} frames pressed, backed off {} times\n", drives, pressed, backedOff);
+
+    World().Driving().SetVehicleOccupied(false);
+    owner.SetPosition(ownerHome);
+    van.SetPose(vanHome, vanTurn);
     eye.SetPose(eyeHome, eyeTurn);
     Tick(1 / 30.f);
 }
