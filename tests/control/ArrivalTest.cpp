@@ -178,18 +178,19 @@ protected:
         return spots;
     }
 
-    /// Turned round, the owner walks on away from the place for a second and a half: the word that he is there is
+    /// Turned round, the owner walks on away from the place, a second and a half at most: the word that he is there is
     /// down by the time he stands beyond its radius. Empty when it is.
     std::string WordLeftUp(Vec3 place, float radius) {
         const std::string word = Notice();
         const float away = YawOf(Flat(Owner() - place) + Axis::Forward * 1e-3f);
         std::string left;
         SetKey(Key::W, true);
-        for (int frame = 0; frame < 90 && left.empty(); ++frame) {
+        for (int frame = 0; frame < 90; ++frame) {
             Game().Cameras().yaw = away;
             Step();
-            if (Notice() == word && FlatDistance(Owner(), place) > radius + 0.1f)
-                left = fmt::format("'{}' still up {:.1f} m out", word, FlatDistance(Owner(), place));
+            if (FlatDistance(Owner(), place) <= radius + 0.1f) continue;
+            if (Notice() == word) left = fmt::format("'{}' still up {:.1f} m out", word, FlatDistance(Owner(), place));
+            break;
         }
         SetKey(Key::W, false);
         Step();
