@@ -1,5 +1,7 @@
 #include "control/EyeClearance.h"
 
+#include <limits>
+
 #include "engine/render/Camera.h"
 #include "village/VillageWorld.h"
 #include "world/PositionResolver.h"
@@ -35,6 +37,9 @@ bool EyeClearance::WayClear(Vec3 from, Vec3 to, float radius) {
 }
 
 Vec3 EyeClearance::Place(Vec3 target, Vec3 wanted) {
+    // An owner squeezed against the van, out of a wall beside it, may have his head within its box: the eye then
+    // leaves the box the shortest way, sideways, lengthwise or over the roof, as far as the way is clear.
+    if (const std::optional<Vec3> out = WayOutOfVan(target)) wanted = *out;
     const float length = Distance(target, wanted);
     if (length < 1e-4f) return wanted;
     const Vec3 direction = (wanted - target) / length;
@@ -49,6 +54,27 @@ Vec3 EyeClearance::Place(Vec3 target, Vec3 wanted) {
         if (enter && *enter <= 1) clear = std::min(clear, *enter * length);
     }
     return target + direction * clear;
+}
+
+std::optional<Vec3> EyeClearance::WayOutOfVan(Vec3 point) const {
+    constexpr float Beyond = 0.01f;  // metres past the box's face
+    const engine::Node& van = world_.Van();
+    const Bounds box = VanBox(NearReach() + Beyond);
+    const Vec3 local = van.ToLocalPoint(point);
+    if (box.Empty() || !box.Contains(local)) return std::nullopt;
+    const Vec3 scale = glm::max(glm::abs(van.WorldScale()), Vec3(0.001f));
+    // Not down through the floor: below the van is the ground.
+    Vec3 best = local;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (const auto& [axis, face] :
+         {std::pair{0, box.min.x}, {0, box.max.x}, {2, box.min.z}, {2, box.max.z}, {1, box.max.y}}) {
+        const float distance = std::abs(face - local[axis]) * scale[axis];
+        if (distance >= shortest) continue;
+        shortest = distance;
+        best = local;
+        best[axis] = face;
+    }
+    return van.ToWorldPoint(best);
 }
 
 bool EyeClearance::InsideVan(Vec3 eye, float margin) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "control/OwnerProbe.h"
 
 namespace lumora {
@@ -33,6 +35,9 @@ public:
     bool InsideVan(Vec3 eye, float margin = 0) const;
 
 private:
+    /// Where a point within the near plane's reach of the van's box comes out of it the shortest way, other than
+    /// down; nothing for a point outside.
+    std::optional<Vec3> WayOutOfVan(Vec3 point) const;
     /// The van's box, grown by `margin` metres, in its own space.
     Bounds VanBox(float margin) const;
 

@@ -21,8 +21,9 @@ constexpr float CornerCutting = 12;  // metres by which a route point may be mis
 constexpr float KeptLonger = 0.1f;
 constexpr float KeptSlack = 4;
 constexpr float VanWayStep = 0.25f;  // metres between the spots where the van is tried along its way
-constexpr float RoadVerge = 2;       // metres beside a road where a van taking a corner wide still drives on it
 constexpr float WaterStep = 1;       // metres between the spots of a straight line tried for the water
+constexpr float JoinStep = 2;        // metres between the spots of the road tried for where the van joins it
+constexpr float JoinReach = 120;     // metres of road along the way within which the van may join it
 
 }  // namespace
 
@@ -75,35 +76,44 @@ void RouteGuidance::PlanNavigation() {
     } else {
         fresh = {{plannedFrom_, target_->position}};
     }
-    if (!onFoot) fresh.points = AsFarAsTheVanGoes(std::move(fresh.points));
+    if (!onFoot) fresh.points = AsFarAsTheVanGoes(OntoTheRoad(std::move(fresh.points)));
     // The way being followed is kept while the owner is on it and it is not clearly longer than the new one, so that
     // the distance shown grows only where he leaves it. Between two ways of about one length, as round either side of
     // a building or through either of two doors, a walker would otherwise be sent to and fro at every plan; and a new
     // plan for the van starts its road leg at the nearest road, which after a corner taken wide can be the road behind.
-    const bool keep = sameTravel && step_ < route_.points.size() && OnTheWay(plannedFrom_) &&
-                      Remaining(plannedFrom_) <= WorldMapLayout::Length(fresh.points) * (1 + KeptLonger) + KeptSlack;
     // A way kept is kept from where the owner stands, so that the way drawn leads from him to the point the arrow
     // shows, as a new one does.
-    if (keep) {
-        Polyline ahead{plannedFrom_};
-        for (std::size_t i = step_; i < route_.points.size(); ++i) AppendWaypoint(ahead, route_.points[i]);
-        route_.points = std::move(ahead);
-    } else {
-        route_ = std::move(fresh);
-    }
+    std::optional<Polyline> kept;
+    if (sameTravel && step_ < route_.points.size()) kept = KeptWay(plannedFrom_);
+    const bool keep =
+        kept && WorldMapLayout::Length(*kept) <= WorldMapLayout::Length(fresh.points) * (1 + KeptLonger) + KeptSlack;
+    route_.points = keep ? std::move(*kept) : std::move(fresh.points);
+    if (!keep) route_.usesRoads = fresh.usesRoads;
     step_ = route_.points.size() > 1 ? 1 : 0;
     replanAt_ = game_.Time().elapsed + ReplanSeconds;
     ++revision_;
 }
 
-bool RouteGuidance::OnTheWay(Vec3 owner) const {
-    const Vec3 next = route_.points[step_];
-    if (!plannedInVan_) return WorldMapNavigation::NoWallBetween(game_.World().Site(), owner, next);
-    const Vec3 last = route_.points[step_ > 0 ? step_ - 1 : 0];
-    const float off = Length(XZ(owner) - ClosestPointOnSegment(XZ(owner), XZ(last), XZ(next)));
+std::optional<Polyline> RouteGuidance::KeptWay(Vec3 owner) const {
+    const std::span<const Vec3> points = route_.points;
+    const Vec3 next = points[step_];
+    Polyline ahead{owner};
+    const auto onward = [&](std::size_t from) {
+        for (std::size_t i = from; i < points.size(); ++i) AppendWaypoint(ahead, points[i]);
+        return ahead;
+    };
+    if (!plannedInVan_) {
+        if (!WorldMapNavigation::NoWallBetween(game_.World().Site(), owner, next)) return std::nullopt;
+        return onward(step_);
+    }
     // A new plan starts its road leg at the nearest road, which can be the road behind, while the van heads for the
-    // point shown, on the road or across the open ground: it keeps that while it still goes straight there.
-    return (off <= CornerCutting && game_.World().OnDriveableRoad(owner, RoadVerge)) || VanGoesStraight(owner, next);
+    // point shown, on the road or across the open ground: it keeps that while it still goes straight there, or to a
+    // spot farther on along the way from the spot of the leg it drives nearest to, as after a corner taken wide.
+    if (VanGoesStraight(owner, next)) return onward(step_);
+    const Vec3 last = points[step_ > 0 ? step_ - 1 : 0];
+    Polyline along{FromXZ(ClosestPointOnSegment(XZ(owner), XZ(last), XZ(next)), next.y)};
+    for (std::size_t i = step_; i < points.size(); ++i) AppendWaypoint(along, points[i]);
+    return Rejoin(owner, along, false);
 }
 
 float RouteGuidance::NavigationArrivalRadius() const {
@@ -143,7 +153,74 @@ bool RouteGuidance::VanGoesStraight(Vec3 from, Vec3 to) const {
     for (float along = 0; along < length; along += WaterStep) {
         if (!world.Positions().OnFirmGround(Lerp(from, to, along / length))) return false;
     }
+    // Off the road the van's body is tried all along, turned along the line: what stands outside a lot, its fence, a
+    // garden bed, a tree of its yard, stops the van as much as the lot's house does. Within a van's length of where
+    // it sets off the van may still be turning into the line.
+    const float vanLength = 2 * world.Positions().VehicleBodyBox(from, 0).half.z, heading = YawOf(to - from);
+    for (float along = vanLength; along < length; along += VanWayStep) {
+        const Vec3 spot = Lerp(from, to, along / length);
+        if (!world.OnDriveableRoad(spot, 0) && !VanFits(spot, heading)) return false;
+    }
     return true;
+}
+
+std::optional<Polyline> RouteGuidance::Rejoin(Vec3 from, std::span<const Vec3> way, bool onRoad) const {
+    const VillageWorld& world = game_.World();
+    struct Join {
+        Vec3 spot;
+        std::size_t leg;
+        float length;  // from `from` by the spot to the end of the way
+    };
+    std::vector<Join> joins;
+    float rest = WorldMapLayout::Length(way), before = 0;
+    for (std::size_t leg = 0; leg + 1 < way.size() && before < JoinReach; ++leg) {
+        const float length = FlatDistance(way[leg], way[leg + 1]);
+        for (float along = 0; along < length && before + along < JoinReach; along += JoinStep) {
+            const Vec3 spot = Lerp(way[leg], way[leg + 1], along / length);
+            if (!onRoad || world.OnDriveableRoad(spot, 0)) {
+                joins.push_back({spot, leg, FlatDistance(from, spot) + rest - before - along});
+            }
+        }
+        before += length;
+    }
+    std::ranges::stable_sort(joins, {}, &Join::length);
+    for (const Join& join : joins) {
+        if (!VanGoesStraight(from, join.spot)) continue;
+        Polyline joined{from};
+        AppendWaypoint(joined, join.spot);
+        for (std::size_t i = join.leg + 1; i < way.size(); ++i) AppendWaypoint(joined, way[i]);
+        return joined;
+    }
+    return std::nullopt;
+}
+
+Polyline RouteGuidance::OntoTheRoad(Polyline way) const {
+    const VillageWorld& world = game_.World();
+    std::size_t road = 0;
+    while (road < way.size() && !world.OnDriveableRoad(way[road], 0)) ++road;
+    if (road == 0 || road == way.size()) return way;
+    bool goes = true;
+    for (std::size_t leg = 1; leg <= road && goes; ++leg) goes = VanGoesStraight(way[leg - 1], way[leg]);
+    if (goes) return way;
+    const Vec3 origin = way.front();
+    const std::span<const Vec3> roads = std::span(way).subspan(road);
+    if (std::optional<Polyline> straight = Rejoin(origin, roads, true)) return std::move(*straight);
+    // Else by a spot of the open ground round the van that it goes straight to: of the nearest ring of them from
+    // which it goes on straight to the road, the one of the shortest way.
+    for (const float radius : {8.f, 16.f, 24.f}) {
+        std::optional<Polyline> best;
+        for (int turn = 0; turn < 16; ++turn) {
+            const Vec3 aside = world.Site().ground.OnGround(origin + Yaw(22.5f * turn) * Axis::Forward * radius, 0);
+            if (!world.OnDriveableRoad(aside, 0) && !VanFits(aside, YawOf(aside - origin))) continue;
+            if (!VanGoesStraight(origin, aside)) continue;
+            std::optional<Polyline> onward = Rejoin(aside, roads, true);
+            if (!onward) continue;
+            onward->insert(onward->begin(), origin);
+            if (!best || WorldMapLayout::Length(*onward) < WorldMapLayout::Length(*best)) best = std::move(onward);
+        }
+        if (best) return std::move(*best);
+    }
+    return way;
 }
 
 Polyline RouteGuidance::AsFarAsTheVanGoes(Polyline way) const {

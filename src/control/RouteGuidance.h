@@ -40,13 +40,21 @@ private:
     void Follow(MapLocation target);
     void PlanNavigation();
     bool Passed(std::size_t step, Vec3 owner) const;
-    /// Whether the owner still follows the way: on foot with no wall before its next point; in the van on the road
-    /// no farther from the leg it drives than a corner may be missed by, or, on the road or off it, where it goes
-    /// straight to the next point.
-    bool OnTheWay(Vec3 owner) const;
+    /// The way onward from the owner while he still follows the way: on foot with no wall before its next point; in
+    /// the van, on the road or off it, where it goes straight to the next point or to a spot farther on along the
+    /// way. None where he left it.
+    std::optional<Polyline> KeptWay(Vec3 owner) const;
     /// Whether the van goes straight from one spot to the other as a way off the road is planned for it: round every
-    /// lot whole, and never through the water. What stands in the open it drives round or along.
+    /// lot whole, never through the water, and off the road only where its body fits all along. Every way the van is
+    /// sent or kept on off the road is one it goes straight along.
     bool VanGoesStraight(Vec3 from, Vec3 to) const;
+    /// The van's way onto the road: as planned where the van goes straight along it; else straight to a spot of the
+    /// road along the way that it goes straight to, or by a spot of the open ground round it. Unchanged where it goes
+    /// to none.
+    Polyline OntoTheRoad(Polyline way) const;
+    /// Straight from `from` to the spot of the way, within a reach along it and on the road where `onRoad`, that the
+    /// van goes straight to by the shortest way to its end, and on along the way. None where it goes straight to none.
+    std::optional<Polyline> Rejoin(Vec3 from, std::span<const Vec3> way, bool onRoad) const;
     /// The van's way ends where the van, driven along it off the road, would first run into something that stays
     /// where it is: at the door of a building that its place stands in, or wherever else it comes no nearer.
     Polyline AsFarAsTheVanGoes(Polyline way) const;

@@ -27,8 +27,12 @@ constexpr float RegionSpan = 4200;  // metres from the map's bottom to its top
 
 constexpr Rect CardBounds{12, 12, 842, 353};
 constexpr Rect CompassBox{811, 12, 42, 60};
-constexpr Rect PlayerBounds{8, 8, AtlasWidth - 16, AtlasHeight - 16};
+constexpr Rect PlayerBounds{8, 8, AtlasWidth - 16, AtlasHeight - 16};  // edges included
 constexpr Vec2 PlayerLabelSize{94, 24};
+constexpr Rect PlayerLabelBounds{9, 9, 763 - 9, 364 - 9};  // where the label's corner may lie
+/// Where the label keeps cards off, round the dot and the label under it, before clamping.
+constexpr Rect PlayerLabelRoom{-47, -9, 94, 40};
+constexpr Rect PlayerLabelRoomBounds{5, 5, 767 - 5, 354 - 5};  // where that room's corner may lie
 constexpr float AnchorDiameter = 8;
 
 constexpr Color ChosenTown = ColorOf("315171");
@@ -109,16 +113,20 @@ private:
 
     void BuildPlayer() {
         const Vec2 point = Project(ui_.Game().World().Player().Position());
-        if (!PlayerBounds.Contains(point)) return;
+        if (glm::any(glm::lessThan(point, PlayerBounds.Min())) || glm::any(glm::greaterThan(point, PlayerBounds.Max())))
+            return;
         MapDot(map_, "AtlasPlayerHalo", point, 20, Palette::AtlasSurface);
         MapDot(map_, "AtlasPlayer", point, 12, AtlasAmber);
 
-        const Vec2 corner = glm::clamp(point + Vec2(-PlayerLabelSize.x / 2, 10), PlayerBounds.Min() + 1.f,
-                                       PlayerBounds.Max() - PlayerLabelSize - 1.f);
-        const Rect box = Rect::Between(corner, corner + PlayerLabelSize);
-        Image& label = Named(Passive(Panel(map_, box, Palette::AtlasSurface)), "AtlasPlayerLabel");
+        const Vec2 corner =
+            glm::clamp(point + Vec2(-PlayerLabelSize.x / 2, 10), PlayerLabelBounds.Min(), PlayerLabelBounds.Max());
+        Image& label =
+            Named(Passive(Panel(map_, Rect::Between(corner, corner + PlayerLabelSize), Palette::AtlasSurface)),
+                  "AtlasPlayerLabel");
         ui_.Text(label, MapCopy::Player, 11, {4, 1, 86, 22}, AtlasText, Bold, Align::Center);
-        occupied_.push_back(Rect::Between(glm::min(box.Min(), point - 10.f), glm::max(box.Max(), point + 10.f)));
+        const Vec2 room =
+            glm::clamp(point + PlayerLabelRoom.Min(), PlayerLabelRoomBounds.Min(), PlayerLabelRoomBounds.Max());
+        occupied_.push_back({room.x, room.y, PlayerLabelRoom.width, PlayerLabelRoom.height});
     }
 
     void BuildCompass() {

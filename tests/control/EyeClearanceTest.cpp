@@ -77,12 +77,21 @@ protected:
         });
     }
 
-    /// Walks with the stick held for `metres`, the eye placed after every step as the frame would.
-    void Walk(Vec2 stick, float metres, const std::string& where) {
+    /// The faults of this frame's eye that concern the van alone.
+    std::string VanFaults() const {
+        const std::string faults = sight.SolidFaults(Eye(), {&play.World().Player()});
+        return (faults.find(play.World().Van().Name()) != std::string::npos ? "the van is at the eye; " : "") +
+               std::string(sight.InVan() ? "in the van; " : "");
+    }
+
+    /// Walks with the stick held for `metres`, the eye placed after every step as the frame would. With `vanOnly`
+    /// only the van is judged: the owner set down in a wall is pushed out of it, and of the wall's faults the walk
+    /// tells nothing.
+    void Walk(Vec2 stick, float metres, const std::string& where, bool vanOnly = false) {
         for (float walked = 0; walked < metres && !HasFailure(); walked += OwnerOnFoot::WalkSpeed * Step) {
             play.Game().Walking().Walk(stick, Step);
             play.Game().Cameras().UpdateCamera(Step);
-            EXPECT_EQ(Faults(), "") << where << " after " << walked << " m";
+            EXPECT_EQ(vanOnly ? VanFaults() : Faults(), "") << where << " after " << walked << " m";
         }
     }
 
@@ -300,6 +309,76 @@ TEST_F(EyeClearanceTest, GettingOutAtEverySideOfTheVanBesideEverySchoolAndFacili
         }
     }
     EXPECT_GT(exits, 200);
+}
+
+TEST_F(EyeClearanceTest, WalkingAlongEverySideOfTheVanParkedBesideTheHousesKeepsTheEyeOutOfIt) {
+    const PositionResolver& positions = play.World().Positions();
+    const Bounds body = positions.VehicleBounds(play.World().Van());
+    const auto& plots = play.World().Site().plots.All();
+    int walks = 0;
+    for (std::size_t index = 0; index < plots.size(); index += 9) {
+        const SettlementPlot& plot = plots[index];
+        ShowAround(plot.center);
+        for (const Side& side : SidesOf(plot)) {
+            // Along the porch and the front wall, nose first and tail first.
+            for (const float turn : {90.f, 270.f}) {
+                const float heading = YawOf(side.out) + turn;
+                Vec3 spot = plot.center + side.out * (side.depth + 1.5f);
+                int tries = 0;
+                for (; tries < 24 &&
+                       !positions.VehicleHeadingClear(play.World().Site().ground.OnGround(spot, 0.12f), heading);
+                     ++tries)
+                    spot += side.out * 0.25f;
+                if (tries == 24) continue;
+                Park(spot, heading);
+                play.Game().Driving().ToggleVehicle();
+                if (play.Game().InVehicle()) continue;
+                const engine::Node& van = play.World().Van();
+                // Two seconds' walk from where the owner got out, every way round.
+                const Vec3 stepped = play.World().Player().Position();
+                for (float look = 0; look < 360; look += 90) {
+                    Put(stepped, heading + look);
+                    ++walks;
+                    Walk(Vec2(0, 1), 2 * OwnerOnFoot::WalkSpeed,
+                         fmt::format("out of the van by {} turned {}, walking {}", plot.name, Repeat(turn, 360), look));
+                    if (HasFailure()) return;
+                }
+                // Round the van close by its skin, each side walked both ways, straight along it and leaning in.
+                const float off = PositionResolver::WalkingRadius + 0.2f;
+                for (int edge = 0; edge < 4; ++edge) {
+                    const bool lengthwise = edge % 2 == 0;
+                    const float sign = edge < 2 ? 1.f : -1.f;
+                    const Vec3 out = lengthwise ? Vec3(sign, 0, 0) : Vec3(0, 0, sign);
+                    const Vec3 along = lengthwise ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+                    const float reach = lengthwise ? body.max.z - body.min.z : body.max.x - body.min.x;
+                    const Vec3 middle =
+                        WithY(body.Center(), 0) + out * ((lengthwise ? body.Extents().x : body.Extents().z) + off);
+                    for (const float way : {1.f, -1.f}) {
+                        for (const float lean : {0.f, 0.4f}) {
+                            const Vec3 start = play.World().Site().ground.OnGround(
+                                van.ToWorldPoint(middle - along * way * (reach / 2 + 0.6f)), 0.1f);
+                            // A start in a porch post or a fence is kept: the owner is pushed out of it, against
+                            // the van or into it, as when something shoves him there.
+                            const bool shoved = !positions.PlayerPositionClear(start, false);
+                            const Vec3 facing = van.Rotation() * (along * way);
+                            Put(start, YawOf(facing));
+                            // Leaning is toward the van: left or right of the way walked.
+                            const float inward = Dot(Cross(Axis::Up, facing), van.Rotation() * out) > 0 ? -1.f : 1.f;
+                            ++walks;
+                            Walk(Vec2(lean * inward, 1), reach + 1.2f,
+                                 fmt::format("along side {} of the van by {} turned {}, way {}, leaning {}", edge,
+                                             plot.name, Repeat(turn, 360), way, lean),
+                                 shoved);
+                            if (HasFailure()) return;
+                        }
+                    }
+                }
+                play.World().Player().SetPosition(stepped);
+                play.Game().Driving().ToggleVehicle();
+            }
+        }
+    }
+    EXPECT_GT(walks, 400);
 }
 
 TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawnsAndOutOfTheLeaves) {

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "ambient/AmbientTraffic.h"
 #include "control/OnboardingGuide.h"
 #include "control/RouteGuidance.h"
 #include "control/VanDriving.h"
 #include "engine/canvas/Widget.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "facilities/SupplyViews.h"
 #include "facilities/VanSteering.h"
 #include "region/FacilityLayout.h"
@@ -14,7 +17,9 @@
 #include "support/rules/Kitchens.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
+#include "world/PersonAnimation.h"
 #include "world/PositionResolver.h"
+#include "world/WorldSectors.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -64,6 +69,8 @@ struct Drive {
     float backed = 0;  ///< Metres backed off from what held the van up.
     int grown = 0;     ///< Times the distance shown rose by more than 5 m at once while the van kept to the way shown.
     int flipped = 0;   ///< Times a new plan turned the arrow back while the van drove on with room ahead.
+    int misfits = 0;   ///< Ways shown, new or kept, that lead off the road where the van's body does not fit.
+    std::string misfit;  ///< The first of them, and where the van does not fit on it.
     Vec3 end{0};
 };
 
@@ -132,6 +139,7 @@ protected:
                 !backing && !recovering && kph > 5 && RoomAhead()) {
                 ++drive.flipped;
             }
+            if (guidance.NavigationRevision() != revision) CountMisfit(guidance.NavigationRoute(), drive);
             heldUp = !stopping && step < 0.5f * StepSeconds ? heldUp + StepSeconds : 0;
             recovery.Step(time, left);
             if (backing && heldUp > 1) {
@@ -205,6 +213,7 @@ protected:
                 !backing && !recovering) {
                 ++drive.flipped;
             }
+            if (guidance.NavigationRevision() != revision) CountMisfit(guidance.NavigationRoute(), drive);
             still = step < 0.05f * StepSeconds ? still + StepSeconds : 0;
             recovery.Step(time, left);
             if (!backing && still > 2) {
@@ -217,6 +226,52 @@ protected:
         drive.end = World().Van().Position();
         drive.arrived = !guidance.NavigationTarget() && Notice().starts_with("Tiba di");
         return drive;
+    }
+
+    /// Shows the sectors round `place` at once: far from the camera the village's parts are switched off, bodies and
+    /// all.
+    void ShowAround(Vec3 place) {
+        World().Camera().Owner().SetPosition(place);
+        World().Site().kit.Sectors().UpdateLandscapeVisibility(World().Camera(), true);
+    }
+
+    /// The first spot of the way off the road where the van's body, turned along it, meets what stops it; none when it
+    /// fits all along. Within a van's length of where the way begins, the van may still be turning into it; within
+    /// the arrival radius of its end the van has arrived.
+    std::optional<Vec3> WhereTheVanDoesNotFit(std::span<const Vec3> way) const {
+        const PositionResolver& positions = World().Positions();
+        const AmbientTraffic* traffic = World().Traffic();
+        if (way.empty()) return std::nullopt;
+        const float vanLength = 2 * positions.VehicleBodyBox(way.front(), 0).half.z;
+        const float arrival = Game().Navigation().NavigationArrivalRadius();
+        for (std::size_t leg = 1; leg < way.size(); ++leg) {
+            const Vec3 a = way[leg - 1], b = way[leg];
+            const float length = FlatDistance(a, b), heading = YawOf(b - a);
+            for (float along = 0; along < length; along += 0.5f) {
+                const Vec3 spot = Lerp(a, b, along / length);
+                if (FlatDistance(spot, way.front()) <= vanLength || FlatDistance(spot, way.back()) <= arrival ||
+                    World().OnDriveableRoad(spot, 0)) {
+                    continue;
+                }
+                if (!positions.VehicleHeadingClear(spot, heading, [&](const engine::Collider& collider) {
+                        return collider.Owner().GetAbove<PersonAnimation>() != nullptr ||
+                               (traffic && std::ranges::any_of(traffic->Vehicles(), [&](const auto& car) {
+                                    return car.Collider.Get() == &collider;
+                                }));
+                    })) {
+                    return spot;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Counts the way shown when it leads where the van does not fit, and tells the first such.
+    void CountMisfit(std::span<const Vec3> way, Drive& drive) const {
+        const std::optional<Vec3> misfit = WhereTheVanDoesNotFit(way);
+        if (!misfit || drive.misfits++ > 0) return;
+        drive.misfit = fmt::format("at ({:.1f}, {:.1f}) of the way", misfit->x, misfit->z);
+        for (const Vec3 point : way) drive.misfit += fmt::format(" ({:.1f}, {:.1f})", point.x, point.z);
     }
 
     /// Metres from the spot to the nearest leg of the way.
@@ -330,10 +385,23 @@ protected:
                 planned, drive.end.x, drive.end.z);
             EXPECT_LE(drive.driven, planned * 1.6f + 30)
                 << driver.name << " to " << id << " from " << spot.x << ", " << spot.z;
+            EXPECT_EQ(drive.misfits, 0) << driver.name << " to " << id << " from " << spot.x << ", " << spot.z << ": "
+                                        << drive.misfits << " ways shown where the van does not fit, first "
+                                        << drive.misfit;
             // A service day lasts half an hour.
             if (State().dayClosed || drives % 15 == 0) Board();
         }
         return drives;
+    }
+
+    /// Open ground, where the van turns round as it pleases.
+    bool OpenGround(Vec3 spot, float heading) const {
+        return std::ranges::all_of(std::array{0.f, 45.f, 90.f, 135.f}, [&](float turned) {
+            return std::ranges::all_of(
+                std::array{Vec3(0), Axis::Right, Axis::Left, Axis::Forward, Axis::Back}, [&](Vec3 side) {
+                    return World().Positions().VehicleHeadingClear(spot + side * 3.f, heading + turned);
+                });
+        });
     }
 
     /// Spots round the kitchen's block, on the roads and the lawns, where the van stands clear and out of the lots,
@@ -349,14 +417,7 @@ protected:
                 const bool inLot = std::ranges::any_of(site.plots.All(), [&](const SettlementPlot& lot) {
                     return DressingDistance(lot.Outline(), spot) <= 0;
                 });
-                // Open ground, where the van turns round as it pleases.
-                const bool open = std::ranges::all_of(std::array{0.f, 45.f, 90.f, 135.f}, [&](float turned) {
-                    return std::ranges::all_of(
-                        std::array{Vec3(0), Axis::Right, Axis::Left, Axis::Forward, Axis::Back}, [&](Vec3 side) {
-                            return World().Positions().VehicleHeadingClear(spot + side * 3.f, heading + turned);
-                        });
-                });
-                if (!inLot && open) spots.push_back({spot, heading});
+                if (!inLot && OpenGround(spot, heading)) spots.push_back({spot, heading});
             }
         }
         return spots;
@@ -373,6 +434,42 @@ TEST_F(GuidanceByVan, ADriverWhoFollowsTheArrowReachesTheStoreFromAllRoundTheKit
 // The other places whose point stands within a building.
 TEST_F(GuidanceByVan, ADriverWhoFollowsTheArrowReachesThePlacesWithinBuildings) {
     for (const char* id : {"office", "shop", "rulo"}) EXPECT_GT(DriveThereFromEverywhere(id, Brisk, 20), 10);
+}
+
+// Every way shown to the van leads where its body fits: from the open ground all round the cooperative and the store,
+// to either of them, no way shown passes through a fence, a garden bed or a tree of a house's front yard.
+TEST_F(GuidanceByVan, NoWayShownToTheVanLeadsWhereItsBodyDoesNotFit) {
+    int ways = 0, misfits = 0;
+    for (const Vec3 place : {World().Supplies().SupplyPickupPosition(), FacilityLayout::ReceivingEntry}) {
+        for (float dx = -80; dx <= 80; dx += 8) {
+            for (float dz = -80; dz <= 80; dz += 8) {
+                const Vec3 spot = World().Site().ground.OnGround(place + Vec3(dx, 0, dz), 0);
+                const float heading = static_cast<float>(ways * 137 % 360);
+                const bool inLot = std::ranges::any_of(World().Site().plots.All(), [&](const SettlementPlot& lot) {
+                    return DressingDistance(lot.Outline(), spot) <= 0;
+                });
+                if (inLot) continue;
+                ShowAround(spot);
+                if (!OpenGround(spot, heading)) continue;
+                Park(spot, heading);
+                for (const char* id : {"warehouse", "shop"}) {
+                    ASSERT_TRUE(Game().Navigation().StartNavigation(id));
+                    ++ways;
+                    const std::span<const Vec3> way = Game().Navigation().NavigationRoute();
+                    if (const std::optional<Vec3> misfit = WhereTheVanDoesNotFit(way)) {
+                        ++misfits;
+                        ADD_FAILURE() << fmt::format(
+                            "to {} from ({:.0f}, {:.0f}): the van does not fit at ({:.1f}, {:.1f})", id, spot.x, spot.z,
+                            misfit->x, misfit->z);
+                    }
+                    Game().Navigation().CancelNavigation();
+                }
+                if (State().dayClosed) Board();
+            }
+        }
+    }
+    EXPECT_GT(ways, 200);
+    EXPECT_EQ(misfits, 0) << misfits << " of " << ways << " ways";
 }
 
 // What the guide shows on each drive of the first delivery holds still while the driver follows the arrow: from the
@@ -410,6 +507,8 @@ TEST_F(GuidanceByVan, TheWayShownHoldsOnEveryDriveOfTheFirstDeliveryFromBoarding
                     EXPECT_EQ(drive.grown + drive.flipped, 0)
                         << where << ": the distance jumped up " << drive.grown << " times, the arrow turned back "
                         << drive.flipped << " times";
+                    EXPECT_EQ(drive.misfits, 0) << where << ": " << drive.misfits
+                                                << " ways shown where the van does not fit, first " << drive.misfit;
                     ++drives;
                     grown += drive.grown;
                     flipped += drive.flipped;
@@ -475,6 +574,8 @@ TEST_F(GuidanceByVan, ADriverWhoSteersStraightAtTheArrowAcrossTheLawnsSeesTheWay
                 EXPECT_EQ(drive.grown + drive.flipped, 0)
                     << where << ": the distance jumped up " << drive.grown << " times, the arrow turned back "
                     << drive.flipped << " times";
+                EXPECT_EQ(drive.misfits, 0) << where << ": " << drive.misfits
+                                            << " ways shown where the van does not fit, first " << drive.misfit;
                 ++drives;
                 grown += drive.grown;
                 flipped += drive.flipped;

@@ -164,6 +164,96 @@ TEST_F(MapViews, AtlasKeepsCardsApartInEveryTownAndADetailLeadsBackToIt) {
     EXPECT_TRUE(Shows(MapCopy::NavigationUnavailable));
 }
 
+// The owner's dot stands where he does on every page that takes him in, on foot and in the van, and on none that does
+// not; the label under it keeps to the map at its edge.
+TEST_F(MapViews, TheAtlasMarksTheOwnerWhereHeStandsAndOnlyWhereThePageTakesHimIn) {
+    constexpr Vec2 Size{866, 398};
+    State().ruloLevel = DeliveryRegions::MaxLevel;
+    struct Case {
+        const char* where;
+        Vec3 offset;  // from the town's centre
+        int town;
+        bool inVan;
+    };
+    const Case cases[] = {
+        {"by the kitchen", {6, 0, -14}, 1, false},
+        {"near the east edge of the village's page", {385, 0, 170}, 1, false},
+        {"beyond it", {405, 0, 0}, 1, false},
+        {"in the van in the second town", {25, 0, 40}, 2, true},
+        {"in the van past the top of the fourth town's page", {0, 0, 140}, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Vec3 spot = WorldMapNavigation::TownCenter(c.town) + c.offset;
+        if (c.inVan && !Game().InVehicle()) EnterVan();
+        if (c.inVan) {
+            Park(spot, 90);
+        } else {
+            Stand(spot, spot + Axis::Forward);
+        }
+        // Where the player sees himself: the van while he drives it.
+        const Vec3 owner = c.inVan ? World().Van().Position() : World().Player().Position();
+        for (const bool allTowns : {false, true}) {
+            allTowns ? ShowAtlasRegionalOverview(UI(), c.town) : ShowRegionalAtlas(UI(), c.town);
+            Step();
+            const MapView view{allTowns ? Vec3(0) : WorldMapNavigation::TownCenter(c.town),
+                               Size.y / (allTowns      ? 4200.f
+                                         : c.town == 1 ? 370.f
+                                                       : 270.f)};
+            const Vec2 point = Size / 2.f + view.Offset(owner) * Vec2(1, -1);  // from the top left, y down
+            const bool inView = point.x >= 8 && point.x <= Size.x - 8 && point.y >= 8 && point.y <= Size.y - 8;
+            Photograph(fmt::format("atlas-owner-{}-{}-{}", c.town, allTowns ? "all" : "town", &c - cases));
+            Widget* dot = UI().Root().Find<Widget>("AtlasPlayer");
+            ASSERT_EQ(dot != nullptr, inView)
+                << (allTowns ? "all towns" : "town page") << " at " << point.x << ", " << point.y;
+            if (!dot) continue;
+            const Rect map = The(allTowns ? "AtlasRegionalMap" : "AtlasTownMap").ScreenRect();
+            const float k = map.width / Size.x;
+            const Vec2 expected(map.x + point.x * k, map.Max().y - point.y * k);
+            EXPECT_LT(Distance(dot->ScreenRect().Center(), expected), 1) << (allTowns ? "all towns" : "town page");
+            EXPECT_LT(Distance(The("AtlasPlayerHalo").ScreenRect().Center(), expected), 1);
+            const Rect label = The("AtlasPlayerLabel").ScreenRect();
+            EXPECT_TRUE(map.Contains(label.Min()) && map.Contains(label.Max())) << "the label leaves the map";
+        }
+        // The page opened for the town he is in is his.
+        ShowRegionalAtlas(UI(), 0);
+        EXPECT_EQ(UI().ActiveModalTitle(), MapCopy::TownTitle(Game().Cameras().CurrentTownLevel()));
+        UI().CloseModal();
+    }
+}
+
+// The zoom bar and the wheel change how much of the town the overview draws, round the same middle.
+TEST_F(MapViews, TheOverviewsZoomChangesHowMuchOfTheTownIsDrawn) {
+    Game().Cameras().ShowOwnerDistrictMap();
+    const engine::Camera& camera = World().Camera();
+    // How far apart two points 30 m apart are drawn, and where the map's focus is drawn.
+    const auto spread = [&] {
+        const Vec3 focus = Game().Cameras().MapFocus();
+        return Distance(Vec2(camera.WorldToScreenPoint(focus)),
+                        Vec2(camera.WorldToScreenPoint(focus + Vec3(30, 0, 0))));
+    };
+    Wait(2);
+    ASSERT_NEAR(camera.orthographicSize, 110, 0.5f);
+    const float drawn = spread() * 110;
+    const Vec2 middle = Vec2(camera.WorldToScreenPoint(Game().Cameras().MapFocus()));
+
+    const auto zoomed = [&](const std::string& how, float size) {
+        Wait(2);
+        EXPECT_NEAR(camera.orthographicSize, size, 0.5f) << how;
+        EXPECT_NEAR(spread() * size, drawn, drawn * 0.01f) << how;
+        EXPECT_LT(Distance(Vec2(camera.WorldToScreenPoint(Game().Cameras().MapFocus())), middle), 1) << how;
+    };
+    ASSERT_TRUE(Press("+"));
+    ASSERT_TRUE(Press("+"));
+    zoomed("in twice", 94);
+    ASSERT_TRUE(Press("−"));
+    zoomed("out once", 102);
+    // Five notches toward the player: farther out.
+    Photograph("overview-zoomed-102");
+    Post(engine::WheelEvent{-5 * engine::WheelNotch});
+    zoomed("by the wheel", 117);
+}
+
 // Whatever the page and the route, every street that the world builds shows in the atlas where it is built, and a
 // route along one covers no more of it than the route's own line: the road's surface shows up to it on both sides, so
 // that the road under the route still reads as a road and the route is seen to follow it.
