@@ -121,25 +121,17 @@ float RouteGuidance::NavigationArrivalRadius() const {
 }
 
 void RouteGuidance::UpdateNavigation() {
+    KeepToldArrival();
     if (!target_ || !game_.Started()) return;
     const Vec3 owner = game_.World().Player().Position();
-
-    // On foot a target is reached only in sight and straight ahead: where the owner is told that he is there, a few
-    // steps at it bring him to it, not round a table or a door. The van is there within its radius of the target, or
-    // of the end of its way where the target stands farther in than any van goes: in a building, behind a lamp post or
-    // crates.
     const WorldSite& site = game_.World().Site();
-    const bool arrived = game_.InVehicle()
-                             ? std::min(FlatDistance(owner, target_->position), FlatDistance(owner, VanStop())) <=
-                                   NavigationArrivalRadius()
-                             : WorldMapNavigation::Arrived(site, Eye(), target_->position, NavigationArrivalRadius()) &&
-                                   WorldMapNavigation::WalksStraightTo(site, owner, target_->position);
-    if (arrived) {
+    if (Reached(target_->position, VanStop())) {
         // A guide's place is named apart from its title, which tells what to do there.
         const bool guides = target_->id.starts_with(GuideTargetPrefix);
-        const std::string arrival = PlayerText::MapCopy::Arrived(guides ? target_->label : target_->title);
+        Told told{PlayerText::MapCopy::Arrived(guides ? target_->label : target_->title), target_->position, VanStop()};
         CancelNavigation();
-        game_.UI().Toast(arrival);
+        game_.UI().Toast(told.text);
+        told_ = std::move(told);
         return game_.Play(GameSound::Success);
     }
     // The way is planned anew when the owner has gone far from where it began, or on foot has a wall between him and
@@ -268,6 +260,30 @@ bool RouteGuidance::VanFits(Vec3 spot, float heading) const {
                     return car.Collider.Get() == &collider;
                 }));
     });
+}
+
+bool RouteGuidance::Reached(Vec3 place, Vec3 stop) const {
+    // On foot a place is reached only in sight and straight ahead: where the owner is told that he is there, a few
+    // steps at it bring him to it, not round a table or a door. The van is there within its radius of the place, or
+    // of the end of its way where the place stands farther in than any van goes: in a building, behind a lamp post or
+    // crates.
+    const Vec3 owner = game_.World().Player().Position();
+    const WorldSite& site = game_.World().Site();
+    const float radius = NavigationArrivalRadius();
+    if (game_.InVehicle()) return std::min(FlatDistance(owner, place), FlatDistance(owner, stop)) <= radius;
+    return WorldMapNavigation::Arrived(site, Eye(), place, radius) &&
+           WorldMapNavigation::WalksStraightTo(site, owner, place);
+}
+
+void RouteGuidance::KeepToldArrival() {
+    // The word that the owner is there holds where he is told it, and stays up only while it would be told again: it
+    // goes once he walks on, out of the place's radius or where a walk straight at it no longer gets there, as into a
+    // building whose glass front stands between.
+    if (!told_) return;
+    if (game_.UI().Notices().Current() != told_->text) return told_.reset();
+    if (!game_.Started() || Reached(told_->place, told_->stop)) return;
+    game_.UI().Withdraw(told_->text);
+    told_.reset();
 }
 
 Vec3 RouteGuidance::VanStop() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "world/WorldMapNavigation.h"
@@ -61,6 +62,11 @@ private:
     bool VanFits(Vec3 spot, float heading) const;
     /// Where the van is led: the end of its way.
     Vec3 VanStop() const;
+    /// Whether the owner is there: on foot within the radius of the place, in sight of it and straight ahead; in the
+    /// van within its radius of the place or of `stop`, the end of the van's way.
+    bool Reached(Vec3 place, Vec3 stop) const;
+    /// Withdraws the word of an arrival that is still up once the owner stands where it would not be told.
+    void KeepToldArrival();
     /// Where the owner on foot looks from.
     Vec3 Eye() const;
     /// Metres from the owner to the next point and along the rest of the route.
@@ -77,6 +83,14 @@ private:
     float distance_ = 0;
     Vec3 direction_{0};
     int revision_ = 0;
+
+    /// An arrival told, while its word may still be up.
+    struct Told {
+        std::string text;
+        Vec3 place;
+        Vec3 stop;
+    };
+    std::optional<Told> told_;
 };
 
 }  // namespace lumora

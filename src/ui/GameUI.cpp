@@ -146,6 +146,12 @@ void GameUI::Toast(std::string_view text) {
     RefreshNotification();
 }
 
+void GameUI::Withdraw(std::string_view text) {
+    if (notices_.Current() != text) return;
+    notices_.Clear();
+    RefreshNotification();
+}
+
 void GameUI::UtilityFeedback(std::string message) {
     if (!modals_.IsUtilityPage()) return Toast(message);
     modals_.SetFeedback(std::move(message));

@@ -84,6 +84,8 @@ public:
     // Notices
 
     void Toast(std::string_view text);
+    /// Takes the notice down while it is the one up.
+    void Withdraw(std::string_view text);
     /// On a dark page in its subtitle; elsewhere a toast.
     void UtilityFeedback(std::string message);
     bool HasActiveToast() const { return !notices_.Current().empty(); }

@@ -16,6 +16,7 @@
 #include "support/game/TestGame.h"
 #include "support/rules/Kitchens.h"
 #include "world/BuildingPlots.h"
+#include "world/Footprint.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -154,6 +155,48 @@ protected:
 
     Vec3 Owner() const { return World().Player().Position(); }
 
+    /// The rings round the place, every 22.5 degrees out to its radius, and every spot within the radius on a grid
+    /// of a quarter metre that lies in a lot: the rooms of the cooperative, the store and the kitchen.
+    std::vector<Vec3> Spots(Vec3 place, float radius) const {
+        std::vector<Vec3> spots;
+        for (const float share : {0.f, 0.25f, 0.5f, 0.75f, 0.9f, 0.99f}) {
+            for (int turn = 0; turn < (share > 0 ? 16 : 1); ++turn)
+                spots.push_back(place + Yaw(22.5f * static_cast<float>(turn)) * Axis::Forward * (radius * share));
+        }
+        constexpr float Spacing = 0.25f;
+        const int across = static_cast<int>(radius / Spacing);
+        for (int row = -across; row <= across; ++row) {
+            for (int column = -across; column <= across; ++column) {
+                const Vec3 spot = place + Vec3(static_cast<float>(column), 0, static_cast<float>(row)) * Spacing;
+                if (FlatDistance(spot, place) > radius * 0.99f) continue;
+                if (std::ranges::any_of(World().Site().plots.All(), [&](const SettlementPlot& lot) {
+                        return DressingOverlap({.center = spot}, lot.Outline(), 0);
+                    }))
+                    spots.push_back(spot);
+            }
+        }
+        return spots;
+    }
+
+    /// Turned round, the owner walks on away from the place, a second and a half at most: the word that he is there is
+    /// down by the time he stands beyond its radius. Empty when it is.
+    std::string WordLeftUp(Vec3 place, float radius) {
+        const std::string word = Notice();
+        const float away = YawOf(Flat(Owner() - place) + Axis::Forward * 1e-3f);
+        std::string left;
+        SetKey(Key::W, true);
+        for (int frame = 0; frame < 90; ++frame) {
+            Game().Cameras().yaw = away;
+            Step();
+            if (FlatDistance(Owner(), place) <= radius + 0.1f) continue;
+            if (Notice() == word) left = fmt::format("'{}' still up {:.1f} m out", word, FlatDistance(Owner(), place));
+            break;
+        }
+        SetKey(Key::W, false);
+        Step();
+        return left;
+    }
+
     /// The steps of the first delivery that end on foot, each at the stage the guide is asked at.
     std::vector<GuidedStep> Steps() {
         const auto loadZone = [this] { return LoadZoneMarks(); };
@@ -269,66 +312,67 @@ TEST_F(ArrivalTest, FromWhereverTheGuideSaysAPlaceIsReachedOnFootItsWorkIsDoneTh
         }
         const test::MarkerView drawn(*this, Bounds::Around(place, Vec3(30)), own);
 
-        for (const float share : {0.f, 0.25f, 0.5f, 0.75f, 0.9f, 0.99f}) {
-            for (int turn = 0; turn < (share > 0 ? 16 : 1); ++turn) {
-                const Vec3 spot = place + Yaw(22.5f * static_cast<float>(turn)) * Axis::Forward * (radius * share);
-                // Facing the place, as a walker does who follows the arrow there (on the place itself, facing on).
-                Stand(spot, spot + Flat(place - spot) * 10.f + Axis::Forward * 1e-3f);
-                Game().Cameras().pitch = CameraRig::RestPitch;
-                if (FlatDistance(Owner(), spot) > 0.3f) continue;  // nobody stands there
-                UI().Toast("");
-                guide.NavigateOnboardingTarget();
-                Step(2);
-                const MapLocation* target = Game().Navigation().NavigationTarget();
-                if (target || !Notice().starts_with("Tiba di")) {
-                    Game().Navigation().CancelNavigation();
-                    continue;
+        for (const Vec3 spot : Spots(place, radius)) {
+            // Facing the place, as a walker does who follows the arrow there (on the place itself, facing on).
+            Stand(spot, spot + Flat(place - spot) * 10.f + Axis::Forward * 1e-3f);
+            Game().Cameras().pitch = CameraRig::RestPitch;
+            if (FlatDistance(Owner(), spot) > 0.3f) continue;  // nobody stands there
+            UI().Toast("");
+            guide.NavigateOnboardingTarget();
+            Step(2);
+            const MapLocation* target = Game().Navigation().NavigationTarget();
+            if (target || !Notice().starts_with("Tiba di")) {
+                Game().Navigation().CancelNavigation();
+                continue;
+            }
+            ++judged;
+            ++arrivals;
+            const std::string where = fmt::format("{} ({}): from ({:.1f}, {:.1f}), {:.1f} m", step.name, title, spot.x,
+                                                  spot.z, FlatDistance(Owner(), place));
+            if (const std::string left = WordLeftUp(place, radius); !left.empty())
+                faults.push_back(where + ": " + left);
+            Stand(spot, spot + Flat(place - spot) * 10.f + Axis::Forward * 1e-3f);
+            Game().Cameras().pitch = CameraRig::RestPitch;
+            if (step.works()) {
+                ++done;
+                continue;
+            }
+            // Looked at, each mark whole is on the screen, clear of the HUD and of what is drawn.
+            std::string unseen;
+            for (const std::vector<Vec3>& mark : marks) {
+                Vec3 middle(0);
+                for (const Vec3 sample : mark) middle += sample / static_cast<float>(mark.size());
+                Stand(Owner() - Axis::Up * 0.1f, middle);
+                const std::string hidden = drawn.Unseen(mark);
+                if (hidden.empty()) {
+                    unseen.clear();
+                    break;
                 }
-                ++judged;
-                ++arrivals;
-                if (step.works()) {
-                    ++done;
-                    continue;
-                }
-                const std::string where = fmt::format("{} ({}): from ({:.1f}, {:.1f}), {:.1f} m", step.name, title,
-                                                      spot.x, spot.z, FlatDistance(Owner(), place));
-                // Looked at, each mark whole is on the screen, clear of the HUD and of what is drawn.
-                std::string unseen;
-                for (const std::vector<Vec3>& mark : marks) {
-                    Vec3 middle(0);
-                    for (const Vec3 sample : mark) middle += sample / static_cast<float>(mark.size());
-                    Stand(Owner() - Axis::Up * 0.1f, middle);
-                    const std::string hidden = drawn.Unseen(mark);
-                    if (hidden.empty()) {
-                        unseen.clear();
-                        break;
-                    }
-                    unseen += (unseen.empty() ? "" : ", ") + hidden;
-                }
-                // A walk at the mark on the floor, the view kept on it.
-                const Vec3 mark = marks.front().front();
-                bool reached = false;
-                SetKey(Key::W, true);
-                for (float time = 0; time < 4 && !reached && FlatDistance(Owner(), mark) > 0.3f; time += 0.25f) {
-                    for (int frame = 0; frame < 15; ++frame) {
-                        Game().Cameras().yaw = YawOf(mark - Owner());
-                        Step();
-                    }
-                    SetKey(Key::W, false);
+                unseen += (unseen.empty() ? "" : ", ") + hidden;
+            }
+            // A walk at the mark on the floor, the view kept on it.
+            const Vec3 mark = marks.front().front();
+            bool reached = false;
+            SetKey(Key::W, true);
+            for (float time = 0; time < 4 && !reached && FlatDistance(Owner(), mark) > 0.3f; time += 0.25f) {
+                for (int frame = 0; frame < 15; ++frame) {
+                    Game().Cameras().yaw = YawOf(mark - Owner());
                     Step();
-                    reached = step.works();
-                    SetKey(Key::W, true);
                 }
                 SetKey(Key::W, false);
                 Step();
-                reached = reached || step.works();
-                if (!unseen.empty() || !reached) {
-                    faults.push_back(
-                        fmt::format("{}: {}{}", where, unseen.empty() ? "" : "the mark " + unseen + "; ",
-                                    reached ? ""
-                                            : fmt::format("the walk ended at ({:.1f}, {:.1f}) with '{}'", Owner().x,
-                                                          Owner().z, Game().Parcels().CarriedSupplyPlacementHint())));
-                }
+                reached = step.works();
+                SetKey(Key::W, true);
+            }
+            SetKey(Key::W, false);
+            Step();
+            reached = reached || step.works();
+            if (!unseen.empty() || !reached) {
+                faults.push_back(
+                    fmt::format("{}: {}{}", where, unseen.empty() ? "" : "the mark " + unseen + "; ",
+                                reached ? ""
+                                        : fmt::format("the walk ended at ({:.1f}, {:.1f}) with '{}'", Owner().x,
+                                                      Owner().z, Game().Parcels().CarriedSupplyPlacementHint())));
             }
         }
         EXPECT_GE(arrivals, 10) << step.name << ": the place is reached from so few spots";
@@ -336,6 +380,32 @@ TEST_F(ArrivalTest, FromWhereverTheGuideSaysAPlaceIsReachedOnFootItsWorkIsDoneTh
     EXPECT_THAT(faults, testing::IsEmpty())
         << faults.size() << " of " << judged << " arrivals, " << done << " where the work was done at once";
     EXPECT_GT(judged, 200);
+}
+
+TEST_F(ArrivalTest, TheWordThatTheTableIsReachedIsDownOnceTheOwnerWalksOnIntoTheCooperative) {
+    // Told in the doorway, where the table is straight ahead, and walked on to the cashier inside within the word's
+    // five seconds, as the sixth new player did.
+    AtTheParcels(false);
+    ParkAtTheTable();
+    const engine::Node& cooperative = *World().Site().plots.FindFacility("KOPDES MERAH PUTIH")->structure;
+    const Vec3 table = World().Supplies().SupplyPickupPosition();
+    const Vec3 doorway = cooperative.ToWorldPoint({0, 0.2f, -7});
+    Stand(doorway, table);
+    Game().Guide().NavigateOnboardingTarget();
+    Step(2);
+    ASSERT_EQ(Notice(), "Tiba di meja pengambilan Kopdes.");
+
+    const Vec3 cashier = World().Site().points.Find("shop")->position;
+    SetKey(Key::W, true);
+    for (int frame = 0; frame < 180 && FlatDistance(Owner(), cashier) > 1; ++frame) {
+        Game().Cameras().yaw = YawOf(cashier - Owner());
+        Step();
+    }
+    SetKey(Key::W, false);
+    Step();
+    ASSERT_LT(FlatDistance(Owner(), cashier), 1.5f);
+    EXPECT_GT(cooperative.ToLocalPoint(Owner()).z, -6.75f) << "the owner is not inside";
+    EXPECT_EQ(Notice(), "") << "at the cashier, " << FlatDistance(Owner(), table) << " m from the table";
 }
 
 }  // namespace
