@@ -77,6 +77,29 @@ protected:
         });
     }
 
+    /// What the owner's body stands in deeper than a hair: every solid collider, the van's and the ground's included,
+    /// with how deep when `deep`. Empty where he stands clear, as the controller leaves him after any move.
+    std::string BodyFaults(bool deep = false) {
+        constexpr float Hair = 0.02f;  // metres; the controller keeps its skin of 0.08 to everything
+        const engine::CharacterController& body = play.World().Controller();
+        const engine::Physics& physics = play.App().CurrentScene().System<engine::Physics>();
+        const Vec3 feet = play.World().Player().Position();
+        const float low = body.Center().y - body.Height() / 2 + body.Radius();
+        std::array<engine::Collider*, 32> found;
+        const std::size_t count =
+            physics.OverlapCapsule(feet + Axis::Up * low, feet + Axis::Up * (low + body.Height() - 2 * body.Radius()),
+                                   body.Radius(), found, {.layers = engine::AllLayers});
+        std::string faults;
+        for (const engine::Collider* collider : std::span(found).first(count)) {
+            if (collider->IsUnder(play.World().Player())) continue;
+            const std::optional<engine::Penetration> in = physics.ComputePenetration(body, *collider);
+            if (in && in->depth > Hair)
+                faults += deep ? fmt::format("in {} by {:.2f} m; ", collider->Owner().Name(), in->depth)
+                               : fmt::format("in {}; ", collider->Owner().Name());
+        }
+        return faults;
+    }
+
     /// The faults of this frame's eye that concern the van alone.
     std::string VanFaults() const {
         const std::string faults = sight.SolidFaults(Eye(), {&play.World().Player()});
@@ -92,7 +115,27 @@ protected:
             play.Game().Walking().Walk(stick, Step);
             play.Game().Cameras().UpdateCamera(Step);
             EXPECT_EQ(vanOnly ? VanFaults() : Faults(), "") << where << " after " << walked << " m";
+            if (const std::string fault = bodyFaults ? BodyFaults() : ""; !fault.empty())
+                Tally(*bodyFaults, fault, fmt::format("{} after {:.2f} m", where, walked), BodyFaults(true));
         }
+    }
+
+    /// Faults counted by kind, each with the first place it was seen.
+    using Tallies = std::map<std::string, std::pair<int, std::string>>;
+    static void Tally(Tallies& tallies, const std::string& fault, const std::string& where,
+                      const std::string& detail = "") {
+        if (fault.empty()) return;
+        auto& [count, first] = tallies[fault];
+        if (count++ == 0) first = where + (detail.empty() ? "" : ": " + detail);
+    }
+    static std::string Report(const Tallies& tallies) {
+        std::string report;
+        int total = 0;
+        for (const auto& [fault, seen] : tallies) {
+            report += fmt::format("{}{} times, first {}\n", fault, seen.first, seen.second);
+            total += seen.first;
+        }
+        return report.empty() ? report : fmt::format("{} in all:\n{}", total, report);
     }
 
     /// Shows the sectors round `place` at once, as the frame would within half a second of the camera's coming there:
@@ -149,6 +192,7 @@ protected:
 
     test::TestGame play;
     test::EyeSight sight{play};
+    Tallies* bodyFaults = nullptr;  ///< Where walks also judge the owner's body.
 };
 
 /// The four sides of a lot's footprint: the way out of each, along it, and how far its middle is from the centre.
@@ -315,7 +359,9 @@ TEST_F(EyeClearanceTest, WalkingAlongEverySideOfTheVanParkedBesideTheHousesKeeps
     const PositionResolver& positions = play.World().Positions();
     const Bounds body = positions.VehicleBounds(play.World().Van());
     const auto& plots = play.World().Site().plots.All();
-    int walks = 0;
+    int walks = 0, exits = 0;
+    Tallies gettingOut, walking;
+    bodyFaults = &walking;
     for (std::size_t index = 0; index < plots.size(); index += 9) {
         const SettlementPlot& plot = plots[index];
         ShowAround(plot.center);
@@ -333,6 +379,10 @@ TEST_F(EyeClearanceTest, WalkingAlongEverySideOfTheVanParkedBesideTheHousesKeeps
                 Park(spot, heading);
                 play.Game().Driving().ToggleVehicle();
                 if (play.Game().InVehicle()) continue;
+                ++exits;
+                const std::string out = fmt::format("out of the van by {} turned {}", plot.name, Repeat(turn, 360));
+                if (const std::string fault = BodyFaults(); !fault.empty())
+                    Tally(gettingOut, fault, out, BodyFaults(true));
                 const engine::Node& van = play.World().Van();
                 // Two seconds' walk from where the owner got out, every way round.
                 const Vec3 stepped = play.World().Player().Position();
@@ -379,6 +429,56 @@ TEST_F(EyeClearanceTest, WalkingAlongEverySideOfTheVanParkedBesideTheHousesKeeps
         }
     }
     EXPECT_GT(walks, 400);
+    EXPECT_EQ(Report(gettingOut), "") << "the owner's body, in " << exits << " times out of the van";
+    EXPECT_EQ(Report(walking), "") << "the owner's body, over " << walks << " walks";
+}
+
+TEST_F(EyeClearanceTest, GettingOutBesideEveryLotSchoolAndFacilityLeavesTheOwnersBodyStandingInNothing) {
+    // The van along every side of every lot, nose first and tail first, as close as it fits; the owner gets out, then
+    // walks a second toward the van and a second away from it, past the posts, fences and walls that stand there.
+    const PositionResolver& positions = play.World().Positions();
+    Tallies gettingOut, walking;
+    int exits = 0;
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        ShowAround(plot.center);
+        for (const Side& side : SidesOf(plot)) {
+            for (const float turn : {90.f, 270.f}) {
+                const float heading = YawOf(side.out) + turn;
+                Vec3 spot = plot.center + side.out * (side.depth + 1.5f);
+                int tries = 0;
+                for (; tries < 24 &&
+                       !positions.VehicleHeadingClear(play.World().Site().ground.OnGround(spot, 0.12f), heading);
+                     ++tries)
+                    spot += side.out * 0.25f;
+                if (tries == 24) continue;
+                Park(spot, heading);
+                play.Game().Driving().ToggleVehicle();
+                if (play.Game().InVehicle()) continue;
+                ++exits;
+                const std::string where = fmt::format("out of the van along {} at {:.0f} {:.0f} turned {}", plot.name,
+                                                      plot.center.x, plot.center.z, Repeat(turn, 360));
+                if (const std::string fault = BodyFaults(); !fault.empty())
+                    Tally(gettingOut, fault, where, BodyFaults(true));
+                const Vec3 stepped = play.World().Player().Position();
+                const float toVan = YawOf(Flat(play.World().Van().Position() - stepped));
+                for (const float look : {0.f, 180.f}) {
+                    Put(stepped, toVan + look);
+                    for (int frame = 0; frame < 20; ++frame) {
+                        play.Game().Walking().Walk(Vec2(0, 1), Step);
+                        if (const std::string fault = BodyFaults(); !fault.empty())
+                            Tally(walking, fault, fmt::format("{}, walking {}, frame {}", where, look, frame),
+                                  BodyFaults(true));
+                    }
+                }
+                play.World().Player().SetPosition(stepped);
+                play.Game().Driving().ToggleVehicle();
+                ASSERT_TRUE(play.Game().InVehicle()) << where;
+            }
+        }
+    }
+    EXPECT_GT(exits, 2000);
+    EXPECT_EQ(Report(gettingOut), "") << "the owner's body, in " << exits << " times out of the van";
+    EXPECT_EQ(Report(walking), "") << "the owner's body, walking from the van";
 }
 
 TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawnsAndOutOfTheLeaves) {

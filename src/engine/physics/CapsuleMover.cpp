@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 namespace lumora::engine {
 namespace {
@@ -13,6 +14,10 @@ constexpr double Negligible = 1e-6;  // metres
 constexpr double LedgeProbe = 0.01;
 constexpr int MaxSlides = 4;
 constexpr int MaxEscapes = 8;
+/// Headings looked along, and the step taken along each, for a spot that stands clear (degrees, metres).
+constexpr int EscapeHeadings = 24;
+constexpr double EscapeStep = 0.1;
+constexpr int EscapeRefinements = 6;  // halvings of the step once a clear spot is found
 constexpr glm::dvec3 Upward{0, 1, 0};
 
 glm::dvec3 Level(const glm::dvec3& v) {
@@ -45,23 +50,88 @@ CapsuleMover::CapsuleMover(const Convex& capsule, double stepOffset, double slop
       walkableNormalY_(std::cos(glm::radians(slopeLimit))),
       obstacles_(obstacles) {}
 
-glm::dvec3 CapsuleMover::Escape() const {
-    glm::dvec3 offset{0.0};
-    for (int round = 0; round < MaxEscapes; ++round) {
-        const Convex body = capsule_.Moved(offset);
-        Contact deepest;
-        for (const Convex& obstacle : obstacles_) {
-            if (!body.Bounds().Meets(obstacle.Bounds())) continue;
-            const Contact contact = WayOut(body, obstacle);
-            if (contact.distance < deepest.distance) deepest = contact;
-        }
-        if (deepest.distance > -Negligible) break;
+bool CapsuleMover::StandsIn() const {
+    return Deepest({0, 0, 0}).distance < -Negligible;
+}
 
-        // Ground pushes straight up, or standing on a slope would creep downhill.
-        const double depth = Clearance - deepest.distance;
-        offset += Walkable(deepest.normal) ? Upward * (depth / deepest.normal.y) : deepest.normal * depth;
+glm::dvec3 CapsuleMover::Escape() const {
+    // Out of one solid after another, the deepest first: enough, unless that pushes it into the next.
+    glm::dvec3 pushed{0.0};
+    for (int round = 0; round < MaxEscapes; ++round) {
+        const Contact deepest = Deepest(pushed);
+        if (deepest.distance > -Negligible) return pushed;
+        pushed += OutOf(deepest);
     }
-    return offset;
+    Standing best = Settle(pushed);
+    if (best.depth < Negligible) return best.offset;
+
+    // Caught between solids: the nearest spot round about where it stands in none, sought along every heading with
+    // them all at once; with none within reach, the one where it stands in them least.
+    bool clear = false;
+    for (int heading = 0; heading < EscapeHeadings; ++heading) {
+        const double angle = glm::two_pi<double>() * heading / EscapeHeadings;
+        const glm::dvec3 direction{std::sin(angle), 0, std::cos(angle)};
+        for (double along = EscapeStep; along <= EscapeReach + Negligible; along += EscapeStep) {
+            if (clear && along - EscapeStep >= glm::length(best.offset)) break;
+            const Standing there = Settle(direction * along);
+            if (there.depth >= Negligible) {
+                if (!clear && there.depth < best.depth) best = there;
+                continue;
+            }
+            // Back toward where it stood, as far as it stays clear.
+            Standing found = there;
+            double inside = along - EscapeStep, outside = along;
+            for (int halving = 0; halving < EscapeRefinements; ++halving) {
+                const double middle = (inside + outside) / 2;
+                const Standing tried = Settle(direction * middle);
+                if (tried.depth < Negligible) {
+                    found = tried;
+                    outside = middle;
+                } else {
+                    inside = middle;
+                }
+            }
+            if (!clear || glm::length(found.offset) < glm::length(best.offset)) best = found;
+            clear = true;
+            break;
+        }
+    }
+    return best.offset;
+}
+
+/// The deepest overlap of the capsule moved by `offset`; a distance of 0 when it stands free.
+Contact CapsuleMover::Deepest(const glm::dvec3& offset) const {
+    const Convex body = capsule_.Moved(offset);
+    Contact deepest;
+    for (const Convex& obstacle : obstacles_) {
+        if (!body.Bounds().Meets(obstacle.Bounds())) continue;
+        const Contact contact = WayOut(body, obstacle);
+        if (contact.distance < deepest.distance) deepest = contact;
+    }
+    return deepest;
+}
+
+/// The push out of an overlap, a hair beyond it.
+glm::dvec3 CapsuleMover::OutOf(const Contact& overlap) const {
+    // Ground pushes straight up, or standing on a slope would creep downhill.
+    const double depth = Clearance - overlap.distance;
+    return Walkable(overlap.normal) ? Upward * (depth / overlap.normal.y) : overlap.normal * depth;
+}
+
+/// The capsule moved by `offset` and lifted out of the ground it stands in, no higher than a step, with the depth
+/// of whatever it still stands in.
+CapsuleMover::Standing CapsuleMover::Settle(const glm::dvec3& offset) const {
+    glm::dvec3 at = offset;
+    for (int round = 0; round < MaxEscapes; ++round) {
+        const Contact deepest = Deepest(at);
+        if (deepest.distance > -Negligible) return {at, 0};
+        const glm::dvec3 out = OutOf(deepest);
+        if (!Walkable(deepest.normal) || at.y + out.y > std::max(offset.y, 0.0) + stepOffset_) {
+            return {at, -deepest.distance};
+        }
+        at += out;
+    }
+    return {at, -Deepest(at).distance};
 }
 
 CapsuleMover::Result CapsuleMover::Move(const glm::dvec3& motion) const {

@@ -34,12 +34,30 @@ public:
     /// `slopeLimit` is in degrees; `obstacles` must hold everything within the move's reach.
     CapsuleMover(const Convex& capsule, double stepOffset, double slopeLimit, std::span<const Convex> obstacles);
 
-    /// The shortest offset that takes the capsule out of everything it stands in; zero when it stands free.
+    /// How far round about an escape looks for a spot that stands clear (metres): the obstacles must hold everything
+    /// within it for `Escape`.
+    static constexpr double EscapeReach = 1.5;
+
+    /// Whether the capsule stands in anything.
+    bool StandsIn() const;
+    /// An offset that takes the capsule out of everything it stands in, and never into something else: out of each
+    /// solid the shortest way where that leaves it clear, else to the nearest spot within reach that stands clear of
+    /// all, else to the one where it stands in them least. Zero when it stands free.
     glm::dvec3 Escape() const;
 
     Result Move(const glm::dvec3& motion) const;
 
 private:
+    /// Where the capsule would stand, and how deep it would stand in something there (0 when clear).
+    struct Standing {
+        glm::dvec3 offset{0.0};
+        double depth = 0;
+    };
+
+    Contact Deepest(const glm::dvec3& offset) const;
+    glm::dvec3 OutOf(const Contact& overlap) const;
+    Standing Settle(const glm::dvec3& offset) const;
+
     /// A move in the making.
     struct Attempt : Result {
         bool metSlope = false;           // Something walkable was in the way of the level part.

@@ -23,7 +23,15 @@ protected:
         Place({0, Skin, 0});
     }
 
-    void Box(Vec3 center, Vec3 size) { site.CreateChild("Box", center, NoRotation, size).Add<BoxCollider>(); }
+    BoxCollider& Box(Vec3 center, Vec3 size) {
+        return site.CreateChild("Box", center, NoRotation, size).Add<BoxCollider>();
+    }
+
+    /// How deep the body stands in `box`, its skin left out (metres).
+    float DepthIn(const BoxCollider& box) {
+        const std::optional<Penetration> in = scene.System<Physics>().ComputePenetration(body, box);
+        return in ? in->depth : 0;
+    }
 
     /// A strip of 1 m quads that starts at z = 2 and rises along z.
     void Ramp(float degrees) {
@@ -125,6 +133,31 @@ TEST_F(CharacterControllerTest, LeavesAHouseThatItWasPlacedInByItsSideAndNotThro
     Box({1, 2, 0}, {8, 4, 8});
     Walk(Vec3(0), 10);
     EXPECT_LT(Distance(Position(), {-3 - WalkerRadius - Skin, Skin, 0}), 0.005);
+}
+
+TEST_F(CharacterControllerTest, IsPushedOutOfAPostBesideAVanIntoTheClearAndNotIntoTheVan) {
+    // Set down in a porch post half a metre from the van's side, too near for its shortest way out of the post.
+    BoxCollider& van = Box({0, 1.4f, 0}, {2, 2.4f, 5});
+    BoxCollider& post = Box({1.85f, 1, 0}, {0.2f, 2, 0.2f});
+    Place({1.5f, Skin, 0});
+    Walk(Vec3(0), 1);
+    EXPECT_EQ(DepthIn(van), 0);
+    EXPECT_EQ(DepthIn(post), 0);
+    // Along the van past the post, the nearest spot that stands clear, not round the far side of the post.
+    EXPECT_LT(Distance(Position(), {1.5f, Skin, 0}), 0.5);
+    EXPECT_NEAR(Position().y, Skin, 0.005);
+    EXPECT_TRUE(body.IsGrounded());
+}
+
+TEST_F(CharacterControllerTest, SetDownInAGapTooNarrowForItStandsInBothSidesAsLittleAsItCan) {
+    // Two thick walls 0.6 m apart: nowhere near stands clear, and the least it can stand in them is even.
+    BoxCollider& left = Box({-1.8f, 1.5f, 0}, {3, 3, 20});
+    BoxCollider& right = Box({1.8f, 1.5f, 0}, {3, 3, 20});
+    Place({0.2f, Skin, 0});
+    Walk(Vec3(0), 1);
+    const float least = WalkerRadius - 0.3f;
+    EXPECT_NEAR(DepthIn(left), least, 0.01);
+    EXPECT_NEAR(DepthIn(right), least, 0.01);
 }
 
 }  // namespace
