@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -242,7 +243,7 @@ private:
 /// Where the game stands at the start of a day: what a leak would make grow from one day to the next.
 struct Footprint {
     std::size_t nodes = 0;
-    std::size_t heap = 0;
+    std::size_t leastHeap = 0;  ///< The least held on the heap after any action of the day that ended here.
 };
 
 TEST(Monkey, SeveralDaysOfRandomInputEndWithoutErrorsOrGrowthAndWithAValidSave) {
@@ -261,12 +262,19 @@ TEST(Monkey, SeveralDaysOfRandomInputEndWithoutErrorsOrGrowthAndWithAValidSave) 
     constexpr int Days = 5;
     constexpr int WarmUpActions = 2500;  // what fills the game's caches, about a day and a half
     constexpr int MostActions = 40'000;  // twice the most that any seed tried has needed
+    // The heap is compared by each day's low point, not by its size at one moment: what is on screen swings it by
+    // several MiB either way, while a leak raises the low point day by day. With seed 2086186198 the lows stayed at
+    // 104.2 MB for ten thousand actions, but the fourth day began in the world's view just after a panel closed, when
+    // the libraries below the game (not its own allocations) hold 4.6 MiB more until a few actions later; the town
+    // atlas holds 1.4 MiB of map while it is open.
     std::vector<Footprint> dayStarts;
+    std::size_t leastHeap = HeapInUse();
     int actions = 0;
     int warmFrom = WarmUpActions;
     for (int day = play.State().day; std::ssize(dayStarts) < Days && actions < MostActions && log.errors.empty();
          ++actions) {
         monkey.Act();
+        leastHeap = std::min(leastHeap, HeapInUse());
         if (play.App().ExitCode()) {
             // A click found the way out after all: come back as a player would. A second launch in the same process
             // holds more than the first did (though no more than a third), so the days are counted afresh.
@@ -275,14 +283,19 @@ TEST(Monkey, SeveralDaysOfRandomInputEndWithoutErrorsOrGrowthAndWithAValidSave) 
             // Continue is on offer once a game was saved; a player who quit before that starts one as at first.
             ASSERT_TRUE(play.Press(PlayerText::FrontEnd::Continue) || play.Press(PlayerText::FrontEnd::NewGame));
             dayStarts.clear();
+            leastHeap = HeapInUse();
             warmFrom = actions + WarmUpActions;
         }
         if (!play.State().dayClosed && std::exchange(day, play.State().day) != play.State().day) {
             play.Step();
-            const Footprint now{play.App().CurrentScene().NodeCount(), HeapInUse()};
-            std::printf("Day %d began after %d actions: %zu nodes, %zu KiB on the heap%s\n", day, actions, now.nodes,
-                        now.heap / 1024, actions < warmFrom ? " (warming up)" : "");
+            const std::size_t heap = HeapInUse();
+            const Footprint now{play.App().CurrentScene().NodeCount(), std::min(leastHeap, heap)};
+            std::printf(
+                "Day %d began after %d actions: %zu nodes, %zu KiB on the heap, the day before %zu KiB at "
+                "least%s\n",
+                day, actions, now.nodes, heap / 1024, now.leastHeap / 1024, actions < warmFrom ? " (warming up)" : "");
             if (actions >= warmFrom) dayStarts.push_back(now);
+            leastHeap = heap;
         }
     }
     monkey.LetGo();
@@ -292,7 +305,11 @@ TEST(Monkey, SeveralDaysOfRandomInputEndWithoutErrorsOrGrowthAndWithAValidSave) 
     const Footprint& warm = dayStarts.front();
     const Footprint& last = dayStarts.back();
     EXPECT_LE(last.nodes, warm.nodes + warm.nodes / 25) << "seed " << seed;
-    EXPECT_LE(last.heap, warm.heap + 4 * 1024 * 1024) << "seed " << seed;
+    // The first whole day after the warm-up against the lower of the last two, so that one short day spent on a
+    // heavy screen cannot pass for growth.
+    const std::size_t firstLow = dayStarts[1].leastHeap;
+    const std::size_t lastLow = std::min(dayStarts[Days - 2].leastHeap, last.leastHeap);
+    EXPECT_LE(lastLow, firstLow + 4 * 1024 * 1024) << "seed " << seed;
 
     // Losing the focus saves.
     play.App().SetFocused(false);
