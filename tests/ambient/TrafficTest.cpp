@@ -173,6 +173,35 @@ protected:
         World().UpdateTraffic(dt, running);
     }
 
+    /// While it lasts the van is driven; then the owner, the van and the eye stand where they stood before.
+    class AtTheWheel {
+    public:
+        explicit AtTheWheel(LivingVillage& test)
+            : test_(test),
+              owner_(test.World().Player().Position()),
+              van_(test.World().Van().Position()),
+              eye_(test.World().Camera().Owner().Position()),
+              vanTurn_(test.World().Van().Rotation()),
+              eyeTurn_(test.World().Camera().Owner().Rotation()) {
+            test.World().Driving().SetVehicleOccupied(true);
+        }
+        ~AtTheWheel() {
+            VillageWorld& world = test_.World();
+            world.Driving().SetVehicleOccupied(false);
+            world.Player().SetPosition(owner_);
+            world.Van().SetPose(van_, vanTurn_);
+            world.Camera().Owner().SetPose(eye_, eyeTurn_);
+            test_.Tick(1 / 30.f);
+        }
+        AtTheWheel(const AtTheWheel&) = delete;
+        AtTheWheel& operator=(const AtTheWheel&) = delete;
+
+    private:
+        LivingVillage& test_;
+        Vec3 owner_, van_, eye_;
+        Quat vanTurn_, eyeTurn_;
+    };
+
     static test::TestVillage* village_;
 };
 
@@ -544,10 +573,7 @@ void LookAt(VillageWorld& world, Vec3 place) {
 TEST_F(LivingVillage, ACarDrivenUpToFromBehindDrivesOnAlongEveryLongLane) {
     engine::Node& owner = World().Player();
     engine::Node& van = World().Van();
-    engine::Node& eye = World().Camera().Owner();
-    const Vec3 ownerHome = owner.Position(), vanHome = van.Position(), eyeHome = eye.Position();
-    const Quat vanTurn = van.Rotation(), eyeTurn = eye.Rotation();
-    World().Driving().SetVehicleOccupied(true);
+    const AtTheWheel driving(*this);
     int lanes = 0, passedCars = 0;
     for (int index = 0; index < Traffic().LaneCount(); ++index) {
         const AmbientTraffic::Lane& lane = Traffic().Lanes()[index];
@@ -602,11 +628,6 @@ TEST_F(LivingVillage, ACarDrivenUpToFromBehindDrivesOnAlongEveryLongLane) {
     }
     EXPECT_GE(lanes, 6);
     EXPECT_GT(passedCars, 100) << "the van drove up to cars";
-    World().Driving().SetVehicleOccupied(false);
-    owner.SetPosition(ownerHome);
-    van.SetPose(vanHome, vanTurn);
-    eye.SetPose(eyeHome, eyeTurn);
-    Tick(1 / 30.f);
 }
 
 TEST_F(LivingVillage, CarsReachTheEndsOfTheirLanesAlongEveryRoad) {
@@ -669,10 +690,7 @@ bool JunctionHeldNear(const AmbientTraffic& traffic, const AmbientTrafficVehicle
 TEST_F(LivingVillage, TheVanAndACarPressedTogetherAtAJunctionNeverWaitForEachOther) {
     engine::Node& owner = World().Player();
     engine::Node& van = World().Van();
-    engine::Node& eye = World().Camera().Owner();
-    const Vec3 ownerHome = owner.Position(), vanHome = van.Position(), eyeHome = eye.Position();
-    const Quat vanTurn = van.Rotation(), eyeTurn = eye.Rotation();
-    World().Driving().SetVehicleOccupied(true);
+    const AtTheWheel driving(*this);
     constexpr float Frame = 1 / 30.f, Speed = 5, Run = 22;  // m/s and metres before and after the junction
 
     int pressed = 0, backedOff = 0;  // frames the van waited for a car that could go, and times it backed off
@@ -771,12 +789,6 @@ TEST_F(LivingVillage, TheVanAndACarPressedTogetherAtAJunctionNeverWaitForEachOth
     EXPECT_GT(drives, 100);
     EXPECT_GT(pressed, 0) << "the van stood pressed against cars";
     fmt::print("{} drives, {} frames pressed, backed off {} times\n", drives, pressed, backedOff);
-
-    World().Driving().SetVehicleOccupied(false);
-    owner.SetPosition(ownerHome);
-    van.SetPose(vanHome, vanTurn);
-    eye.SetPose(eyeHome, eyeTurn);
-    Tick(1 / 30.f);
 }
 
 TEST_F(LivingVillage, TwoOncomingCarsNeverHoldTwoNearJunctionsForEachOther) {

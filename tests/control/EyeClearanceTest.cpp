@@ -31,6 +31,23 @@ constexpr float Step = 1 / 20.f;  // seconds; the owner's moves are cut into six
 /// Sweeps the village for where the camera's eye stands: by the colliders it must keep clear of, by the van's box and
 /// by what is drawn, as a player would see it. Only the soft kinds, which the owner and the van pass through, are
 /// left out; the leaves of a tree or a clump, which the chase camera keeps out of, are not.
+/// The four sides of a lot's footprint: the way out of each, along it, and how far its middle is from the centre.
+struct Side {
+    Vec3 out, along;
+    float half, depth;
+};
+
+std::array<Side, 4> SidesOf(const SettlementPlot& plot) {
+    std::array<Side, 4> sides;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
+        const bool wide = i % 2 == 0;
+        sides[i] = {out, RightOf(out), (wide ? plot.footprint.x : plot.footprint.y) / 2,
+                    (wide ? plot.footprint.y : plot.footprint.x) / 2};
+    }
+    return sides;
+}
+
 class EyeClearanceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -159,6 +176,21 @@ protected:
     }
 
     /// Stands the van there with the owner at its wheel.
+    /// Parks the van beside a side of a lot, turned to `heading`, as close as it fits within 6 m, and gets out; false
+    /// where it fits nowhere or the owner stays in.
+    bool GetOutBeside(const SettlementPlot& plot, const Side& side, float heading) {
+        const PositionResolver& positions = play.World().Positions();
+        Vec3 spot = plot.center + side.out * (side.depth + 1.5f);
+        int tries = 0;
+        for (; tries < 24 && !positions.VehicleHeadingClear(play.World().Site().ground.OnGround(spot, 0.12f), heading);
+             ++tries)
+            spot += side.out * 0.25f;
+        if (tries == 24) return false;
+        Park(spot, heading);
+        play.Game().Driving().ToggleVehicle();
+        return !play.Game().InVehicle();
+    }
+
     void Park(Vec3 position, float heading) {
         if (!play.Game().InVehicle()) {
             const std::optional<Vec3> beside = play.World().Driving().TryVehicleExit();
@@ -194,23 +226,6 @@ protected:
     test::EyeSight sight{play};
     Tallies* bodyFaults = nullptr;  ///< Where walks also judge the owner's body.
 };
-
-/// The four sides of a lot's footprint: the way out of each, along it, and how far its middle is from the centre.
-struct Side {
-    Vec3 out, along;
-    float half, depth;
-};
-
-std::array<Side, 4> SidesOf(const SettlementPlot& plot) {
-    std::array<Side, 4> sides;
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
-        const bool wide = i % 2 == 0;
-        sides[i] = {out, RightOf(out), (wide ? plot.footprint.x : plot.footprint.y) / 2,
-                    (wide ? plot.footprint.y : plot.footprint.x) / 2};
-    }
-    return sides;
-}
 
 TEST_F(EyeClearanceTest, WalkingAlongTheOutsideOfEverySchoolHouseRowAndFacilityKeepsTheEyeOnTheOwnersSide) {
     // Close along every side of each school and facility, and along the street front of every house, pressing into
@@ -369,16 +384,7 @@ TEST_F(EyeClearanceTest, WalkingAlongEverySideOfTheVanParkedBesideTheHousesKeeps
             // Along the porch and the front wall, nose first and tail first.
             for (const float turn : {90.f, 270.f}) {
                 const float heading = YawOf(side.out) + turn;
-                Vec3 spot = plot.center + side.out * (side.depth + 1.5f);
-                int tries = 0;
-                for (; tries < 24 &&
-                       !positions.VehicleHeadingClear(play.World().Site().ground.OnGround(spot, 0.12f), heading);
-                     ++tries)
-                    spot += side.out * 0.25f;
-                if (tries == 24) continue;
-                Park(spot, heading);
-                play.Game().Driving().ToggleVehicle();
-                if (play.Game().InVehicle()) continue;
+                if (!GetOutBeside(plot, side, heading)) continue;
                 ++exits;
                 const std::string out = fmt::format("out of the van by {} turned {}", plot.name, Repeat(turn, 360));
                 if (const std::string fault = BodyFaults(); !fault.empty())
@@ -436,24 +442,13 @@ TEST_F(EyeClearanceTest, WalkingAlongEverySideOfTheVanParkedBesideTheHousesKeeps
 TEST_F(EyeClearanceTest, GettingOutBesideEveryLotSchoolAndFacilityLeavesTheOwnersBodyStandingInNothing) {
     // The van along every side of every lot, nose first and tail first, as close as it fits; the owner gets out, then
     // walks a second toward the van and a second away from it, past the posts, fences and walls that stand there.
-    const PositionResolver& positions = play.World().Positions();
     Tallies gettingOut, walking;
     int exits = 0;
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
         ShowAround(plot.center);
         for (const Side& side : SidesOf(plot)) {
             for (const float turn : {90.f, 270.f}) {
-                const float heading = YawOf(side.out) + turn;
-                Vec3 spot = plot.center + side.out * (side.depth + 1.5f);
-                int tries = 0;
-                for (; tries < 24 &&
-                       !positions.VehicleHeadingClear(play.World().Site().ground.OnGround(spot, 0.12f), heading);
-                     ++tries)
-                    spot += side.out * 0.25f;
-                if (tries == 24) continue;
-                Park(spot, heading);
-                play.Game().Driving().ToggleVehicle();
-                if (play.Game().InVehicle()) continue;
+                if (!GetOutBeside(plot, side, YawOf(side.out) + turn)) continue;
                 ++exits;
                 const std::string where = fmt::format("out of the van along {} at {:.0f} {:.0f} turned {}", plot.name,
                                                       plot.center.x, plot.center.z, Repeat(turn, 360));
