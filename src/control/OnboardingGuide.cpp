@@ -39,6 +39,18 @@ bool OnboardingGuide::VanAtCooperative() const {
     return Distance(game_.World().Van().Position(), game_.World().Supplies().SupplyPickupPosition()) <= VanAtTable;
 }
 
+bool OnboardingGuide::VanThereFor(std::string_view targetId) const {
+    if (!game_.Sim().OnboardingActive()) return true;
+    switch (OnboardingGuidanceStage()) {
+        case OnboardingStage::PickupSupply: return targetId != "shop" || VanAtCooperative();
+        case OnboardingStage::StoreSupply:
+            // The owner gets out beside the van: within the store's reach of it he is sent on to the van's back.
+            return targetId != "warehouse" || game_.HoldingSupply() ||
+                   Distance(game_.World().Van().Position(), FacilityLayout::ReceivingPoint) <= OwnerAtWarehouse;
+        default: return true;
+    }
+}
+
 void OnboardingGuide::SkipOnboarding() {
     if (!game_.Sim().SkipOnboarding()) return;
     game_.Navigation().CancelNavigation();

@@ -18,6 +18,9 @@ public:
     OnboardingStage OnboardingGuidanceStage() const;
     /// Near enough to the pick-up table for parcels to be carried over.
     bool VanAtCooperative() const;
+    /// Whether the van stands where the guided stage needs it to do the stage's work at `targetId`: the van is told it
+    /// is there, and to park and walk, only where the stage's own condition holds.
+    bool VanThereFor(std::string_view targetId) const;
     /// Starts directions to what the current stage needs.
     void NavigateOnboardingTarget();
     void SkipOnboarding();

@@ -2,6 +2,7 @@
 
 #include "ambient/AmbientTraffic.h"
 #include "control/GameController.h"
+#include "control/OnboardingGuide.h"
 #include "engine/physics/Collider.h"
 #include "text/PlayerTextMap.h"
 #include "ui/GameUI.h"
@@ -125,7 +126,8 @@ void RouteGuidance::UpdateNavigation() {
     if (!target_ || !game_.Started()) return;
     const Vec3 owner = game_.World().Player().Position();
     const WorldSite& site = game_.World().Site();
-    if (Reached(target_->position, VanStop())) {
+    const bool there = !game_.InVehicle() || game_.Guide().VanThereFor(target_->id);
+    if (there && Reached(target_->position, VanStop())) {
         // A guide's place is named apart from its title, which tells what to do there.
         const bool guides = target_->id.starts_with(GuideTargetPrefix);
         Told told{PlayerText::MapCopy::Arrived(guides ? target_->label : target_->title), target_->position, VanStop()};

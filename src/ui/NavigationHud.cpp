@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "control/GameController.h"
+#include "control/OnboardingGuide.h"
 #include "control/RouteGuidance.h"
 #include "text/PlayerTextMap.h"
 #include "ui/MapWidgets.h"
@@ -14,9 +15,11 @@ namespace MapCopy = PlayerText::MapCopy;
 
 constexpr float ParkingDistance = 35;  // metres
 
-const char* Advice(const RouteGuidance& navigation, bool driving) {
-    const bool school = navigation.NavigationTarget()->schoolIndex >= 0;
-    if (driving && !school && navigation.NavigationDistance() < ParkingDistance) return MapCopy::ParkAndWalk;
+const char* Advice(const GameController& game, bool driving) {
+    const RouteGuidance& navigation = game.Navigation();
+    const MapLocation& target = *navigation.NavigationTarget();
+    const bool parks = driving && target.schoolIndex < 0 && navigation.NavigationDistance() < ParkingDistance;
+    if (parks && game.Guide().VanThereFor(target.id)) return MapCopy::ParkAndWalk;
     return navigation.NavigationUsesRoads() ? MapCopy::FollowRoute : MapCopy::FollowDirection;
 }
 
@@ -41,7 +44,7 @@ void NavigationHud::Update(float) {
     title_.SetText(navigation.NavigationTarget()->title);
     hintText_.clear();
     fmt::format_to(std::back_inserter(hintText_), "{} · {}", MapCopy::DistanceLeft(navigation.NavigationDistance()),
-                   Advice(navigation, game_.InVehicle()));
+                   Advice(game_, game_.InVehicle()));
     hint_.SetText(hintText_);
 
     const Vec3 ahead = Yaw(OwnerHeading(game_)) * Axis::Forward;

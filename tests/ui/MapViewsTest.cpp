@@ -18,6 +18,8 @@
 #include "ui/MapScreens.h"
 #include "ui/MapWidgets.h"
 #include "village/VillageWorld.h"
+#include "world/PositionResolver.h"
+#include "world/WorldSectors.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -448,6 +450,60 @@ TEST_F(MapViews, TheGuidesPlacesAreNamedOnArrivalAndItsDirectionsEndWithTheDay) 
     Sim().CloseDay();
     Game().NextDay();
     EXPECT_FALSE(guidance.NavigationTarget());
+}
+
+// Wherever the van is told that it is there, or to park and walk, the guide's stage holds there: the owner who gets
+// out at the cooperative is sent on to the table, at the kitchen to the van's back, never back into the van.
+TEST_F(MapViews, TheGuideTellsTheVanToParkOnlyWhereItsStageCanBeDoneOnFoot) {
+    Game().Begin(false);
+    UI().CloseToOwner();
+    Sim().RecordOnboardingMovement(5, 90);
+    ASSERT_TRUE(Sim().BuyBasket());
+    const RouteGuidance& guidance = Game().Navigation();
+
+    // Parks the van on a grid round `center` within the parking hint's reach of the stage's destination and gets out
+    // wherever it is told that it is there: the guide's next target must then be `wanted`.
+    const auto sweep = [&](Vec3 center, std::string_view destination, std::string_view wanted) {
+        engine::Node& eye = World().Camera().Owner();
+        eye.SetPosition(center);
+        World().Site().kit.Sectors().UpdateLandscapeVisibility(World().Camera(), true);
+        const Vec3 goal = PositionOf(destination);
+        int told = 0;
+        std::vector<std::string> wrong;
+        for (float x = -36; x <= 36; x += 6) {
+            for (float z = -36; z <= 36; z += 6) {
+                const Vec3 spot = World().Site().ground.OnGround(center + Vec3(x, 0, z), 0);
+                const float heading = YawOf(center - spot);
+                if (FlatDistance(spot, goal) > 35 || !World().Positions().VehicleHeadingClear(spot, heading)) continue;
+                if (!World().Positions().VehicleOnFirmGround(spot, heading)) continue;
+                if (!Game().InVehicle()) EnterVan();
+                Park(spot, heading);
+                Game().Guide().NavigateOnboardingTarget();
+                Wait(0.3f);
+                if (guidance.NavigationTarget() && !Shows(MapCopy::ParkAndWalk)) continue;
+                Tap(Key::F);
+                if (Game().InVehicle()) continue;  // no room beside the van to get out
+                ++told;
+                Game().Guide().NavigateOnboardingTarget();
+                const std::string next = guidance.NavigationTarget() ? guidance.NavigationTarget()->title : "arrived";
+                if (next != wanted) {
+                    wrong.push_back(fmt::format("({:.0f}, {:.0f}) {:.1f} m from {}: {}", x, z,
+                                                FlatDistance(spot, center), destination, next));
+                }
+            }
+        }
+        EXPECT_GT(told, 0) << destination;
+        EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << told << " spots, first " << wrong.front();
+    };
+
+    sweep(World().Supplies().SupplyPickupPosition(), "shop", "Meja pengambilan Kopdes");
+
+    for (const SupplyParcel& parcel : std::vector(State().supplies)) {
+        Sim().RecordOnboardingSupplyPickup(parcel.id);
+        ASSERT_TRUE(Sim().TryLoadSupply(parcel.id));
+    }
+    ASSERT_EQ(Game().Guide().OnboardingGuidanceStage(), OnboardingStage::StoreSupply);
+    sweep(FacilityLayout::ReceivingPoint, "warehouse", "Ambil paket di belakang truk");
 }
 
 // Standing inside the cooperative at its display window, an arm's length from the hand-over table beyond the glass,
