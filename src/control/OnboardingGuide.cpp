@@ -41,14 +41,8 @@ bool OnboardingGuide::VanAtCooperative() const {
 
 bool OnboardingGuide::VanThereFor(std::string_view targetId) const {
     if (!game_.Sim().OnboardingActive()) return true;
-    switch (OnboardingGuidanceStage()) {
-        case OnboardingStage::PickupSupply: return targetId != "shop" || VanAtCooperative();
-        case OnboardingStage::StoreSupply:
-            // The owner gets out beside the van: within the store's reach of it he is sent on to the van's back.
-            return targetId != "warehouse" || game_.HoldingSupply() ||
-                   Distance(game_.World().Van().Position(), FacilityLayout::ReceivingPoint) <= OwnerAtWarehouse;
-        default: return true;
-    }
+    // At the cooperative the pickup asks the van nearer the table than the van's arrival at the place does.
+    return OnboardingGuidanceStage() != OnboardingStage::PickupSupply || targetId != "shop" || VanAtCooperative();
 }
 
 void OnboardingGuide::SkipOnboarding() {
