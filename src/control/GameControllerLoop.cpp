@@ -110,6 +110,9 @@ void GameController::MoveOwner(float dt) {
     if (Overview()) return;
     if (InVehicle()) return Driving().MoveVehicle(ReadDrivingInput(Controls(), UI()), dt);
 
+    // The van's doors take the pose the rules give them before the owner moves: one swung open onto him, by a load or a
+    // helper at the van, pushes him out of its way as he moves, before the eye is placed, rather than standing in him.
+    World().SyncSupplies(Sim());
     Walking().Walk(MovementStick(Controls(), UI()), dt);
     const float looked = std::abs(DeltaAngle(yaw, view.yaw)) + std::abs(view.pitch - pitch);
     Sim().RecordOnboardingMovement(FlatDistance(position, World().Player().Position()), looked);

@@ -95,8 +95,9 @@ protected:
     }
 
     /// What the owner's body stands in deeper than a hair: every solid collider, the van's and the ground's included,
-    /// with how deep when `deep`. Empty where he stands clear, as the controller leaves him after any move.
-    std::string BodyFaults(bool deep = false) {
+    /// with how deep when `deep`, or only those under `within`. Empty where he stands clear, as the controller leaves
+    /// him after any move.
+    std::string BodyFaults(bool deep = false, engine::Node* within = nullptr) {
         constexpr float Hair = 0.02f;  // metres; the controller keeps its skin of 0.08 to everything
         const engine::CharacterController& body = play.World().Controller();
         const engine::Physics& physics = play.App().CurrentScene().System<engine::Physics>();
@@ -108,7 +109,7 @@ protected:
                                    body.Radius(), found, {.layers = engine::AllLayers});
         std::string faults;
         for (const engine::Collider* collider : std::span(found).first(count)) {
-            if (collider->IsUnder(play.World().Player())) continue;
+            if (collider->IsUnder(play.World().Player()) || (within && !collider->IsUnder(*within))) continue;
             const std::optional<engine::Penetration> in = physics.ComputePenetration(body, *collider);
             if (in && in->depth > Hair)
                 faults += deep ? fmt::format("in {} by {:.2f} m; ", collider->Owner().Name(), in->depth)
@@ -537,6 +538,77 @@ TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawnsAnd
     EXPECT_GT(views, 30);
 }
 
+TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearDrivingAlongTheLawnsBesideEveryLot) {
+    // Beside every lot of the village and the towns: along the side that faces its street, or along every side of a
+    // school or facility, with the van's middle 3.5 m and 7 m out from its footprint, throttle held past the far
+    // corner or until something stops it; and from both steering in at full lock, into the porch or the wall.
+    // Where it stops, the view is turned all round.
+    constexpr float Frame = 0.05f;
+    struct Drive {
+        float away;  ///< From the footprint to the van's side, in metres.
+        bool turnIn;
+    };
+    Tallies faults;
+    int drives = 0, frames = 0;
+    const PositionResolver& positions = play.World().Positions();
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        for (const Side& side : SidesOf(plot)) {
+            if (!plot.publicBuilding &&
+                Dot(side.out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
+                continue;
+            for (const auto [away, turnIn] : {Drive{2.5f, false}, Drive{2.5f, true}, Drive{6, false}, Drive{6, true}}) {
+                const Vec3 along = side.along * (away < 3 ? 1.f : -1.f);
+                const Vec3 start = plot.center + side.out * (side.depth + away + 1) - along * (side.half + 4);
+                const float heading = YawOf(along);
+                // A day of driving ends, or a walker is hit and the kitchen closed: the sweep goes on in a new game.
+                if (!play.Game().InControl()) {
+                    play.NewGame();
+                    sight.Survey();
+                }
+                ShowAround(start);
+                const Vec3 ground = play.World().Site().ground.OnGround(start, 0.12f);
+                if (play.World().OnDriveableRoad(ground, 0) || !positions.VehicleOnFirmGround(ground, heading) ||
+                    !positions.VehicleHeadingClear(ground, heading))
+                    continue;
+                Park(ground, heading);
+                if (HasFatalFailure()) return;
+                ++drives;
+                play.Game().Cameras().yaw = heading;
+                const Key steer = Dot(RightOf(along), side.out) < 0 ? Key::D : Key::A;
+                play.SetKey(Key::W, true);
+                if (turnIn) play.SetKey(steer, true);
+                float still = 0;
+                for (float time = 0; time < 12; time += Frame) {
+                    const Vec3 from = play.World().Van().Position();
+                    if (FlatDistance(from, start) > 2 * side.half + 8) break;
+                    play.App().Frame(Frame);
+                    ++frames;
+                    Tally(faults, Faults(),
+                          fmt::format("beside {} at {:.0f} {:.0f}, {} m out{}, after {:.2f} s", plot.name,
+                                      plot.center.x, plot.center.z, away, turnIn ? " turning in" : "", time));
+                    still = FlatDistance(from, play.World().Van().Position()) < 0.01f ? still + Frame : 0;
+                    if (still > 0.5f) break;
+                }
+                play.SetKey(Key::W, false);
+                play.SetKey(steer, false);
+                play.App().Frame(Frame);
+                // Stopped there, looking round.
+                for (float yaw = 0; yaw < 360; yaw += 45) {
+                    play.Game().Cameras().yaw = Repeat(heading + yaw, 360);
+                    play.Game().Cameras().UpdateCamera(Frame);
+                    ++frames;
+                    Tally(faults, Faults(),
+                          fmt::format("stopped beside {} at {:.0f} {:.0f}, {} m out{}, looking from {}", plot.name,
+                                      plot.center.x, plot.center.z, away, turnIn ? " turning in" : "", yaw));
+                }
+            }
+        }
+    }
+    std::cout << drives << " drives, " << frames << " views\n";
+    EXPECT_GT(drives, 200);
+    EXPECT_EQ(Report(faults), "") << "over " << drives << " drives, " << frames << " frames";
+}
+
 TEST_F(EyeClearanceTest, TheEyeIsNeverInTheVansCargoBoxOpenOrShut) {
     const Bounds body = play.World().Positions().VehicleBounds(play.World().Van());
     // On foot, at the van from all round, its back doors shut and then open.
@@ -575,6 +647,247 @@ TEST_F(EyeClearanceTest, TheEyeIsNeverInTheVansCargoBoxOpenOrShut) {
         lid.Destroy();
         play.Step();
     }
+}
+
+TEST_F(EyeClearanceTest, OnFootRoundTheVanWithItsBackDoorsOpenWhereverItLoadsTheEyeAndTheOwnerKeepOutOfIt) {
+    // Where the van is parked to load and unload: before the cooperative's pickup table, the kitchen's front and its
+    // store's receiving door, and each school. A parcel in the van opens its back doors to the owner who comes near.
+    play.Sim().BuyBasket();
+    play.Sim().TryLoadSupply(play.State().supplies.front().id);
+    struct Place {
+        std::string name;
+        Vec3 spot, out;  ///< Where the work is done, and the way out from the building there.
+    };
+    std::vector<Place> places;
+    const SettlementPlot& cooperative = *play.World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
+    places.push_back({"the cooperative's pickup", play.World().Supplies().SupplyPickupPosition(),
+                      cooperative.rotation * Axis::Back});
+    places.push_back({"the kitchen's front", FacilityLayout::RuloEntry, Axis::Back});
+    places.push_back({"the store's receiving door", FacilityLayout::ReceivingEntry, Axis::Left});
+    for (const InteractionPoint& point : play.World().Points()) {
+        if (!point.id.starts_with("school")) continue;
+        const SettlementPlot* school = nullptr;
+        for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+            if (plot.publicBuilding &&
+                (!school || Distance(plot.center, point.position) < Distance(school->center, point.position)))
+                school = &plot;
+        }
+        ASSERT_NE(school, nullptr);
+        places.push_back({point.id, point.position, Normalized(Flat(point.position - school->center))});
+    }
+    ASSERT_EQ(places.size(), 8u);
+
+    const PositionResolver& positions = play.World().Positions();
+    engine::Node& van = play.World().Van();
+    const Bounds body = positions.VehicleBounds(van);
+    Tallies eyeFaults, ownerFaults;
+    int parkings = 0, views = 0;
+    std::string where;
+    const auto judge = [&] {
+        ++views;
+        const Vec3 chest = play.World().Player().Position() + Axis::Up;
+        const std::string eye = sight.VanFaults(chest) + (sight.InVan() ? "in the van's box; " : "");
+        Tally(eyeFaults, eye, where);
+        if (const std::string fault = BodyFaults(false, &van); !fault.empty())
+            Tally(ownerFaults, fault, where, BodyFaults(true, &van));
+    };
+    // Every way round, the view level and turned down.
+    const auto lookRound = [&](float heading) {
+        for (float turn = 0; turn < 360; turn += 45) {
+            for (const float pitch : {0.f, 55.f}) {
+                play.Game().Cameras().yaw = heading + turn;
+                play.Game().Cameras().pitch = pitch;
+                play.Game().Cameras().UpdateCamera(Step);
+                judge();
+            }
+        }
+        play.Game().Cameras().yaw = heading;
+        play.Game().Cameras().pitch = CameraRig::RestPitch;
+    };
+    // From `start` along `heading` for `metres`, looking round every metre and a half.
+    const auto walk = [&](Vec3 start, float heading, Vec2 stick, float metres) {
+        Put(start, heading);
+        play.World().Supplies().SyncSupplies(play.Sim());
+        if (InSomethingSolid()) return;  // in a wall or a post, where no one walks to
+        float looked = 0;
+        for (float walked = 0; walked < metres; walked += OwnerOnFoot::WalkSpeed * Step) {
+            play.Game().Walking().Walk(stick, Step);
+            play.Game().Cameras().UpdateCamera(Step);
+            judge();
+            if (walked - looked >= 1.5f) {
+                looked = walked;
+                lookRound(heading);
+            }
+        }
+        lookRound(heading);
+    };
+
+    for (const Place& place : places) {
+        ShowAround(place.spot);
+        int parked = 0;
+        // Tail to the building, nose to it and along it both ways, in front of the place and to either side.
+        for (const float out : {4.f, 6.f, 8.f}) {
+            for (const float aside : {0.f, -3.f, 3.f}) {
+                for (const float turn : {0.f, 180.f, 90.f, 270.f}) {
+                    if (parked == 6) break;
+                    const float heading = YawOf(place.out) + turn;
+                    const Vec3 spot = play.World().Site().ground.OnGround(
+                        place.spot + place.out * out + RightOf(place.out) * aside, 0.12f);
+                    if (!positions.VehicleOnFirmGround(spot, heading) || !positions.VehicleHeadingClear(spot, heading))
+                        continue;
+                    ++parked;
+                    ++parkings;
+                    // The owner away while the van is put there, with its doors shut.
+                    play.World().Player().SetPosition(spot + place.out * 12.f);
+                    play.Park(spot, heading);
+                    const std::string at =
+                        fmt::format("the van at {} {} m out, {} m aside, turned {}", place.name, out, aside, turn);
+                    const auto inVan = [&](Vec3 local) {
+                        return play.World().Site().ground.OnGround(van.ToWorldPoint(WithY(local, 0)), 0.1f);
+                    };
+                    const float vanYaw = YawOf(van.Forward());
+
+                    // Up to the van from every way round.
+                    for (float around = 0; around < 360; around += 45) {
+                        const Vec3 way = Yaw(around) * Axis::Back;
+                        const Vec3 start = body.Center() + way * (Length(XZ(body.Extents())) + 2.5f);
+                        where = fmt::format("{}, walking at it from {}", at, around);
+                        walk(inVan(start), vanYaw + around, {0, 1}, 3.5f);
+                    }
+                    // Along its back and sides close by, both ways, straight and leaning in.
+                    const float off = PositionResolver::WalkingRadius + 0.2f;
+                    for (int edge = 0; edge < 4; ++edge) {
+                        const bool lengthwise = edge % 2 == 0;
+                        const float sign = edge < 2 ? 1.f : -1.f;
+                        const Vec3 side = lengthwise ? Vec3(sign, 0, 0) : Vec3(0, 0, sign);
+                        const Vec3 along = lengthwise ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+                        const float reach = lengthwise ? body.Size().z : body.Size().x;
+                        const Vec3 middle =
+                            WithY(body.Center(), 0) + side * ((lengthwise ? body.Extents().x : body.Extents().z) + off);
+                        for (const float way : {1.f, -1.f}) {
+                            for (const float lean : {0.f, 0.4f}) {
+                                const Vec3 facing = van.Rotation() * (along * way);
+                                const float inward =
+                                    Dot(Cross(Axis::Up, facing), van.Rotation() * side) > 0 ? -1.f : 1.f;
+                                where = fmt::format("{}, along its side {} way {} leaning {}", at, edge, way, lean);
+                                walk(inVan(middle - along * way * (reach / 2 + 1.2f)), YawOf(facing),
+                                     {lean * inward, 1}, reach + 2.4f);
+                            }
+                        }
+                    }
+                    // Into each open door from every side.
+                    for (const char* name : {"RULO_BoxDoor_l", "RULO_BoxDoor_r"}) {
+                        const engine::Node* leaf = van.FindDescendant(name);
+                        ASSERT_NE(leaf, nullptr) << name;
+                        const Vec3 middle = van.ToLocalPoint(
+                            leaf->ToWorldPoint(leaf->Get<engine::MeshRenderer>()->LocalBounds().Center()));
+                        for (float around = 0; around < 360; around += 45) {
+                            where = fmt::format("{}, into {} from {}", at, name, around);
+                            walk(inVan(middle + Yaw(around) * Axis::Back * 1.6f), vanYaw + around, {0, 1}, 2.2f);
+                        }
+                    }
+                    // And where the doors open onto him: up to the back with them shut, then they swing open, in
+                    // whole frames of the game, as a parcel loaded or a helper at the van opens them.
+                    for (float across = -1.4f; across <= 1.41f; across += 0.35f) {
+                        for (const float behind : {0.3f, 0.7f, 1.1f}) {
+                            play.World().Player().SetPosition(spot + place.out * 12.f);
+                            play.World().Supplies().SyncSupplies(play.Sim());
+                            Put(inVan({across, 0, body.min.z - behind}), vanYaw + 180);
+                            if (InSomethingSolid()) continue;
+                            const std::string opening = fmt::format(
+                                "{}, the doors opening {:.2f} m across and {} m behind", at, across, behind);
+                            for (int frame = 0; frame < 3; ++frame) {
+                                play.Step();
+                                where = fmt::format("{}, frame {}", opening, frame);
+                                judge();
+                            }
+                            where = opening + ", looking round";
+                            lookRound(vanYaw + 180);
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(parked, 0) << place.name;
+    }
+    std::cout << parkings << " parkings, " << views << " views\n";
+    EXPECT_EQ(Report(eyeFaults), "") << "the eye, in " << views << " views";
+    EXPECT_EQ(Report(ownerFaults), "") << "the owner's body, in " << views << " views";
+}
+
+// In first person the eye stands at the owner's head, with a view of 70 degrees and a near plane of 6 cm: against a
+// wall the wall fills the view. It comes no nearer to a wall, a corner or a door's jamb than his body lets him come,
+// his girth and the skin the controller keeps.
+TEST_F(EyeClearanceTest, OnFootTheEyeComesNoNearerToAWallThanTheOwnersBody) {
+    const auto& physics = play.App().CurrentScene().System<engine::Physics>();
+    // How far the eye is from the nearest wall, level every way round, up to a metre, and what that is.
+    const auto clearance = [&] {
+        std::array<engine::Hit, 16> hits;
+        std::pair<float, std::string> nearest{1, ""};
+        for (float way = 0; way < 360; way += 15) {
+            const std::size_t count = physics.Raycast({Eye(), Yaw(way) * Axis::Forward}, 1, hits);
+            for (const engine::Hit& hit : std::span(hits).first(count)) {
+                if (!hit.collider->IsUnder(play.World().Player()) && hit.distance < nearest.first)
+                    nearest = {hit.distance, hit.collider->Owner().Name()};
+            }
+        }
+        return nearest;
+    };
+    struct Door {
+        const char* name;
+        Vec3 middle, out;  ///< Of the opening, and the way out of the building.
+        float width;
+    };
+    const SettlementPlot& cooperative = *play.World().Site().plots.FindFacility("KOPDES MERAH PUTIH");
+    const Door doors[] = {
+        {"the kitchen's front door", FacilityLayout::RuloEntry, Axis::Back, 2.4f},
+        {"the store's receiving door", FacilityLayout::ReceivingEntry, Axis::Left, 2.6f},
+        {"the cooperative's entrance", cooperative.structure->ToWorldPoint({0, 0, -6.875f}),
+         cooperative.rotation * Axis::Back, 3.55f},
+    };
+    float nearest = 1;
+    std::string nearestWhere;
+    int frames = 0;
+    const auto walk = [&](Vec3 start, float heading, Vec2 stick, float metres, const std::string& where) {
+        Put(start, heading);
+        for (float walked = 0; walked < metres; walked += OwnerOnFoot::WalkSpeed * Step) {
+            play.Game().Walking().Walk(stick, Step);
+            play.Game().Cameras().UpdateCamera(Step);
+            ++frames;
+            if (const auto [clear, wall] = clearance(); clear < nearest) {
+                nearest = clear;
+                nearestWhere = fmt::format("{} after {:.1f} m, {}", where, walked, wall);
+            }
+        }
+    };
+    // From the kitchen's work places every way round, into its walls and corners, straight and along them.
+    for (const Vec3 place :
+         {FacilityLayout::CookPoint, FacilityLayout::PackPoint, FacilityLayout::CleanPoint, FacilityLayout::OfficePoint,
+          FacilityLayout::ReceivingPoint, FacilityLayout::PlayerSpawn + Vec3(0, 0, 8)}) {
+        for (float heading = 0; heading < 360; heading += 45) {
+            for (const Vec2 stick : {Vec2(0, 1), Vec2(0.6f, 0.8f), Vec2(-0.6f, 0.8f)})
+                walk(place, heading, stick, 12,
+                     fmt::format("in the kitchen from {:.1f} {:.1f} along {}", place.x, place.z, heading));
+        }
+    }
+    for (const Door& door : doors) {
+        const Vec3 across = RightOf(door.out);
+        // At the jambs and the wall beside them, square and at a slant, then along the wall into the corner.
+        for (const float offset : {0.f, 0.5f, 1.f}) {
+            for (const float sign : {-1.f, 1.f}) {
+                for (const float slant : {-35.f, 0.f, 35.f}) {
+                    const Vec3 aim = door.middle + across * (sign * (door.width / 2 + offset - 0.5f));
+                    const float heading = YawOf(-door.out) + slant;
+                    for (const Vec2 stick : {Vec2(0, 1), Vec2(0.6f, 0.8f), Vec2(-0.6f, 0.8f)})
+                        walk(aim - Yaw(heading) * Axis::Forward * 2.5f, heading, stick, 3.5f,
+                             fmt::format("{}, {} m off the jamb on side {}, slanted {}", door.name, offset, sign,
+                                         slant));
+                }
+            }
+        }
+    }
+    std::cout << "nearest to a wall: " << nearest << " m at " << nearestWhere << " over " << frames << " frames\n";
+    EXPECT_GE(nearest, PositionResolver::WalkingRadius) << nearestWhere;
 }
 
 TEST_F(EyeClearanceTest, TheChaseCameraKeepsItsPerchWhileTheVanCreepsToAndFroBeforeAWall) {

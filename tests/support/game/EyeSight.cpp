@@ -84,12 +84,7 @@ void EyeSight::Survey() {
 
 std::string EyeSight::Faults(Vec3 target, const std::vector<const engine::Node*>& ignored) const {
     const Vec3 eye = play_.World().Camera().Owner().Position();
-    Bounds reach;
-    reach.Include(eye);
-    reach.Include(target);
-    const float margin = play_.World().Camera().nearPlane * 3;
-    reach = {reach.min - Vec3(margin), reach.max + Vec3(margin)};
-
+    const Bounds reach = Reach(eye, target);
     std::string names;
     const auto note = [&](const std::string& fault) {
         if (!fault.empty() && names.find(fault) == std::string::npos) names += fault + "; ";
@@ -106,6 +101,26 @@ std::string EyeSight::Faults(Vec3 target, const std::vector<const engine::Node*>
             note(FaultsOf(renderer, WorldTriangles<Triangle>(renderer), eye, target, reach));
     });
     return names;
+}
+
+std::string EyeSight::VanFaults(Vec3 target) const {
+    const Vec3 eye = play_.World().Camera().Owner().Position();
+    const Bounds reach = Reach(eye, target);
+    std::string names;
+    play_.World().Van().ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
+        if (!Drawn(renderer) || !renderer.WorldBounds().Intersects(reach)) return;
+        const std::string fault = FaultsOf(renderer, WorldTriangles<Triangle>(renderer), eye, target, reach);
+        if (!fault.empty() && names.find(fault) == std::string::npos) names += fault + "; ";
+    });
+    return names;
+}
+
+Bounds EyeSight::Reach(Vec3 eye, Vec3 target) const {
+    Bounds reach;
+    reach.Include(eye);
+    reach.Include(target);
+    const float margin = play_.World().Camera().nearPlane * 3;
+    return {reach.min - Vec3(margin), reach.max + Vec3(margin)};
 }
 
 std::string EyeSight::SolidFaults(Vec3 target, const std::vector<const engine::Node*>& ignored) const {

@@ -28,6 +28,8 @@ public:
     /// The names of the drawn parts in the way, none of them under `ignored`; empty when the view is clean. Only the
     /// soft kinds, which the owner and the van pass through, are left out.
     std::string Faults(Vec3 target, const std::vector<const engine::Node*>& ignored) const;
+    /// The same for the van's drawn parts alone, its doors as they stand.
+    std::string VanFaults(Vec3 target) const;
 
     /// The same by colliders: those that the near plane's reach around the eye overlaps or that a ray from `target`
     /// to the eye meets.
@@ -48,6 +50,8 @@ private:
         bool measured = false;
     };
 
+    /// What a part must reach into to be in the way: the eye, the target and the near plane round both.
+    Bounds Reach(Vec3 eye, Vec3 target) const;
     std::string FaultsOf(const engine::MeshRenderer& renderer, const std::vector<Triangle>& triangles, Vec3 eye,
                          Vec3 target, const Bounds& reach) const;
 
