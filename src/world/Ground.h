@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -13,14 +14,14 @@ namespace engine {
 class Collider;
 }
 
-/// What everything stands on: the land, the asphalt laid over it and the bridges' decks. Heights come from the data
-/// that their meshes are made of, so asking casts no ray.
+/// What everything stands on: the land, the asphalt laid over it, the bridges' decks and the rice fields with their
+/// dikes. Heights come from the data that their meshes are made of, so asking casts no ray.
 class Ground {
 public:
-    /// The top of the land, the asphalt or a deck, whichever is highest.
+    /// The top of the land, the asphalt, a deck or a field, whichever is highest.
     float GroundHeight(float x, float z) const;
     float GroundHeight(Vec3 point) const { return GroundHeight(point.x, point.z); }
-    /// The land's own height, under any asphalt or deck. The layout's own height where there is no land mesh.
+    /// The land's own height, under any asphalt, deck or field. The layout's own height where there is no land mesh.
     float LandHeight(float x, float z) const;
     /// The point moved up or down to `lift` above the ground.
     Vec3 OnGround(Vec3 point, float lift = 0) const { return WithY(point, GroundHeight(point) + lift); }
@@ -34,6 +35,10 @@ public:
     void AddRoadCollider(engine::Collider& collider);
     /// A bridge's deck, its top `top` high, over the ground that its footprint covers; its collider is ground.
     void AddDeck(const DressingFootprint& footprint, float top, engine::Collider& collider);
+    /// Ground laid flat over the land, its top `top` high over its footprint: a deck, a rice field or a dike. Where the
+    /// land falls away under a field, the field stands over it as it is drawn; its body is not ground, so that its edge
+    /// there is as high a step as it is drawn.
+    void AddSlab(const DressingFootprint& footprint, float top);
     /// Where streets lay their asphalt.
     RoadSurfaceUnion& Asphalt() { return asphaltUnion_; }
 
@@ -42,12 +47,13 @@ private:
     RoadSurfaceUnion asphaltUnion_;
     engine::NodeRef landNode_;
     std::vector<engine::Handle<engine::Collider>> roadColliders_;
-    struct Deck {
+    struct Slab {
         DressingFootprint footprint;
         float top;
     };
-    std::vector<Deck> decks_;
-    Bounds decksReach_;  ///< Around every deck, seen from above: most of the ground is asked about far from any.
+    std::vector<Slab> slabs_;
+    /// The slabs that reach into each square of `SlabCell` metres: most of the ground is asked about far from any.
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> slabCells_;
 };
 
 }  // namespace lumora

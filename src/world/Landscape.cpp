@@ -122,8 +122,9 @@ bool IsForest(Vec3 point) {
     return IsOpenCountry(point);
 }
 
-/// The fields of a farm lie in rows of three.
-void TryRiceField(WorldKit& kit, Random& random, Vec2 farm, int field) {
+/// The fields of a farm lie in rows of three. Each is laid flat, so on a slope it stands over the land at its lower
+/// side as a terrace does; what stands on it stands on its top, as drawn, and its edge there is a step as high.
+void TryRiceField(WorldSite& site, Random& random, Vec2 farm, int field) {
     const float x = farm.x + random.Range(0, 12) + 44 * (field % 3);
     const float z = farm.y + random.Range(0, 10) + 51 * (field / 3);
     const float height = Height(x, z);
@@ -135,11 +136,13 @@ void TryRiceField(WorldKit& kit, Random& random, Vec2 farm, int field) {
     const DressingFootprint outline{{x, height + 0.13f, z}, rotation, {width, depth}};
     if (!FootprintRoadClear(outline, 2.55f)) return;
 
+    WorldKit& kit = site.kit;
     Node& sector = kit.Chunk(outline.center);
     const auto slab = [&](const char* name, Vec3 position, Vec3 size, GroundCover cover, const char* color) {
-        Node& part = kit.Box(name, sector.ToLocalPoint(position), size, color, sector);
+        Node& part = kit.Box(name, sector.ToLocalPoint(position), size, color, sector, Solid::Yes);
         part.SetLocalRotation(rotation);
         kit.GroundSurface(part, cover, color);
+        site.ground.AddSlab({position, rotation, XZ(size)}, position.y + size.y / 2);
     };
     slab("Sawah mengikuti lahan", outline.center, {width, 0.14f, depth}, GroundCover::Grass,
          field % 3 ? "71965A" : "92AB69");
@@ -166,7 +169,14 @@ Sequence DecorateLandscapeIncrementally(WorldSite& site) {
     for (const Vec2 farm : FarmCenters) {
         for (int field = 0; field < FieldsPerFarm; ++field) {
             co_yield Pause::Slice;
-            TryRiceField(site.kit, random, farm, field);
+            TryRiceField(site, random, farm, field);
+        }
+    }
+    // The forest is planted first: a tree that a field was laid round rises out of the field's top.
+    for (const engine::NodeRef& sector : site.kit.Sectors().All()) {
+        for (const std::unique_ptr<Node>& tree : sector->Children()) {
+            const float ground = site.ground.GroundHeight(tree->Position());
+            if (tree->Name() == TreeName && ground > tree->Position().y + 0.01f) FitBodyToScale(*tree, ground);
         }
     }
 }
@@ -209,7 +219,7 @@ void LandscapeTree(WorldSite& site, Vec3 position, float scale, int variety) {
     Node& tree =
         model ? *kit.PlaceArt(model, TreeName, position, sector) : ProceduralTree(kit, sector, position, variety);
     tree.SetLocalPose(tree.LocalPosition(), rotation, Vec3(scale));
-    FitBodyToScale(tree);
+    FitBodyToScale(tree, position.y);
 }
 
 }  // namespace lumora

@@ -79,16 +79,16 @@ std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::Mesh
     return InTheWay{Vec3(toWorld * Vec4(*cut.middle / scale, 1)), Unscaled(cut.boxes, scale)};
 }
 
-void FitBodyToScale(engine::Node& copy) {
+void FitBodyToScale(engine::Node& copy, float ground) {
     const std::vector<engine::BoxCollider*> carried = copy.AllBelow<engine::BoxCollider>();
-    if (carried.empty() || copy.WorldScale() == Vec3(1)) return;
+    if (carried.empty() || (copy.WorldScale() == Vec3(1) && ground <= copy.Position().y)) return;
     for (engine::BoxCollider* box : carried) box->DestroyNow();
     // Cut in metres across, in the copy's space but for its size, and then brought back into it.
     const Vec3 scale = copy.WorldScale();
     const Mat4 toCopy = glm::scale(Mat4(1), scale) * glm::inverse(copy.WorldMatrix());
     reach::BandedBody body;
     copy.ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
-        if (part.GetMesh()) IncludeDrawn(body, part, toCopy * part.Owner().WorldMatrix(), copy.Position().y);
+        if (part.GetMesh()) IncludeDrawn(body, part, toCopy * part.Owner().WorldMatrix(), ground);
     });
     for (const Bounds& box : Unscaled(body.Boxes().boxes, scale))
         copy.Add<engine::BoxCollider>(box.Center(), box.Size());

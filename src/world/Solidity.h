@@ -52,10 +52,11 @@ bool StillPartOfTheVillage(const WorldSite& site, const engine::MeshRenderer& pa
 /// owner or a van.
 std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::MeshRenderer& part);
 
-/// A model from the art carries its body cut at the bands' heights over the ground it stands on at its own size; a copy
-/// placed larger or smaller gets it cut again at those heights, from what the copy draws. A copy without a body keeps
+/// A model from the art carries its body cut at the bands' heights over its origin, at its own size; a copy placed
+/// larger or smaller, or one whose ground, `ground` high, lies above its origin, as a tree's that a rice field was laid
+/// round, gets it cut again at those heights over that ground, from what the copy draws. A copy without a body keeps
 /// none.
-void FitBodyToScale(engine::Node& copy);
+void FitBodyToScale(engine::Node& copy, float ground);
 
 /// Runs `judge` on every part drawn below the village's root that carries no collider of its own, a slice of a frame
 /// at a time.

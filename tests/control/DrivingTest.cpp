@@ -10,11 +10,13 @@
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
+#include "support/village/DrawnGround.h"
 #include "text/PlayerTextController.h"
 #include "text/PlayerTextHazards.h"
 #include "world/Footprint.h"
 #include "world/LowParts.h"
 #include "world/PositionResolver.h"
+#include "world/WorldSectors.h"
 
 namespace lumora {
 namespace {
@@ -400,6 +402,108 @@ TEST_F(DrivingTest, AVanDrivenAtAGardenBedsEdgingClimbsOrStopsAndBacksOff) {
     }
     EXPECT_GE(driven, 12);
     EXPECT_GT(overKerb, 0);
+}
+
+/// How a drive straight ahead went: how far the van got, and how its wheels stood to the ground as it is drawn.
+struct Drive {
+    float metres = 0;
+    float sunk = 0;   ///< The deepest a wheel stood under the drawn ground.
+    float aloft = 0;  ///< The most that all the wheels and the belly stood over it, where nothing else is laid.
+};
+
+// The van is driven from the land onto the rice field that stands highest over the land at its lower side, as a
+// terrace does, and across it, and then over the slopes round a stilt house: its wheels stay on the ground as drawn.
+TEST_F(DrivingTest, TheVansWheelsStayOnTheDrawnGroundOverATerracedFieldAndASlope) {
+    const WorldSite& site = play.World().Site();
+    const PositionResolver& positions = play.World().Positions();
+    const test::DrawnGround drawn(play.World().Root());
+    const Bounds van = positions.VehicleBounds(site.actors.van);
+    const auto drive = [&](Vec3 start, float heading, float seconds) {
+        play.World().Camera().Owner().SetPosition(start);
+        play.World().Site().kit.Sectors().UpdateLandscapeVisibility(play.World().Camera(), true);
+        play.Park(site.ground.OnGround(start, 0.12f), heading);
+        Drive result;
+        play.SetKey(Key::W, true);
+        for (float time = 0; time < seconds; time += test::TestGame::FrameSeconds) {
+            play.Step();
+            const engine::Node& body = play.World().Van();
+            float lowest = Infinity;
+            bool bare = true;  // nothing but the land and the fields is laid under the van
+            for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1), Vec2(0)}) {
+                const Vec3 contact = body.ToWorldPoint(
+                    WithY(van.Center() + van.Extents() * Vec3(0.73f * corner.x, 0, 0.72f * corner.y), van.min.y));
+                const float ground = drawn.At(contact.x, contact.z).height;
+                const float over = contact.y - ground;
+                if (corner != Vec2(0)) result.sunk = std::max(result.sunk, -over);
+                lowest = std::min(lowest, over);
+                bare = bare && StandingHeight(site, WithY(contact, ground)) < ground + 0.01f;
+            }
+            if (bare) result.aloft = std::max(result.aloft, lowest);
+        }
+        play.SetKey(Key::W, false);
+        play.Step();
+        result.metres = FlatDistance(start, Position());
+        return result;
+    };
+
+    // The field whose lower side stands highest over the land, of those that the land meets at their upper side.
+    const engine::Node* terrace = nullptr;
+    float highest = 0;
+    Vec3 upper{0};
+    play.World().Root().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        const engine::Node& field = part.Owner();
+        if (field.Name() != "Sawah mengikuti lahan") return;
+        const float top = field.Position().y + field.WorldScale().y / 2;
+        float lowest = Infinity, meeting = -Infinity;
+        Vec3 edge{0};
+        for (const Vec3 side : {Axis::Right, Axis::Left, Axis::Forward, Axis::Back}) {
+            const Vec3 middle = field.ToWorldPoint(side * 0.5f);
+            const float land = site.ground.LandHeight(middle.x, middle.z);
+            lowest = std::min(lowest, land);
+            if (land > meeting) std::tie(meeting, edge) = std::pair(land, middle);
+        }
+        if (meeting < top - 0.15f || top - lowest <= highest) return;
+        std::tie(terrace, highest, upper) = std::tuple(&field, top - lowest, edge);
+    });
+    ASSERT_NE(terrace, nullptr);
+    SCOPED_TRACE(testing::Message() << "the field at " << terrace->Position().x << ", " << terrace->Position().z
+                                    << ", standing up to " << highest << " m over the land");
+    EXPECT_GT(highest, 1) << "no field stands as a terrace";
+    const Vec3 across = Normalized(Flat(terrace->Position() - upper));
+    const Drive onto = drive(upper - across * 6.f, YawOf(across), 6);
+    EXPECT_GT(onto.metres, 20) << "the van did not get across the field";
+    EXPECT_LT(onto.sunk, 0.03f) << "a wheel sank into the field";
+    EXPECT_LT(onto.aloft, 0.08f) << "the van floated over the field";
+
+    // Round a stilt house, across the slope, wherever the way is clear off the road.
+    std::vector<const engine::Node*> stiltHouses;
+    play.World().Root().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
+        for (const engine::Node* node = &part.Owner(); node; node = node->Parent()) {
+            const std::string_view name = node->Name();
+            if (!name.ends_with("• StiltTeak") && !name.ends_with("• StiltSky")) continue;
+            if (std::ranges::find(stiltHouses, node) == stiltHouses.end()) stiltHouses.push_back(node);
+            return;
+        }
+    });
+    int drives = 0;
+    for (const engine::Node* house : stiltHouses) {
+        const std::string_view name = house->Name();
+        for (int side = 0; side < 8 && drives < 8; ++side) {
+            const Vec3 start = site.ground.OnGround(house->Position() + Yaw(45.f * side) * Axis::Forward * 14.f, 0.12f);
+            const float heading = 45.f * side + 90;
+            if (play.World().OnDriveableRoad(start, 2) || !positions.VehicleOnFirmGround(start, heading) ||
+                !positions.VehicleHeadingClear(start, heading) ||
+                positions.VehicleTravelFraction(start, Yaw(heading) * Axis::Forward * 8.f, heading) < 1)
+                continue;
+            SCOPED_TRACE(testing::Message() << name << ", side " << side);
+            const Drive round = drive(start, heading, 2.5f);
+            if (round.metres < 3) continue;
+            ++drives;
+            EXPECT_LT(round.sunk, 0.03f) << "a wheel sank into the slope";
+            EXPECT_LT(round.aloft, 0.08f) << "the van floated over the slope";
+        }
+    }
+    EXPECT_GT(drives, 2);
 }
 
 // On foot the owner steps up onto the edging of a bed and walks on over it.
