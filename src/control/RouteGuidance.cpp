@@ -25,6 +25,9 @@ constexpr float VanWayStep = 0.25f;  // metres between the spots where the van i
 constexpr float WaterStep = 1;       // metres between the spots of a straight line tried for the water
 constexpr float JoinStep = 2;        // metres between the spots of the road tried for where the van joins it
 constexpr float JoinReach = 120;     // metres of road along the way within which the van may join it
+// The farthest from a guide's place, in a building, that the van's straight way to it may end for the van to be there
+// at its end: the kitchen's stations lie up to 18 m in from where the van stops before the kitchen.
+constexpr float VanStopReach = 20;
 
 }  // namespace
 
@@ -289,7 +292,12 @@ void RouteGuidance::KeepToldArrival() {
 }
 
 Vec3 RouteGuidance::VanStop() const {
-    return route_.points.empty() ? target_->position : route_.points.back();
+    if (route_.points.empty()) return target_->position;
+    // The guide sends the van straight at its place; where that way ends at once against the far side of the building
+    // the place stands in, as from the store's door to the packing table, the van is there only at the place.
+    const Vec3 end = route_.points.back();
+    const bool far = FlatDistance(end, target_->position) > VanStopReach;
+    return far && target_->id.starts_with(GuideTargetPrefix) ? target_->position : end;
 }
 
 bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {

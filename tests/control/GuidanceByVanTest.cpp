@@ -587,5 +587,32 @@ TEST_F(GuidanceByVan, ADriverWhoSteersStraightAtTheArrowAcrossTheLawnsSeesTheWay
     EXPECT_EQ(grown + flipped, 0) << grown << " jumps and " << flipped << " turns back in " << drives << " drives";
 }
 
+// Wherever the guide tells the van it is at one of the kitchen's stations, the station is a short walk off: not where
+// the van's way, straight at it, ends at once against the far side of the kitchen, as from the store's door to the
+// packing table.
+TEST_F(GuidanceByVan, TheGuideTellsTheVanItIsAtAStationOnlyAShortWalkFromIt) {
+    constexpr float ShortWalk = 28;  // metres: the van's radius and the farthest in that a station lies
+    int tries = 0, told = 0;
+    for (const char* id : {"cook", "pack"}) {
+        const auto point = std::ranges::find(World().Points(), std::string_view(id), &InteractionPoint::id);
+        for (const auto& [spot, heading] : Spots(6)) {
+            // The guide sends the owner straight to a station from within 45 m of it.
+            if (FlatDistance(point->position, spot) > 45) continue;
+            ShowAround(spot);
+            Park(spot, heading);
+            ++tries;
+            Game().Navigation().DirectOnboardingTarget(id, point->title, point->title, point->position);
+            if (Game().Navigation().NavigationTarget()) {
+                Game().Navigation().CancelNavigation();
+                continue;
+            }
+            ++told;
+            EXPECT_LE(FlatDistance(World().Van().Position(), point->position), ShortWalk)
+                << "told the van it is at the " << id << " station from (" << spot.x << ", " << spot.z << ")";
+        }
+    }
+    EXPECT_GT(told, 5) << tries;
+}
+
 }  // namespace
 }  // namespace lumora
