@@ -69,16 +69,24 @@ void DrivenVan::SetVehicleOccupied(bool occupied) {
 }
 
 std::optional<Vec3> DrivenVan::TryVehicleExit() const {
-    const Node* van = site_.actors.van.Get();
-    if (!van) return std::nullopt;
-    const Vec3 reach = resolver_.VehicleBounds(site_.actors.van).Extents() + ExitGap;
-    const Quat heading = Yaw(YawOf(van->Forward()));
-    for (const Vec3 side : {Axis::Right, Axis::Left, Axis::Back, Axis::Forward}) {
-        const Vec3 spot = van->Position() + heading * (side * reach);
+    const std::optional<std::array<Vec3, 4>> spots = ExitSpots();
+    if (!spots) return std::nullopt;
+    for (const Vec3 spot : *spots) {
         if (!InsideRegion(spot) || !resolver_.OnFirmGround(spot)) continue;
         if (const Vec3 feet = site_.ground.OnGround(spot, FeetLift); ExitClear(feet)) return feet;
     }
     return std::nullopt;
+}
+
+std::optional<std::array<Vec3, 4>> DrivenVan::ExitSpots() const {
+    const Node* van = site_.actors.van.Get();
+    if (!van) return std::nullopt;
+    const Vec3 reach = resolver_.VehicleBounds(site_.actors.van).Extents() + ExitGap;
+    const Quat heading = Yaw(YawOf(van->Forward()));
+    std::array<Vec3, 4> spots;
+    std::ranges::transform(std::array{Axis::Right, Axis::Left, Axis::Back, Axis::Forward}, spots.begin(),
+                           [&](Vec3 side) { return van->Position() + heading * (side * reach); });
+    return spots;
 }
 
 /// Room to stand there, and nothing solid between the driver's seat and it: no one gets out through a wall.

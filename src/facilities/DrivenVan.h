@@ -39,6 +39,8 @@ public:
     void SetVehicleOccupied(bool occupied);
     /// Where the driver's feet can go: to the right, to the left, behind or ahead, whichever is free first.
     std::optional<Vec3> TryVehicleExit() const;
+    /// The spots that it tries, in that order, a metre out from the van's sides, at any height. None without a van.
+    std::optional<std::array<Vec3, 4>> ExitSpots() const;
 
     /// `speed` is in m/s along the van and `steering` runs from -1 to 1.
     void AnimateDrivenVehicle(float speed, float steering, float dt);

@@ -1,10 +1,12 @@
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
 #include "control/CameraRig.h"
 #include "control/OwnerOnFoot.h"
 #include "control/VanDriving.h"
+#include "engine/physics/CapsuleMover.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -17,6 +19,7 @@
 #include "support/game/EyeSight.h"
 #include "support/game/TestGame.h"
 #include "world/BuildingPlots.h"
+#include "world/LowParts.h"
 #include "world/PositionResolver.h"
 #include "world/WorldMapNavigation.h"
 #include "world/WorldSectors.h"
@@ -118,6 +121,101 @@ protected:
         return faults;
     }
 
+    /// What the owner went through between being set down at `from` and standing at `to`: what his middle, over the
+    /// steps he takes and under what he passes below, meets on the straight way across both there and back, having
+    /// stood in it at neither end. Empty when nothing.
+    std::string Crossed(Vec3 from, Vec3 to) {
+        constexpr float Core = 0.005f;  // metres
+        const engine::CharacterController& body = play.World().Controller();
+        const Vec3 way = Flat(to - from);
+        if (Length(way) < 0.01f) return "";
+        const float low = std::max(from.y, to.y) + body.stepOffset + Core;
+        const float high = std::min(from.y, to.y) + body.Center().y + body.Height() / 2 - Core;
+        const engine::Physics& physics = play.App().CurrentScene().System<engine::Physics>();
+        const auto met = [&](Vec3 start, Vec3 along) {
+            std::array<engine::Hit, 32> hits;
+            const std::size_t count = physics.CapsuleCast(WithY(start, low), WithY(start, high), Core, along,
+                                                          Length(along), hits, {.layers = engine::AllLayers});
+            std::set<const engine::Collider*> entered;
+            for (const engine::Hit& hit : std::span(hits).first(count)) {
+                if (hit.distance > 0 && !hit.collider->IsUnder(play.World().Player()) &&
+                    !play.World().Site().ground.IsGround(*hit.collider))
+                    entered.insert(hit.collider);
+            }
+            return entered;
+        };
+        const std::set<const engine::Collider*> there = met(from, way), back = met(to, -way);
+        std::string crossed;
+        for (const engine::Collider* solid : there) {
+            if (back.contains(solid)) crossed += fmt::format("through {}; ", solid->Owner().Name());
+        }
+        return crossed;
+    }
+
+    /// Whether the owner's body with its skin stands clear at `to`, with room to spare, of all but the ground and what
+    /// he steps up on, and goes there straight from `from`, a step up, meeting nothing it does not already stand in.
+    bool RoomFor(Vec3 from, Vec3 to) {
+        const engine::CharacterController& body = play.World().Controller();
+        const engine::Physics& physics = play.App().CurrentScene().System<engine::Physics>();
+        constexpr float Spare = 0.15f;  // metres round about, where the search every 15 degrees comes by
+        const float radius = body.Radius() + body.skinWidth, low = body.Center().y - body.Height() / 2 + body.Radius();
+        const Vec3 up = Axis::Up * (body.Height() - 2 * body.Radius());
+        const auto harmless = [&](const engine::Collider* in) {
+            return in->IsUnder(play.World().Player()) || play.World().Site().ground.IsGround(*in) ||
+                   in->WorldBounds().max.y < to.y + body.stepOffset;
+        };
+        std::array<engine::Collider*, 32> found;
+        const Vec3 there = to + Axis::Up * low;
+        const std::size_t count =
+            physics.OverlapCapsule(there, there + up, radius + Spare, found, {.layers = engine::AllLayers});
+        if (count == found.size() || !std::ranges::all_of(std::span(found).first(count), harmless)) return false;
+        const Vec3 start = WithY(from, std::max(from.y, to.y) + body.stepOffset + low), way = Flat(to - from);
+        std::array<engine::Hit, 32> hits;
+        const std::size_t met =
+            physics.CapsuleCast(start, start + up, radius, way, Length(way), hits, {.layers = engine::AllLayers});
+        return met < hits.size() && std::ranges::all_of(std::span(hits).first(met), [&](const engine::Hit& hit) {
+                   return hit.distance == 0 || harmless(hit.collider);
+               });
+    }
+
+    /// Where the owner is set down in a solid piece: on a grid a quarter of a metre apart over what it covers, a tenth
+    /// within its sides or on its middle line where it is thinner, as far as `reach` from `near`; with no reach, at
+    /// the spot of the grid nearest to `near`, and at the middle where that is within an escape's reach of `near`. Of
+    /// what is not a box, the middle of its bounds.
+    static std::vector<Vec3> SpotsIn(const engine::Collider& piece, Vec3 near, std::optional<float> reach = {}) {
+        const auto* box = dynamic_cast<const engine::BoxCollider*>(&piece);
+        if (!box) return {piece.WorldBounds().Center()};
+        constexpr float Apart = 0.25f, Within = 0.1f;  // metres
+        const engine::Node& node = piece.Owner();
+        const Vec3 scale = glm::abs(node.WorldScale());
+        const auto along = [&](int axis) {
+            const float half = box->Size()[axis] / 2 * scale[axis], inset = std::min(Within, half);
+            std::vector<float> marks;
+            const int count = static_cast<int>((half - inset) * 2 / Apart);
+            for (int i = 0; i <= count; ++i) marks.push_back(-(half - inset) + static_cast<float>(i) * Apart);
+            if (count > 0) marks.push_back(half - inset);
+            return std::pair{marks, half - inset};
+        };
+        const auto at = [&](float x, float z) {
+            return node.ToWorldPoint(box->Center() + Vec3(x / scale.x, 0, z / scale.z));
+        };
+        const auto [xs, xReach] = along(0);
+        const auto [zs, zReach] = along(2);
+        if (!reach) {
+            const Vec3 local = (node.ToLocalPoint(near) - box->Center()) * scale;
+            std::vector<Vec3> spots{at(Clamp(local.x, -xReach, xReach), Clamp(local.z, -zReach, zReach))};
+            if (FlatDistance(at(0, 0), near) <= engine::CapsuleMover::EscapeReach) spots.push_back(at(0, 0));
+            return spots;
+        }
+        std::vector<Vec3> spots;
+        for (const float x : xs) {
+            for (const float z : zs) {
+                if (const Vec3 spot = at(x, z); FlatDistance(spot, near) <= *reach) spots.push_back(spot);
+            }
+        }
+        return spots;
+    }
+
     /// The faults of this frame's eye that concern the van alone.
     std::string VanFaults() const {
         const std::string faults = sight.SolidFaults(Eye(), {&play.World().Player()});
@@ -127,13 +225,13 @@ protected:
 
     /// Walks with the stick held for `metres`, the eye placed after every step as the frame would. With `vanOnly`
     /// only the van is judged: the owner set down in a wall is pushed out of it, and of the wall's faults the walk
-    /// tells nothing.
+    /// tells nothing; nor of his body, which stays in the wall where no spot near it on his side stands clear.
     void Walk(Vec2 stick, float metres, const std::string& where, bool vanOnly = false) {
         for (float walked = 0; walked < metres && !HasFailure(); walked += OwnerOnFoot::WalkSpeed * Step) {
             play.Game().Walking().Walk(stick, Step);
             play.Game().Cameras().UpdateCamera(Step);
             EXPECT_EQ(vanOnly ? VanFaults() : Faults(), "") << where << " after " << walked << " m";
-            if (const std::string fault = bodyFaults ? BodyFaults() : ""; !fault.empty())
+            if (const std::string fault = bodyFaults && !vanOnly ? BodyFaults() : ""; !fault.empty())
                 Tally(*bodyFaults, fault, fmt::format("{} after {:.2f} m", where, walked), BodyFaults(true));
         }
     }
@@ -154,6 +252,33 @@ protected:
             total += seen.first;
         }
         return report.empty() ? report : fmt::format("{} in all:\n{}", total, report);
+    }
+
+    /// Sets the owner down in that piece at every spot of `SpotsIn`, lets the moves of a frame push him out of it, and
+    /// counts where one of them took him through something. Where `free` stands clear within reach, straight out from
+    /// there, it also counts where he is left standing in something after: he had somewhere to go.
+    void SetDownIn(const engine::Collider& piece, const std::vector<Vec3>& spots, std::optional<Vec3> free,
+                   const std::string& where, Tallies& faults, int& placings) {
+        constexpr float WellWithinReach = 1.2f;  // metres: what the search every 15 degrees cannot miss
+        engine::Node& owner = play.World().Player();
+        for (const Vec3 spot : spots) {
+            const Vec3 feet = WithY(spot, StandingHeight(play.World().Site(), spot) + 0.1f);
+            owner.SetPosition(feet);
+            ++placings;
+            std::string fault;
+            for (int move = 0; move < 3; ++move) {
+                const Vec3 before = owner.Position();
+                play.World().Controller().Move(Axis::Down * 0.05f);
+                fault += Crossed(before, owner.Position());
+            }
+            const bool room = free && FlatDistance(*free, feet) < WellWithinReach && Crossed(feet, *free).empty() &&
+                              RoomFor(feet, *free);
+            if (room) fault += BodyFaults();
+            Tally(faults, fault,
+                  fmt::format("{}, set down in {} at {:.2f} {:.2f}, out at {:.2f} {:.2f}", where, piece.Owner().Name(),
+                              feet.x, feet.z, owner.Position().x, owner.Position().z),
+                  room ? BodyFaults(true) : "");
+        }
     }
 
     /// Shows the sectors round `place` at once, as the frame would within half a second of the camera's coming there:
@@ -475,6 +600,72 @@ TEST_F(EyeClearanceTest, GettingOutBesideEveryLotSchoolAndFacilityLeavesTheOwner
     EXPECT_GT(exits, 2000);
     EXPECT_EQ(Report(gettingOut), "") << "the owner's body, in " << exits << " times out of the van";
     EXPECT_EQ(Report(walking), "") << "the owner's body, walking from the van";
+}
+
+TEST_F(EyeClearanceTest, SetDownInWhatStandsBesideTheVanOrInTheKitchensWallsTheOwnerComesOutOnHisOwnSide) {
+    // Shoved into a porch post, a fence or a wall within reach of where he gets out of the van, beside every side of
+    // every lot, school and facility, the owner is pushed out to where he stands in nothing, and never through a wall
+    // into the house, the yard or the building beyond.
+    const engine::Physics& physics = play.App().CurrentScene().System<engine::Physics>();
+    const auto solid = [&](const engine::Collider* piece) {
+        return !piece->IsUnder(play.World().Player()) && !play.World().Site().ground.IsGround(*piece);
+    };
+    Tallies faults;
+    int exits = 0, placings = 0;
+    std::array<engine::Collider*, 64> found;
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        ShowAround(plot.center);
+        for (const Side& side : SidesOf(plot)) {
+            for (const float turn : {90.f, 270.f}) {
+                if (!GetOutBeside(plot, side, YawOf(side.out) + turn)) continue;
+                ++exits;
+                const Vec3 stepped = play.World().Player().Position();
+                const std::string where = fmt::format("by the van along {} at {:.0f} {:.0f} turned {}", plot.name,
+                                                      plot.center.x, plot.center.z, Repeat(turn, 360));
+                const std::optional<std::array<Vec3, 4>> spots = play.World().Driving().ExitSpots();
+                ASSERT_TRUE(spots);
+                for (const Vec3 spot : *spots) {
+                    const Vec3 feet = play.World().Site().ground.OnGround(spot);
+                    const std::size_t count =
+                        physics.OverlapCapsule(feet + Axis::Up * 0.4f, feet + Axis::Up * 1.75f,
+                                               engine::CapsuleMover::EscapeReach, found, {.layers = engine::AllLayers});
+                    for (const engine::Collider* piece : std::span(found).first(count)) {
+                        // Not in the van itself, which its driver leaves by the spots beside it.
+                        if (solid(piece) && !piece->IsUnder(play.World().Van()))
+                            SetDownIn(*piece, SpotsIn(*piece, spot), stepped, where, faults, placings);
+                    }
+                }
+                play.World().Player().SetPosition(stepped);
+                play.Game().Driving().ToggleVehicle();
+                ASSERT_TRUE(play.Game().InVehicle()) << where;
+            }
+        }
+    }
+
+    // Along the kitchen's walls and partitions and in everything that stands inside, at the doorways too.
+    if (play.Game().InVehicle()) {
+        const std::optional<Vec3> beside = play.World().Driving().TryVehicleExit();
+        ASSERT_TRUE(beside);
+        play.World().Player().SetPosition(*beside);
+        play.Game().Driving().ToggleVehicle();
+    }
+    const DressingFootprint kitchen = play.World().Site().kitchenPlan.Outline();
+    ShowAround(kitchen.center);
+    std::vector<engine::Collider*> inside(4096);
+    const float floor = play.World().Site().ground.GroundHeight(kitchen.center);
+    const std::size_t count =
+        physics.OverlapBox(WithY(kitchen.center, floor + 1), Vec3(kitchen.size.x / 2, 0.6f, kitchen.size.y / 2),
+                           kitchen.rotation, inside, {.layers = engine::AllLayers});
+    ASSERT_LT(count, inside.size());
+    int pieces = 0;
+    for (const engine::Collider* piece : std::span(inside).first(count)) {
+        if (!solid(piece)) continue;
+        ++pieces;
+        SetDownIn(*piece, SpotsIn(*piece, kitchen.center, 1000), {}, "in the kitchen", faults, placings);
+    }
+    EXPECT_GT(exits, 2000);
+    EXPECT_GT(pieces, 50);
+    EXPECT_EQ(Report(faults), "") << "in " << placings << " placings";
 }
 
 TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawnsAndOutOfTheLeaves) {

@@ -55,18 +55,21 @@ bool CapsuleMover::StandsIn() const {
 }
 
 glm::dvec3 CapsuleMover::Escape() const {
-    // Out of one solid after another, the deepest first: enough, unless that pushes it into the next.
+    // Out of one solid after another, the deepest first: enough, unless that pushes it into the next or through one.
     glm::dvec3 pushed{0.0};
     for (int round = 0; round < MaxEscapes; ++round) {
         const Contact deepest = Deepest(pushed);
-        if (deepest.distance > -Negligible) return pushed;
+        if (deepest.distance > -Negligible) break;
         pushed += OutOf(deepest);
     }
     Standing best = Settle(pushed);
-    if (best.depth < Negligible) return best.offset;
+    const bool reached = Reaches(best.offset);
+    if (best.depth < Negligible && reached) return best.offset;
+    if (!reached) best = Settle({0, 0, 0});
 
-    // Caught between solids: the nearest spot round about where it stands in none, sought along every heading with
-    // them all at once; with none within reach, the one where it stands in them least.
+    // Caught between solids, or with a wall in the way: the nearest spot round about where it stands in none and that
+    // it gets to, sought along every heading with them all at once; with none within reach, the one of those it gets
+    // to where it stands in them least.
     bool clear = false;
     for (int heading = 0; heading < EscapeHeadings; ++heading) {
         const double angle = glm::two_pi<double>() * heading / EscapeHeadings;
@@ -75,7 +78,7 @@ glm::dvec3 CapsuleMover::Escape() const {
             if (clear && along - EscapeStep >= glm::length(best.offset)) break;
             const Standing there = Settle(direction * along);
             if (there.depth >= Negligible) {
-                if (!clear && there.depth < best.depth) best = there;
+                if (!clear && there.depth < best.depth && Reaches(there.offset)) best = there;
                 continue;
             }
             // Back toward where it stood, as far as it stays clear.
@@ -91,12 +94,55 @@ glm::dvec3 CapsuleMover::Escape() const {
                     inside = middle;
                 }
             }
+            // Farther along this heading lies behind whatever is in the way.
+            if (!Reaches(found.offset)) break;
             if (!clear || glm::length(found.offset) < glm::length(best.offset)) best = found;
             clear = true;
             break;
         }
     }
     return best.offset;
+}
+
+/// Whether the capsule gets from where it stands to `offset` without passing through anything: up by as much as a
+/// step over where it ends, across and down, as it walks over the ground and what it steps on.
+bool CapsuleMover::Reaches(const glm::dvec3& offset) const {
+    const double rise = std::max(offset.y, 0.0);
+    glm::dvec3 at{0.0};
+    const std::optional<Contact> ceiling = Crossing(at, Upward * (rise + stepOffset_), offset);
+    at.y = ceiling ? std::max(ceiling->distance - Clearance, 0.0) : rise + stepOffset_;
+    if (at.y < rise - Negligible || Crossing(at, Level(offset), offset)) return false;
+    at += Level(offset);
+    return !Crossing(at, offset - at, offset);
+}
+
+/// Where the capsule moved by `from` first meets something along `move` on its way to `end`. It may leave what it
+/// stands in at the start, and stand in something at the end, but not pass through either: each solid is met by the
+/// capsule made as much thinner as it stands in it at either end, as high as ever. One that its middle stands in at
+/// the start is passed; one that its middle would stand in only at the end stops it at once.
+std::optional<Contact> CapsuleMover::Crossing(const glm::dvec3& from, const glm::dvec3& move,
+                                              const glm::dvec3& end) const {
+    const double length = glm::length(move);
+    if (length < Negligible) return {};
+    const glm::dvec3 direction = move / length;
+    const Convex last = capsule_.Moved(end);
+    const Aabb way = capsule_.Moved(from).Bounds().Swept(move);
+    const glm::dvec3 low = capsule_.Support(-Upward) + from, high = capsule_.Support(Upward) + from;
+    const auto depth = [](const Convex& body, const Convex& obstacle) {
+        return body.Bounds().Meets(obstacle.Bounds()) ? std::max(-Separation(body, obstacle).distance, 0.0) : 0.0;
+    };
+    std::optional<Contact> met;
+    for (const Convex& obstacle : obstacles_) {
+        if (!way.Meets(obstacle.Bounds())) continue;
+        const double before = depth(capsule_, obstacle), thinner = std::max(before, depth(last, obstacle)) + Clearance;
+        if (before + Clearance >= capsule_.Radius()) continue;
+        if (thinner >= capsule_.Radius())
+            return Contact{.distance = 0, .point = obstacle.Center(), .normal = -direction};
+        const Convex body =
+            Convex::Capsule(low - Upward * thinner, high + Upward * thinner, capsule_.Radius() - thinner);
+        if (const auto contact = Sweep(body, direction, met ? met->distance : length, obstacle)) met = contact;
+    }
+    return met;
 }
 
 /// The deepest overlap of the capsule moved by `offset`; a distance of 0 when it stands free.

@@ -40,9 +40,10 @@ public:
 
     /// Whether the capsule stands in anything.
     bool StandsIn() const;
-    /// An offset that takes the capsule out of everything it stands in, and never into something else: out of each
-    /// solid the shortest way where that leaves it clear, else to the nearest spot within reach that stands clear of
-    /// all, else to the one where it stands in them least. Zero when it stands free.
+    /// An offset that takes the capsule out of everything it stands in, and never into something else nor through
+    /// anything: out of each solid the shortest way where that leaves it clear, else to the nearest spot within reach
+    /// that stands clear of all, else to the one where it stands in them least. It only ends where it gets from where
+    /// it stands without passing through a solid, but for leaving the ones it stands in. Zero when it stands free.
     glm::dvec3 Escape() const;
 
     Result Move(const glm::dvec3& motion) const;
@@ -57,6 +58,8 @@ private:
     Contact Deepest(const glm::dvec3& offset) const;
     glm::dvec3 OutOf(const Contact& overlap) const;
     Standing Settle(const glm::dvec3& offset) const;
+    bool Reaches(const glm::dvec3& offset) const;
+    std::optional<Contact> Crossing(const glm::dvec3& from, const glm::dvec3& move, const glm::dvec3& end) const;
 
     /// A move in the making.
     struct Attempt : Result {

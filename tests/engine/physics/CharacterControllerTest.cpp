@@ -149,6 +149,33 @@ TEST_F(CharacterControllerTest, IsPushedOutOfAPostBesideAVanIntoTheClearAndNotIn
     EXPECT_TRUE(body.IsGrounded());
 }
 
+TEST_F(CharacterControllerTest, IsPushedOutOfAPostByAThinWallOnItsOwnSideOfTheWall) {
+    // A thin wall 0.2 m beyond a porch post, or beyond a fence that stands as close beside the van: out of the post the
+    // shortest way lies through the wall, and beside the van the nearest spot that stands clear lies behind it.
+    struct Case {
+        const char* what;
+        float post;    ///< Half its length along the wall (metres).
+        bool van;      ///< Its side 0.75 m from the post, on the owner's side.
+        float placed;  ///< From the post's middle, across (metres).
+    };
+    const Case cases[] = {{"a porch post", 0.1f, false, 0.05f}, {"a fence beside the van", 0.9f, true, -0.35f}};
+    float x = 0;
+    for (const Case& test : cases) {
+        x += 20;
+        const float wall = x + 0.3f;  // its near face
+        std::vector<BoxCollider*> solids{&Box({wall + 0.05f, 1.5f, 0}, {0.1f, 3, 10}),
+                                         &Box({x, 1, 0}, {0.2f, 2, 2 * test.post})};
+        if (test.van) solids.push_back(&Box({x - 1.85f, 1.4f, 0}, {2, 2.4f, 5}));
+        const Vec3 placed{x + test.placed, Skin, 0};
+        Place(placed);
+        Walk(Vec3(0), 1);
+        EXPECT_LE(Position().x, wall - WalkerRadius - Skin + 0.005f) << test.what;
+        EXPECT_LT(Distance(Position(), placed), 1.5f) << test.what;
+        EXPECT_NEAR(Position().y, Skin, 0.005) << test.what;
+        for (const BoxCollider* solid : solids) EXPECT_EQ(DepthIn(*solid), 0) << test.what;
+    }
+}
+
 TEST_F(CharacterControllerTest, SetDownInAGapTooNarrowForItStandsInBothSidesAsLittleAsItCan) {
     // Two thick walls 0.6 m apart: nowhere near stands clear, and the least it can stand in them is even.
     BoxCollider& left = Box({-1.8f, 1.5f, 0}, {3, 3, 20});
