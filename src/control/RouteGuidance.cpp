@@ -18,6 +18,7 @@ constexpr std::string_view GuideTargetPrefix = "onboarding:";
 constexpr float ReplanDistance = 20;  // metres from where the last plan began
 constexpr float ReplanSeconds = 1;
 constexpr float CornerCutting = 12;  // metres by which a route point may be missed on the way past it
+constexpr float VanPassing = 6;      // metres from a route point within which the van has passed it
 // A new plan replaces the way being followed only when it is shorter by more than this share and these metres.
 constexpr float KeptLonger = 0.1f;
 constexpr float KeptSlack = 4;
@@ -111,13 +112,18 @@ std::optional<Polyline> RouteGuidance::KeptWay(Vec3 owner) const {
         return onward(step_);
     }
     // A new plan starts its road leg at the nearest road, which can be the road behind, while the van heads for the
-    // point shown, on the road or across the open ground: it keeps that while it still goes straight there, or to a
-    // spot farther on along the way from the spot of the leg it drives nearest to, as after a corner taken wide.
-    if (VanGoesStraight(owner, next)) return onward(step_);
+    // point shown, on the road or across the open ground: it keeps that while it still goes straight there and has
+    // not gone by it. Else, as after a corner taken wide or along the verge past the point, it goes on straight to the
+    // spot of the way farther on that it joins by the shortest way, from the spot of the leg it drives nearest to; a
+    // point gone by is still kept where the van joins the way nowhere farther on.
+    const bool straight = VanGoesStraight(owner, next);
+    if (straight && !GoneBy(owner)) return onward(step_);
     const Vec3 last = points[step_ > 0 ? step_ - 1 : 0];
     Polyline along{FromXZ(ClosestPointOnSegment(XZ(owner), XZ(last), XZ(next)), next.y)};
     for (std::size_t i = step_; i < points.size(); ++i) AppendWaypoint(along, points[i]);
-    return Rejoin(owner, along, false);
+    if (std::optional<Polyline> joined = Rejoin(owner, along, false)) return joined;
+    if (straight) return onward(step_);
+    return std::nullopt;
 }
 
 float RouteGuidance::NavigationArrivalRadius() const {
@@ -149,6 +155,18 @@ void RouteGuidance::UpdateNavigation() {
     if (boarded || (game_.Time().elapsed >= replanAt_ && strayed)) PlanNavigation();
     while (step_ + 1 < route_.points.size() && Passed(step_, owner)) ++step_;
     Measure(owner);
+}
+
+bool RouteGuidance::GoneBy(Vec3 owner) const {
+    // Off the road the van passes a point of the road without coming near enough for it to count: the spot of the road
+    // abreast of where a plan began, as the van drives on along the verge, or a corner it cuts on the lawn inside. It
+    // would be sent back to it and then on again the way it was going, beside which it already drives: past where the
+    // point would have counted and no farther from the way than a corner may be missed by. On the road it comes near
+    // every point.
+    if (step_ + 1 >= route_.points.size() || game_.World().OnDriveableRoad(owner, 0)) return false;
+    const Vec3 next = route_.points[step_], after = route_.points[step_ + 1];
+    const Vec2 beside = ClosestPointOnSegment(XZ(owner), XZ(next), XZ(after));
+    return Length(beside - XZ(next)) > VanPassing && Length(XZ(owner) - beside) <= CornerCutting;
 }
 
 bool RouteGuidance::VanGoesStraight(Vec3 from, Vec3 to) const {
@@ -308,7 +326,7 @@ bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {
     }
     const Vec3 point = route_.points[step];
     const float distance = FlatDistance(owner, point);
-    if (distance <= (game_.InVehicle() ? 6 : 2.5f)) return true;
+    if (distance <= (game_.InVehicle() ? VanPassing : 2.5f)) return true;
     const Vec3 approach = point - route_.points[step > 0 ? step - 1 : 0];
     return distance <= CornerCutting && Dot(XZ(owner - point), XZ(approach)) >= 0;
 }

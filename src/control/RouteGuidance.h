@@ -44,6 +44,9 @@ private:
     /// the van, on the road or off it, where it goes straight to the next point or to a spot farther on along the
     /// way. None where he left it.
     std::optional<Polyline> KeptWay(Vec3 owner) const;
+    /// Whether the van, off the road, has gone by the next point of the way: the way from it to that point and the way
+    /// on from there point back and forth.
+    bool GoneBy(Vec3 owner) const;
     /// Whether the van goes straight from one spot to the other as a way off the road is planned for it: round every
     /// lot whole, never through the water, and off the road only where its body fits all along. Every way the van is
     /// sent or kept on off the road is one it goes straight along.

@@ -614,5 +614,120 @@ TEST_F(GuidanceByVan, TheGuideTellsTheVanItIsAtAStationOnlyAShortWalkFromIt) {
     EXPECT_GT(told, 5) << tries;
 }
 
+// The arrow shows a point ahead of a van that drives along the way shown: from every 40 m of every road, either
+// way, to the cooperative, the kitchen and every school in turn, the van is driven along the way first planned at
+// 45 km/h, in its lane or on the verge beside the road where it fits there, and back on the road where it does not.
+// Round a corner of the way, or where it turns back, the arrow may point anywhere.
+TEST_F(GuidanceByVan, TheArrowPointsAheadOfAVanThatDrivesAlongTheWay) {
+    constexpr float Speed = 12.5f;  // metres a second
+    constexpr float FrameStep = 0.2f;
+    constexpr float Driven = 120;    // metres driven of each way
+    constexpr float AtACorner = 12;  // metres round a corner of the way, which the van may miss by as much
+    constexpr float Straight = 40;   // metres from the place within which it is led straight there
+    constexpr float Behind = 100;    // degrees off the way the van goes
+    const std::array ids{"shop", "rulo", "school0", "school1", "school2", "school3", "school4"};
+    struct Stretch {
+        std::string where;
+        float length;
+    };
+    int frames = 0, drives = 0;
+    std::array<int, 2> backFrames{};  // in the lane, on the verge
+    std::vector<Stretch> stretches;
+    const PositionResolver& positions = World().Positions();
+    for (const Polyline& road : WorldMapLayout::AllRoadPaths()) {
+        const float length = WorldMapLayout::Length(road);
+        for (float at = 20; at < length - 20; at += 40) {
+            Vec3 tangent;
+            const Vec3 start = World().Site().ground.OnGround(WorldMapLayout::Along(road, at, &tangent), 0);
+            for (const float way : {1.f, -1.f}) {
+                for (const bool verge : {false, true}) {
+                    {
+                        // Each drive to the next place in turn.
+                        const char* id = ids[drives % ids.size()];
+                        const float heading = YawOf(tangent * way);
+                        ShowAround(start);
+                        if (!positions.VehicleHeadingClear(start, heading)) continue;
+                        Park(start, heading);
+                        if (!Game().InVehicle() || !Game().Navigation().StartNavigation(id)) continue;
+                        const Polyline planned(Game().Navigation().NavigationRoute().begin(),
+                                               Game().Navigation().NavigationRoute().end());
+                        const float plannedLength = WorldMapLayout::Length(planned);
+                        ++drives;
+                        std::optional<float> backFrom;
+                        float driven = 0;
+                        const auto close = [&](float upTo) {
+                            if (!backFrom) return;
+                            const Vec3 there = WorldMapLayout::Along(planned, *backFrom);
+                            stretches.push_back(
+                                {fmt::format("to {} from ({:.0f}, {:.0f}){} at ({:.0f}, {:.0f})", id, start.x, start.z,
+                                             verge ? " on the verge" : "", there.x, there.z),
+                                 upTo - *backFrom});
+                            backFrom.reset();
+                        };
+                        for (; driven < std::min(Driven, plannedLength); driven += Speed * FrameStep) {
+                            Vec3 along;
+                            const Vec3 onWay = WorldMapLayout::Along(planned, driven, &along);
+                            const Vec3 side = Flat(Cross(Axis::Up, along)) * -1.f;  // the left, where the van keeps
+                            Vec3 spot = onWay;
+                            if (World().OnDriveableRoad(onWay, 0)) {
+                                float edge = 0;
+                                while (edge < 12 && World().OnDriveableRoad(onWay + side * edge, 0)) edge += 0.5f;
+                                const Vec3 lane = onWay + side * std::min(1.5f, edge / 2);
+                                const Vec3 grass = World().Site().ground.OnGround(onWay + side * (edge + 2), 0);
+                                spot = verge && positions.VehicleHeadingClear(grass, YawOf(along)) &&
+                                               positions.VehicleOnFirmGround(grass, YawOf(along))
+                                           ? grass
+                                           : lane;
+                            }
+                            if (FlatDistance(spot, World().Camera().Owner().Position()) > 30) ShowAround(spot);
+                            World().Driving().GroundVehicle(World().Van(), spot, along);
+                            World().Player().SetPosition(World().Site().ground.OnGround(spot, 0.12f));
+                            Game().Driving().ResetVehicleDriving(true);
+                            App().Frame(FrameStep);
+                            if (!Game().Navigation().NavigationTarget()) break;
+                            // Near the place the way is the straight line to it. A van beside the way takes its
+                            // corners that much wider or tighter.
+                            bool corner = FlatDistance(spot, planned.back()) <= Straight;
+                            for (std::size_t i = 1; i + 1 < planned.size() && !corner; ++i) {
+                                const Vec3 in = Normalized(Flat(planned[i] - planned[i - 1]));
+                                const Vec3 out = Normalized(Flat(planned[i + 1] - planned[i]));
+                                corner = Dot(in, out) < std::cos(Radians(30.f)) &&
+                                         FlatDistance(spot, planned[i]) <= AtACorner + FlatDistance(spot, onWay);
+                            }
+                            if (corner) continue;
+                            ++frames;
+                            const Vec3 arrow = Game().Navigation().NavigationDirection();
+                            if (Dot(arrow, Normalized(Flat(along))) < std::cos(Radians(Behind))) {
+                                ++backFrames[verge];
+                                if (!backFrom) backFrom = driven;
+                            } else {
+                                close(driven);
+                            }
+                        }
+                        close(driven);
+                        Game().Navigation().CancelNavigation();
+                        if (State().dayClosed || drives % 40 == 0) Board();
+                    }
+                }
+            }
+        }
+    }
+    std::ranges::stable_sort(stretches, std::greater{}, &Stretch::length);
+    float longest = stretches.empty() ? 0 : stretches.front().length, total = 0;
+    for (const Stretch& stretch : stretches) total += stretch.length;
+    std::string worst;
+    for (std::size_t i = 0; i < std::min<std::size_t>(stretches.size(), 12); ++i) {
+        worst += fmt::format("\n  {:.0f} m {}", stretches[i].length, stretches[i].where);
+    }
+    // On the road the arrow never points back. On the verge a point gone by is left at the next plan, 20 m on; what
+    // is left are corners and junctions taken wide on the verge.
+    EXPECT_GT(drives, 1000);
+    EXPECT_EQ(backFrames[0], 0);
+    EXPECT_LE(total, 0.05f * static_cast<float>(frames) * Speed * FrameStep)
+        << backFrames[0] << " in the lane and " << backFrames[1] << " on the verge of " << frames << " frames in "
+        << drives << " drives, " << stretches.size() << " stretches of " << total << " m, the longest " << longest
+        << " m:" << worst;
+}
+
 }  // namespace
 }  // namespace lumora
