@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <set>
 
@@ -317,6 +318,32 @@ protected:
         return !play.Game().InVehicle();
     }
 
+    /// Gets out of the van beside every side of every lot, school and facility, nose first and tail first, as close
+    /// as it fits, and has `there` look round with where that is and where the owner stepped out; then puts him back
+    /// at the wheel. The number of times out.
+    int AtEveryGettingOut(const std::function<void(const std::string& where, Vec3 stepped)>& there) {
+        int exits = 0;
+        for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+            ShowAround(plot.center);
+            for (const Side& side : SidesOf(plot)) {
+                for (const float turn : {90.f, 270.f}) {
+                    if (!GetOutBeside(plot, side, YawOf(side.out) + turn)) continue;
+                    ++exits;
+                    const Vec3 stepped = play.World().Player().Position();
+                    const std::string where = fmt::format("beside the van along {} at {:.0f} {:.0f} turned {}",
+                                                          plot.name, plot.center.x, plot.center.z, Repeat(turn, 360));
+                    there(where, stepped);
+                    if (HasFailure()) return exits;
+                    play.World().Player().SetPosition(stepped);
+                    play.Game().Driving().ToggleVehicle();
+                    EXPECT_TRUE(play.Game().InVehicle()) << where;
+                    if (!play.Game().InVehicle()) return exits;
+                }
+            }
+        }
+        return exits;
+    }
+
     void Park(Vec3 position, float heading) {
         if (!play.Game().InVehicle()) {
             const std::optional<Vec3> beside = play.World().Driving().TryVehicleExit();
@@ -569,34 +596,19 @@ TEST_F(EyeClearanceTest, GettingOutBesideEveryLotSchoolAndFacilityLeavesTheOwner
     // The van along every side of every lot, nose first and tail first, as close as it fits; the owner gets out, then
     // walks a second toward the van and a second away from it, past the posts, fences and walls that stand there.
     Tallies gettingOut, walking;
-    int exits = 0;
-    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
-        ShowAround(plot.center);
-        for (const Side& side : SidesOf(plot)) {
-            for (const float turn : {90.f, 270.f}) {
-                if (!GetOutBeside(plot, side, YawOf(side.out) + turn)) continue;
-                ++exits;
-                const std::string where = fmt::format("out of the van along {} at {:.0f} {:.0f} turned {}", plot.name,
-                                                      plot.center.x, plot.center.z, Repeat(turn, 360));
+    const int exits = AtEveryGettingOut([&](const std::string& where, Vec3 stepped) {
+        if (const std::string fault = BodyFaults(); !fault.empty()) Tally(gettingOut, fault, where, BodyFaults(true));
+        const float toVan = YawOf(Flat(play.World().Van().Position() - stepped));
+        for (const float look : {0.f, 180.f}) {
+            Put(stepped, toVan + look);
+            for (int frame = 0; frame < 20; ++frame) {
+                play.Game().Walking().Walk(Vec2(0, 1), Step);
                 if (const std::string fault = BodyFaults(); !fault.empty())
-                    Tally(gettingOut, fault, where, BodyFaults(true));
-                const Vec3 stepped = play.World().Player().Position();
-                const float toVan = YawOf(Flat(play.World().Van().Position() - stepped));
-                for (const float look : {0.f, 180.f}) {
-                    Put(stepped, toVan + look);
-                    for (int frame = 0; frame < 20; ++frame) {
-                        play.Game().Walking().Walk(Vec2(0, 1), Step);
-                        if (const std::string fault = BodyFaults(); !fault.empty())
-                            Tally(walking, fault, fmt::format("{}, walking {}, frame {}", where, look, frame),
-                                  BodyFaults(true));
-                    }
-                }
-                play.World().Player().SetPosition(stepped);
-                play.Game().Driving().ToggleVehicle();
-                ASSERT_TRUE(play.Game().InVehicle()) << where;
+                    Tally(walking, fault, fmt::format("{}, walking {}, frame {}", where, look, frame),
+                          BodyFaults(true));
             }
         }
-    }
+    });
     EXPECT_GT(exits, 2000);
     EXPECT_EQ(Report(gettingOut), "") << "the owner's body, in " << exits << " times out of the van";
     EXPECT_EQ(Report(walking), "") << "the owner's body, walking from the van";
@@ -611,36 +623,23 @@ TEST_F(EyeClearanceTest, SetDownInWhatStandsBesideTheVanOrInTheKitchensWallsTheO
         return !piece->IsUnder(play.World().Player()) && !play.World().Site().ground.IsGround(*piece);
     };
     Tallies faults;
-    int exits = 0, placings = 0;
+    int placings = 0;
     std::array<engine::Collider*, 64> found;
-    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
-        ShowAround(plot.center);
-        for (const Side& side : SidesOf(plot)) {
-            for (const float turn : {90.f, 270.f}) {
-                if (!GetOutBeside(plot, side, YawOf(side.out) + turn)) continue;
-                ++exits;
-                const Vec3 stepped = play.World().Player().Position();
-                const std::string where = fmt::format("by the van along {} at {:.0f} {:.0f} turned {}", plot.name,
-                                                      plot.center.x, plot.center.z, Repeat(turn, 360));
-                const std::optional<std::array<Vec3, 4>> spots = play.World().Driving().ExitSpots();
-                ASSERT_TRUE(spots);
-                for (const Vec3 spot : *spots) {
-                    const Vec3 feet = play.World().Site().ground.OnGround(spot);
-                    const std::size_t count =
-                        physics.OverlapCapsule(feet + Axis::Up * 0.4f, feet + Axis::Up * 1.75f,
-                                               engine::CapsuleMover::EscapeReach, found, {.layers = engine::AllLayers});
-                    for (const engine::Collider* piece : std::span(found).first(count)) {
-                        // Not in the van itself, which its driver leaves by the spots beside it.
-                        if (solid(piece) && !piece->IsUnder(play.World().Van()))
-                            SetDownIn(*piece, SpotsIn(*piece, spot), stepped, where, faults, placings);
-                    }
-                }
-                play.World().Player().SetPosition(stepped);
-                play.Game().Driving().ToggleVehicle();
-                ASSERT_TRUE(play.Game().InVehicle()) << where;
+    const int exits = AtEveryGettingOut([&](const std::string& where, Vec3 stepped) {
+        const std::optional<std::array<Vec3, 4>> spots = play.World().Driving().ExitSpots();
+        ASSERT_TRUE(spots);
+        for (const Vec3 spot : *spots) {
+            const Vec3 feet = play.World().Site().ground.OnGround(spot);
+            const std::size_t count =
+                physics.OverlapCapsule(feet + Axis::Up * 0.4f, feet + Axis::Up * 1.75f,
+                                       engine::CapsuleMover::EscapeReach, found, {.layers = engine::AllLayers});
+            for (const engine::Collider* piece : std::span(found).first(count)) {
+                // Not in the van itself, which its driver leaves by the spots beside it.
+                if (solid(piece) && !piece->IsUnder(play.World().Van()))
+                    SetDownIn(*piece, SpotsIn(*piece, spot), stepped, where, faults, placings);
             }
         }
-    }
+    });
 
     // Along the kitchen's walls and partitions and in everything that stands inside, at the doorways too.
     if (play.Game().InVehicle()) {
