@@ -41,6 +41,21 @@ struct Side {
     float half, depth;
 };
 
+/// A side of the van's box, in the van's own space: the way out of it, the way along it, the spot `off` out from its
+/// middle on the ground, and its length.
+struct VanSide {
+    Vec3 out, along, middle;
+    float length;
+};
+
+VanSide SideOfTheVan(const Bounds& body, int edge, float off) {
+    const bool lengthwise = edge % 2 == 0;
+    const float sign = edge < 2 ? 1.f : -1.f;
+    const Vec3 out = lengthwise ? Vec3(sign, 0, 0) : Vec3(0, 0, sign);
+    const Vec3 middle = WithY(body.Center(), 0) + out * ((lengthwise ? body.Extents().x : body.Extents().z) + off);
+    return {out, lengthwise ? Vec3(0, 0, 1) : Vec3(1, 0, 0), middle, lengthwise ? body.Size().z : body.Size().x};
+}
+
 std::array<Side, 4> SidesOf(const SettlementPlot& plot) {
     std::array<Side, 4> sides;
     for (int i = 0; i < 4; ++i) {
@@ -555,13 +570,7 @@ TEST_F(EyeClearanceTest, WalkingAlongEverySideOfTheVanParkedBesideTheHousesKeeps
                 // Round the van close by its skin, each side walked both ways, straight along it and leaning in.
                 const float off = PositionResolver::WalkingRadius + 0.2f;
                 for (int edge = 0; edge < 4; ++edge) {
-                    const bool lengthwise = edge % 2 == 0;
-                    const float sign = edge < 2 ? 1.f : -1.f;
-                    const Vec3 out = lengthwise ? Vec3(sign, 0, 0) : Vec3(0, 0, sign);
-                    const Vec3 along = lengthwise ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
-                    const float reach = lengthwise ? body.max.z - body.min.z : body.max.x - body.min.x;
-                    const Vec3 middle =
-                        WithY(body.Center(), 0) + out * ((lengthwise ? body.Extents().x : body.Extents().z) + off);
+                    const auto [out, along, middle, reach] = SideOfTheVan(body, edge, off);
                     for (const float way : {1.f, -1.f}) {
                         for (const float lean : {0.f, 0.4f}) {
                             const Vec3 start = play.World().Site().ground.OnGround(
@@ -947,13 +956,7 @@ TEST_F(EyeClearanceTest, OnFootRoundTheVanWithItsBackDoorsOpenWhereverItLoadsThe
                     // Along its back and sides close by, both ways, straight and leaning in.
                     const float off = PositionResolver::WalkingRadius + 0.2f;
                     for (int edge = 0; edge < 4; ++edge) {
-                        const bool lengthwise = edge % 2 == 0;
-                        const float sign = edge < 2 ? 1.f : -1.f;
-                        const Vec3 side = lengthwise ? Vec3(sign, 0, 0) : Vec3(0, 0, sign);
-                        const Vec3 along = lengthwise ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
-                        const float reach = lengthwise ? body.Size().z : body.Size().x;
-                        const Vec3 middle =
-                            WithY(body.Center(), 0) + side * ((lengthwise ? body.Extents().x : body.Extents().z) + off);
+                        const auto [side, along, middle, reach] = SideOfTheVan(body, edge, off);
                         for (const float way : {1.f, -1.f}) {
                             for (const float lean : {0.f, 0.4f}) {
                                 const Vec3 facing = van.Rotation() * (along * way);
