@@ -81,9 +81,9 @@ void ExploreMinimap::BuildCaptions() {
     ui_.Text(compass, HudCopy::North, 13, {0, 0, 24, 24}, White, Bold, Align::Center);
 
     ui_.Text(panel_, HudCopy::MapLegend, 12, {12, 204, 225, 20}, White, Regular, Align::Left);
-    scaleBar_ = MapPiece(panel_, "Skala peta", {13, 233, 0, 2}, Palette::Paper);
-    scaleText_ = Named(ui_.Text(panel_, "", 12, {0, 223, 58, 21}, White, Regular, Align::Left), "Jarak skala");
-    Named(ui_.Text(panel_, HudCopy::LockedMapLegend, 12, {112, 223, 120, 21}, Palette::SimulatorMuted, Regular,
+    scaleBar_ = MapPiece(panel_, "Skala peta", {13, 236, 0, 2}, Palette::Paper);
+    scaleText_ = Named(ui_.Text(panel_, "", 12, {0, 224, 58, 21}, White, Regular, Align::Left), "Jarak skala");
+    Named(ui_.Text(panel_, HudCopy::LockedMapLegend, 12, {118, 224, 114, 21}, Palette::SimulatorMuted, Regular,
                    Align::Right),
           "Abu: terkunci");
 }

@@ -16,8 +16,8 @@ void BuildIdentity(GameUI& ui, Widget& page, const MapLocation& location) {
     Image& card = UtilityCard(page, "MapLocationIdentity", {35, 133, 866, 122});
     BuildMapFacilityIcon(ui, card, location, {20, 25}, 68);
     ui.Text(card, location.title, 27, {112, 18, 731, 47}, Palette::AtlasText, Bold, Align::Left);
-    ui.UtilityGlyph(card, HudActionIcon::Recenter, {112, 72}, 23, Palette::AtlasAmber);
-    ui.Text(card, MapCopy::DistanceFromPlayer(distance), 17, {144, 67, 695, 34}, Palette::AtlasAmber, Bold,
+    ui.UtilityGlyph(card, HudActionIcon::Recenter, {112, 75}, 23, Palette::AtlasAmber);
+    ui.Text(card, MapCopy::DistanceFromPlayer(distance), 17, {144, 72, 695, 34}, Palette::AtlasAmber, Bold,
             Align::Left);
 }
 
@@ -31,7 +31,7 @@ void BuildService(GameUI& ui, Widget& page, const MapLocation& location, bool op
     MapDot(card, "Status layanan", {21.5f, 26.5f}, 9, color);
     Named(ui.Text(card, status, 18, {39, 9, 810, 36}, color, Bold, Align::Left), "MapLocationStatus");
 
-    ui.Text(page, MapCopy::About, 12, {35, 344, 866, 20}, Palette::AtlasMuted, Bold);
+    ui.Text(page, MapCopy::About, 12, {35, 340, 866, 24}, Palette::AtlasMuted, Bold);
     Named(ui.Text(page, location.description, 18, {35, 365, 866, 62}, Palette::AtlasText), "MapLocationDescription");
     if (open && school >= 0) {
         ui.Text(page, MapCopy::SchoolProgress(ui.Sim().SchoolReceived(school), ui.Sim().SchoolTarget(school)), 16,

@@ -29,8 +29,8 @@ NavigationHud::NavigationHud(GameUI& ui)
     : game_(ui.Game()),
       panel_(Hidden(Panel(ui.Hud(), "Petunjuk navigasi", Anchor::Top, {0, -244}, {432, 76}, Palette::SimulatorGlass))),
       arrow_(MapArrow(ui, panel_, "Arah rute", {-181, 0}, {28, 34}, Palette::Orange)),
-      title_(Named(ui.Text(panel_, "", 16, {66, 12, 306, 26}, Palette::White, Bold, Align::Left), "Tujuan navigasi")),
-      hint_(Named(ui.Text(panel_, "", 12, {66, 38, 306, 25}, Palette::SimulatorMuted, Regular, Align::Left),
+      title_(Named(ui.Text(panel_, "", 16, {66, 10, 306, 26}, Palette::White, Bold, Align::Left), "Tujuan navigasi")),
+      hint_(Named(ui.Text(panel_, "", 12, {66, 39, 306, 25}, Palette::SimulatorMuted, Regular, Align::Left),
                   "Jarak dan petunjuk navigasi")) {
     const auto cancel = [this] { game_.Navigation().CancelNavigation(); };
     Named(ui.SimulatorButton(panel_, "×", {380, 14, 42, 48}, cancel), "Batalkan navigasi");
