@@ -1,5 +1,6 @@
 #include "world/InteractionPoints.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -25,6 +26,9 @@ constexpr float BeaconHeight = 2.1f;
 /// Seen from behind the van, a board at `BeaconHeight` hides behind the van's roof and the driving notice; at this
 /// height it stands about level with the chase camera, where the street meets the sky.
 constexpr float DrivingBeaconHeight = 4.4f;
+/// From nearer than this a board keeps the size on the screen that it has from here: standing under it, the owner would
+/// see it fill the top of his view. At the arrival distance on foot it is still as large as it is made.
+constexpr float NearestLook = 4;
 constexpr float BeaconZoom = 150;              ///< The orthographic size from which the overview shows no beacons.
 constexpr Vec3 BoardSize{2.5f, 0.52f, 0.06f};  ///< A longer text widens it.
 
@@ -120,7 +124,8 @@ void InteractionPoints::UpdateBeacons(const engine::Camera& camera, Vec3 player,
         beacon.SetLocalPosition(board.Place(driving && !camera.orthographic));
 
         const float distance = Distance(player, point.position);
-        const float walkingScale = distance < ActionRange ? 1.05f : 0.8f;
+        const float look = Distance(camera.Owner().Position(), beacon.Position());
+        const float walkingScale = (distance < ActionRange ? 1.05f : 0.8f) * std::min(1.f, look / NearestLook);
         beacon.SetActive(camera.orthographic ? camera.orthographicSize < BeaconZoom : distance < BeaconRange);
         beacon.SetRotation(camera.Owner().Rotation());
         beacon.SetLocalScale(Vec3(camera.orthographic ? 1.5f : walkingScale));
