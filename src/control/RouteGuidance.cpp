@@ -26,8 +26,8 @@ constexpr float VanWayStep = 0.25f;  // metres between the spots where the van i
 constexpr float WaterStep = 1;       // metres between the spots of a straight line tried for the water
 constexpr float JoinStep = 2;        // metres between the spots of the road tried for where the van joins it
 constexpr float JoinReach = 120;     // metres of road along the way within which the van may join it
-// The farthest from a guide's place, in a building, that the van's straight way to it may end for the van to be there
-// at its end: the kitchen's stations lie up to 18 m in from where the van stops before the kitchen.
+// The farthest from a place, in a building, that the van's way to it may end for the van to be there at its end: the
+// kitchen's stations lie up to 18 m in from where the van stops before the kitchen.
 constexpr float VanStopReach = 20;
 
 }  // namespace
@@ -81,7 +81,18 @@ void RouteGuidance::PlanNavigation() {
     } else {
         fresh = {{plannedFrom_, target_->position}};
     }
-    if (!onFoot) fresh.points = AsFarAsTheVanGoes(OntoTheRoad(std::move(fresh.points)));
+    if (!onFoot) {
+        fresh.points = AsFarAsTheVanGoes(OntoTheRoad(std::move(fresh.points)));
+        // A van whose way straight at a place near by stops short of it, against a house or a fence between, or at
+        // once where it stands, is not there at its end: it goes round by the roads to the place's entrance, where it
+        // gets near enough, as from farther off.
+        if (!fresh.usesRoads && !VanThereAt(fresh.points.back())) {
+            PlannedRoute roads =
+                WorldMapNavigation::RouteByRoads(site, plannedFrom_, *target_, WorldMapNavigation::Travel::ByVan);
+            roads.points = AsFarAsTheVanGoes(OntoTheRoad(std::move(roads.points)));
+            if (VanThereAt(roads.points.back())) fresh = std::move(roads);
+        }
+    }
     // The way being followed is kept while the owner is on it and it is not clearly longer than the new one, so that
     // the distance shown grows only where he leaves it. Between two ways of about one length, as round either side of
     // a building or through either of two doors, a walker would otherwise be sent to and fro at every plan; and a new
@@ -309,13 +320,17 @@ void RouteGuidance::KeepToldArrival() {
     told_.reset();
 }
 
+bool RouteGuidance::VanThereAt(Vec3 end) const {
+    return FlatDistance(end, target_->position) <= VanStopReach;
+}
+
 Vec3 RouteGuidance::VanStop() const {
     if (route_.points.empty()) return target_->position;
-    // The guide sends the van straight at its place; where that way ends at once against the far side of the building
-    // the place stands in, as from the store's door to the packing table, the van is there only at the place.
+    // Where the way ends farther off, as where a way straight at a station ends at once against the far side of the
+    // kitchen, or one at the cooperative's counter from behind it against a house between, the van is there only at the
+    // place.
     const Vec3 end = route_.points.back();
-    const bool far = FlatDistance(end, target_->position) > VanStopReach;
-    return far && target_->id.starts_with(GuideTargetPrefix) ? target_->position : end;
+    return VanThereAt(end) ? end : target_->position;
 }
 
 bool RouteGuidance::Passed(std::size_t step, Vec3 owner) const {

@@ -63,7 +63,10 @@ private:
     Polyline AsFarAsTheVanGoes(Polyline way) const;
     /// Whether the van, turned that way, stands there clear of all but those who walk and drive by.
     bool VanFits(Vec3 spot, float heading) const;
-    /// Where the van is led: the end of its way.
+    /// Whether the van that comes to `end`, the end of its way, is there for the place: the place is a short walk off.
+    /// The one test of where the van's arrival counts, for the places of the map and the guide's alike.
+    bool VanThereAt(Vec3 end) const;
+    /// Where the van is led: the end of its way, where the van is there at it; else the place itself.
     Vec3 VanStop() const;
     /// Whether the owner is there: on foot within the radius of the place, in sight of it and straight ahead; in the
     /// van within its radius of the place or of `stop`, the end of the van's way.

@@ -207,6 +207,15 @@ Polyline ToTheRoad(const WorldSite& world, Vec3 origin, Vec3 road, Travel travel
     return Detour({origin, road}, {}, LotsNear(world, origin, FlatDistance(origin, road) + DirectWalkDistance, true));
 }
 
+bool InKitchen(Vec3 point) {
+    return DressingOverlap({.center = point}, KitchenFootprint(), 0);
+}
+
+/// The places in the kitchen, to which its own ways lead.
+bool KitchenBound(const MapLocation& place) {
+    return place.id == "rulo" || place.id == "office" || place.id == "warehouse";
+}
+
 }  // namespace
 
 Polyline WalkingWay(const WorldSite& world, Vec3 origin, Vec3 target) {
@@ -293,10 +302,17 @@ std::optional<MapLocation> Find(const WorldSite& world, std::string_view id) {
 }
 
 PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination, Travel travel) {
-    const bool inside = DressingOverlap({.center = origin}, KitchenFootprint(), 0);
-    const bool kitchenBound = destination.id == "rulo" || destination.id == "office" || destination.id == "warehouse";
+    if (!InKitchen(origin) && !KitchenBound(destination) &&
+        FlatDistance(origin, destination.position) <= DirectWalkDistance) {
+        return {ToTheRoad(world, origin, destination.position, travel)};
+    }
+    return RouteByRoads(world, origin, destination, travel);
+}
+
+PlannedRoute RouteByRoads(const WorldSite& world, Vec3 origin, const MapLocation& destination, Travel travel) {
+    const bool inside = InKitchen(origin);
+    const bool kitchenBound = KitchenBound(destination);
     const auto straight = [&] { return PlannedRoute{ToTheRoad(world, origin, destination.position, travel)}; };
-    if (!inside && !kitchenBound && FlatDistance(origin, destination.position) <= DirectWalkDistance) return straight();
     if (destination.id == "warehouse" && travel == Travel::OnFoot) {
         if (std::optional<Polyline> carried = CarriedWay(world, origin, destination.position, inside)) {
             return {std::move(*carried)};

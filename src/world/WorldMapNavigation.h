@@ -41,6 +41,9 @@ enum class Travel { OnFoot, ByVan };
 /// the destination is close or the roads are of no use. On foot, the store near the kitchen is reached by the kitchen's
 /// own plan of walls and doorways, which no van can follow.
 PlannedRoute Route(const WorldSite& world, Vec3 origin, const MapLocation& destination, Travel travel = Travel::OnFoot);
+/// The way `Route` takes where the destination is not close: out of the kitchen, along the roads and in through the
+/// destination's entrance, however near it is. A straight line where the roads are of no use.
+PlannedRoute RouteByRoads(const WorldSite& world, Vec3 origin, const MapLocation& destination, Travel travel);
 
 /// On foot from one point to another, both included: straight while no wall of a building stands between, else
 /// through the doorways of every building that the straight line would pass into.

@@ -472,6 +472,109 @@ TEST_F(GuidanceByVan, NoWayShownToTheVanLeadsWhereItsBodyDoesNotFit) {
     EXPECT_EQ(misfits, 0) << misfits << " of " << ways << " ways";
 }
 
+// Wherever the van is told it has arrived at a place of the map, the place is a short walk off, and the way shown leads
+// there: from the open ground and the roads all round every place within 60 m, the van is told so at once only within
+// its radius of a spot that near, and parked at the end of the way shown it is told so there. Where the van's way
+// straight at a place near by stops short, as behind the cooperative, the road's way round to its entrance leads it
+// there, and a driver who follows the arrow arrives.
+TEST_F(GuidanceByVan, TheVanIsToldItHasArrivedOnlyAShortWalkFromThePlaceAndIsLedThere) {
+    constexpr float ShortWalk = 20;  // metres from where the van's way ends to the place
+    const float radius = Game().Navigation().NavigationArrivalRadius();
+    const WorldSite& site = World().Site();
+    // Nothing stands between the spot and the side of the place's lot: no building of another lot, no wall of another
+    // building whose plan is kept. A place on no lot is its own side.
+    const auto nothingBetween = [&](Vec3 spot, Vec3 place) {
+        Vec3 side = place;
+        const auto lot = std::ranges::find_if(
+            site.plots.All(), [&](const SettlementPlot& plot) { return DressingDistance(plot.Outline(), place) <= 0; });
+        const float length = FlatDistance(spot, place);
+        for (float along = 0; lot != site.plots.All().end() && along < length; along += 0.25f) {
+            side = Lerp(spot, place, along / length);
+            if (DressingDistance(lot->Outline(), side) <= 0) break;
+        }
+        return WorldMapNavigation::ClearOfLots(site, spot, side) &&
+               std::ranges::all_of(std::array{&site.kitchenPlan, &site.cooperativePlan}, [&](const FloorPlan* plan) {
+                   return DressingDistance(plan->Outline(), place) <= 0 || plan->InSight(spot, side);
+               });
+    };
+    int count = 0, ways = 0, toldAtOnce = 0, toldFar = 0, notLed = 0, drives = 0, notArrived = 0;
+    for (const MapLocation& place : WorldMapNavigation::Locations(site)) {
+        for (float dx = -60; dx <= 60; dx += 6) {
+            for (float dz = -60; dz <= 60; dz += 6) {
+                const Vec3 spot = site.ground.OnGround(place.position + Vec3(dx, 0, dz), 0);
+                const float heading = static_cast<float>(++count * 137 % 360);
+                const bool inLot = std::ranges::any_of(site.plots.All(), [&](const SettlementPlot& lot) {
+                    return DressingDistance(lot.Outline(), spot) <= 0;
+                });
+                if (dx * dx + dz * dz > 60 * 60 || inLot) continue;
+                ShowAround(spot);
+                const PositionResolver& positions = World().Positions();
+                if (!positions.VehicleHeadingClear(spot, heading) || !positions.VehicleOnFirmGround(spot, heading))
+                    continue;
+                if (State().dayClosed) Board();
+                Park(spot, heading);
+                const std::string from = fmt::format("to {} from ({:.0f}, {:.0f})", place.id, spot.x, spot.z);
+                ASSERT_TRUE(Game().Navigation().StartNavigation(place.id)) << from;
+                ++ways;
+                if (!Game().Navigation().NavigationTarget()) {
+                    ++toldAtOnce;
+                    const float off = FlatDistance(spot, place.position);
+                    if (off > ShortWalk + radius || !nothingBetween(spot, place.position)) {
+                        ++toldFar;
+                        ADD_FAILURE() << from << ": told at once " << off << " m from the place";
+                    }
+                    continue;
+                }
+                const Polyline way(Game().Navigation().NavigationRoute().begin(),
+                                   Game().Navigation().NavigationRoute().end());
+                // Where the place's own route would go straight, the roads lead the van round.
+                const bool roundByRoads =
+                    Game().Navigation().NavigationUsesRoads() &&
+                    !WorldMapNavigation::Route(site, spot, place, WorldMapNavigation::Travel::ByVan).usesRoads;
+                const Vec3 end = way.back();
+                const float off = FlatDistance(end, place.position);
+                if (off > ShortWalk || !nothingBetween(end, place.position)) {
+                    ++toldFar;
+                    ADD_FAILURE() << fmt::format("{}: the way ends at ({:.1f}, {:.1f}), {:.1f} m from the place", from,
+                                                 end.x, end.z, off);
+                }
+                // Where the way ends, the van is there. The word of it may give way at once to another, of litter or
+                // of a thief.
+                ShowAround(end);
+                Park(end, YawOf(end - way[way.size() - 2]));
+                Step();
+                if (Game().Navigation().NavigationTarget()) {
+                    ++notLed;
+                    ADD_FAILURE() << fmt::format("{}: not told at the end of the way ({:.1f}, {:.1f})", from, end.x,
+                                                 end.z);
+                }
+                Game().Navigation().CancelNavigation();
+                // Led round by the roads to a place close by, a driver gets there.
+                if (roundByRoads) {
+                    ShowAround(spot);
+                    Park(spot, heading);
+                    ASSERT_TRUE(Game().Navigation().StartNavigation(place.id));
+                    const float planned = Game().Navigation().NavigationDistance();
+                    const Drive drive = FollowTheArrow(Brisk, planned / 4 + 30 + CarGivesUp,
+                                                       [&] { Game().Navigation().StartNavigation(place.id); });
+                    Game().Navigation().CancelNavigation();
+                    ++drives;
+                    if (!drive.arrived) {
+                        ++notArrived;
+                        ADD_FAILURE() << fmt::format("{}: a driver ended at ({:.1f}, {:.1f})", from, drive.end.x,
+                                                     drive.end.z);
+                    }
+                    Board();
+                }
+            }
+        }
+    }
+    EXPECT_GT(ways, 2000);
+    EXPECT_EQ(toldFar + notLed + notArrived, 0)
+        << toldFar << " told or led too far off, " << notLed << " not told at the way's end, " << notArrived << " of "
+        << drives << " drives not arriving; " << toldAtOnce << " told at once in " << ways << " ways";
+}
+
 // What the guide shows on each drive of the first delivery holds still while the driver follows the arrow: from the
 // kitchen to the cooperative, from there to the store, from the store to the first school and from the school back to
 // the kitchen, with the van parked facing each way it stands clear and the way asked for beside it on foot or in it.
