@@ -29,20 +29,18 @@ constexpr float DrivingStickLookRate = 650;
 constexpr float ChaseRestPitch = 22;
 constexpr float BoomLength = 7;
 constexpr float BoomRadius = 0.28f;
-// Above the roof, where the eye goes when the boom would end inside the van, or so near it that the van would fill the
-// view: as high as there is room for.
-constexpr float RoofGaps[] = {1.2f, 0.45f};
-// Along the roof, from the boom's end (1) through the pivot (0) toward the cab.
-constexpr float RoofSpots[] = {1.f, 0.75f, 0.5f, 0.25f, 0.f, -0.5f, -1.f};
-// Else round the van, from the view.
-constexpr float Swings[] = {45.f, -45.f, 90.f, -90.f, 135.f, -135.f};
-constexpr int Perches = std::size(RoofGaps) * std::size(RoofSpots) + std::size(Swings);
+// Where the boom would end so near the van that the van fills the view, a wall close behind, it rises, steeper and
+// steeper, to look down at the van from over the wall; failing that it swings round the van, at each swing at the
+// driver's pitch first. Degrees.
+constexpr float Rises[] = {35.f, 50.f, 65.f, 80.f};
+constexpr float Swings[] = {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f};
+constexpr int Perches = std::size(Swings) * (std::size(Rises) + 1);
 // Once perched, the eye goes back behind the van only when the boom ends this much clear of its box, and keeps its
 // perch while there is room there: a van creeping along a wall would otherwise have it jump to and fro.
 constexpr float PerchHold = 0.3f;
 // A boom cut short by a wall to end this near the van's skin would show nothing but the van's side.
 constexpr float CrowdedReach = 2;
-constexpr float SightAhead = 8;  // from the pivot to where the eye over the roof looks
+constexpr float LidGap = 1.2f;  // over the roof, where the eye goes with no room anywhere round the van
 constexpr float FollowDelaySeconds = 2.5f;
 
 constexpr float SmallestMap = 12;
@@ -147,18 +145,18 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     const Vec3 pivot = world_.Van().Position() + Axis::Up * 1.5f;
     const float length = BoomLengthFor(pivot, view);
     const Vec3 eye = pivot + view * Axis::Back * length;
-    if (!clearance_.InsideVan(eye, CrowdedReach + (perch_ ? PerchHold : 0))) {
+    if (SeesTheVan(eye, view, perch_ ? PerchHold : 0)) {
         perch_.reset();
         world_.Camera().Owner().SetPose(eye, view);
         return HideVanAroundCamera(length < BoomLength);
     }
 
-    // A wall close behind pulls the eye into the cargo box. It rises over the roof instead, as far back as nothing
-    // hangs over it, or over the cab; with a roof low over the whole van, it swings round to a side that is open.
-    // The perch it took last stays while it has room, and the search starts again only when it has none.
-    if (perch_ && Perch(*perch_, pivot, view, eye)) return HideVanAroundCamera(false);
+    // A wall close behind pulls the eye toward the cargo box, where it would see only the van. The boom rises over
+    // the wall instead, or swings round to a side that is open. The perch it took last stays while it has room, and
+    // the search starts again only when it has none.
+    if (perch_ && Perch(*perch_, pivot)) return HideVanAroundCamera(false);
     for (int index = 0; index < Perches; ++index) {
-        if (Perch(index, pivot, view, eye)) {
+        if (Perch(index, pivot)) {
             perch_ = index;
             return HideVanAroundCamera(false);
         }
@@ -167,7 +165,7 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     perch_.reset();
     const float roof = world_.Van().ToWorldPoint({0, world_.Positions().VehicleBounds(world_.Van()).max.y, 0}).y;
     const float reach = clearance_.NearReach();
-    const Vec3 lid = pivot + Axis::Up * clearance_.ClearLength(pivot, Axis::Up, roof + RoofGaps[0] - pivot.y, reach);
+    const Vec3 lid = pivot + Axis::Up * clearance_.ClearLength(pivot, Axis::Up, roof + LidGap - pivot.y, reach);
     if (!clearance_.InsideVan(lid)) {
         world_.Camera().Owner().SetPose(lid, view);
         return HideVanAroundCamera(false);
@@ -176,26 +174,19 @@ void CameraRig::UpdateVehicleCamera(float dt) {
     HideVanAroundCamera(true);
 }
 
-bool CameraRig::Perch(int index, Vec3 pivot, Quat view, Vec3 boomEnd) {
-    engine::Node& camera = world_.Camera().Owner();
-    const int roofPerches = std::size(RoofGaps) * std::size(RoofSpots);
-    if (index >= roofPerches) {
-        const Quat swung = Euler(chasePitch_, yaw + Swings[index - roofPerches], 0);
-        const Vec3 aside = pivot + swung * Axis::Back * BoomLengthFor(pivot, swung);
-        if (clearance_.InsideVan(aside, CrowdedReach)) return false;
-        camera.SetPose(aside, swung);
-        return true;
-    }
-    engine::Node& van = world_.Van();
-    const Vec3 middle = van.ToLocalPoint(pivot), end = van.ToLocalPoint(boomEnd);
-    const float roof = world_.Positions().VehicleBounds(van).max.y;
-    const float gap = RoofGaps[index / std::size(RoofSpots)], back = RoofSpots[index % std::size(RoofSpots)];
-    const Vec2 spot = Lerp(Vec2(middle.x, middle.z), Vec2(end.x, end.z), back);
-    const Vec3 above = van.ToWorldPoint({spot.x, roof, spot.y}) + Axis::Up * gap;
-    if (!clearance_.WayClear(pivot, above, BoomRadius)) return false;
-    // From over the roof the eye looks past the van, down the way the view faces, rather than at the roof.
-    const Vec3 sight = pivot + Normalized(WithY(view * Axis::Forward, 0)) * SightAhead;
-    camera.SetPose(above, LookRotation(sight - above));
+bool CameraRig::SeesTheVan(Vec3 eye, Quat view, float margin) const {
+    return !clearance_.InsideVan(eye, CrowdedReach + margin) && clearance_.SeesVanRoof(eye, view);
+}
+
+bool CameraRig::Perch(int index, Vec3 pivot) {
+    const int rise = index % (std::size(Rises) + 1);
+    const float swing = Swings[index / (std::size(Rises) + 1)];
+    // Straight behind at the driver's pitch is the boom itself; no rise is lower than that pitch.
+    if (rise == 0 ? swing == 0 : Rises[rise - 1] <= chasePitch_) return false;
+    const Quat view = Euler(rise == 0 ? chasePitch_ : Rises[rise - 1], yaw + swing, 0);
+    const Vec3 eye = pivot + view * Axis::Back * BoomLengthFor(pivot, view);
+    if (!SeesTheVan(eye, view)) return false;
+    world_.Camera().Owner().SetPose(eye, view);
     return true;
 }
 

@@ -52,9 +52,12 @@ private:
     void UpdateOverviewCamera(float dt);
     /// How far behind the pivot the chase camera may stand, looking along `view`, before it meets something.
     float BoomLengthFor(Vec3 pivot, Quat view);
-    /// The chase camera's place when the boom ends in the van at `boomEnd`: the `index`th of the perches over the
-    /// roof and round its sides, in the order they are tried. False when that one has no room now.
-    bool Perch(int index, Vec3 pivot, Quat view, Vec3 boomEnd);
+    /// Whether the chase camera at `eye`, looking along `view`, sees the van rather than only its side or its roof:
+    /// with `margin` metres to spare.
+    bool SeesTheVan(Vec3 eye, Quat view, float margin = 0) const;
+    /// The chase camera's place when the boom has no room behind the van: the `index`th of the booms risen over it
+    /// or swung round it, in the order they are tried. False when that one has no room now.
+    bool Perch(int index, Vec3 pivot);
     /// Stops drawing the parts of the van that the camera stands in; with false, draws them all again.
     void HideVanAroundCamera(bool boomShortened);
 

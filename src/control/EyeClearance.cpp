@@ -27,15 +27,6 @@ float EyeClearance::ClearLength(Vec3 target, Vec3 direction, float length, float
     return probe_.Overflowed() ? std::min(clear, shortest) : clear;
 }
 
-bool EyeClearance::WayClear(Vec3 from, Vec3 to, float radius) {
-    return probe_.WayClear(
-        from, to, radius,
-        [&](const engine::Collider& collider) {
-            return !KeepsOutTheEye(collider) || collider.Owner().IsUnder(world_.Van());
-        },
-        SightFilter);
-}
-
 Vec3 EyeClearance::Place(Vec3 target, Vec3 wanted) {
     // An owner squeezed against the van, out of a wall beside it, may have his head within its box: the eye then
     // leaves the box the shortest way, sideways, lengthwise or over the roof, as far as the way is clear.
@@ -80,6 +71,22 @@ std::optional<Vec3> EyeClearance::WayOutOfVan(Vec3 point) const {
 bool EyeClearance::InsideVan(Vec3 eye, float margin) const {
     const Bounds box = VanBox(NearReach() + margin);
     return !box.Empty() && box.Contains(world_.Van().ToLocalPoint(eye));
+}
+
+bool EyeClearance::SeesVanRoof(Vec3 eye, Quat view) const {
+    const engine::Camera& camera = world_.Camera();
+    const engine::Node& van = world_.Van();
+    const Bounds body = VanBox(0);
+    if (body.Empty()) return true;
+    const Quat back = Inverse(view);
+    for (const float x : {body.min.x, body.max.x}) {
+        for (const float z : {body.min.z, body.max.z}) {
+            const Vec3 seen = back * (van.ToWorldPoint({x, body.max.y, z}) - eye);
+            const Vec2 half = camera.HalfExtentsAt(seen.z, camera.Aspect());
+            if (seen.z < camera.nearPlane || std::abs(seen.x) > half.x || std::abs(seen.y) > half.y) return false;
+        }
+    }
+    return true;
 }
 
 Bounds EyeClearance::VanBox(float margin) const {

@@ -24,8 +24,6 @@ public:
     /// solid, less `gap`, but never less than `shortest`. What already overlaps the target, a car that drove into the
     /// van, is looked out of rather than into; the van's parts and the owner's body are passed through.
     float ClearLength(Vec3 target, Vec3 direction, float length, float radius, float gap = 0, float shortest = 0);
-    /// Whether a sphere of `radius` passes from `from` to `to` touching nothing solid but the van.
-    bool WayClear(Vec3 from, Vec3 to, float radius);
 
     /// The eye from `target` toward `wanted`: clear of what is solid by the near plane's reach, and stopped where it
     /// would come within that reach of the van's box.
@@ -33,6 +31,9 @@ public:
 
     /// Whether the eye lies within `margin` beyond the near plane's reach of the van's box.
     bool InsideVan(Vec3 eye, float margin = 0) const;
+    /// Whether the eye, looking along `view`, has every corner of the van's roof in the window: from too near over
+    /// the roof or too close against it, it would see nothing of the van but a stretch of roof.
+    bool SeesVanRoof(Vec3 eye, Quat view) const;
 
 private:
     /// Where a point within the near plane's reach of the van's box comes out of it the shortest way, other than

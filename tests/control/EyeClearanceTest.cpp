@@ -100,6 +100,21 @@ protected:
         return local.y < body.max.y && Length(outside) < 1;
     }
 
+    /// Whether the chase camera sees no more of the van than a stretch of its roof: a corner of the roof lies out of
+    /// the view, as from an eye over the roof or close above it, where the roof fills the lower half of the picture.
+    bool RoofRunsOutOfTheView() const {
+        const engine::Camera& camera = play.World().Camera();
+        engine::Node& van = play.World().Van();
+        const Bounds body = play.World().Positions().VehicleBounds(van);
+        for (const float x : {body.min.x, body.max.x}) {
+            for (const float z : {body.min.z, body.max.z}) {
+                const Vec3 seen = camera.WorldToViewportPoint(van.ToWorldPoint({x, body.max.y, z}));
+                if (seen.z < camera.nearPlane || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return true;
+            }
+        }
+        return false;
+    }
+
     /// Whether the owner's body stands in something solid, as nothing walked there does.
     bool InSomethingSolid() {
         const engine::CharacterController& body = play.World().Controller();
@@ -321,16 +336,20 @@ protected:
     /// Parks the van beside a side of a lot, turned to `heading`, as close as it fits within 6 m, and gets out; false
     /// where it fits nowhere or the owner stays in.
     bool GetOutBeside(const SettlementPlot& plot, const Side& side, float heading) {
-        const PositionResolver& positions = play.World().Positions();
-        Vec3 spot = plot.center + side.out * (side.depth + 1.5f);
-        int tries = 0;
-        for (; tries < 24 && !positions.VehicleHeadingClear(play.World().Site().ground.OnGround(spot, 0.12f), heading);
-             ++tries)
-            spot += side.out * 0.25f;
-        if (tries == 24) return false;
-        Park(spot, heading);
+        const std::optional<Vec3> spot = CloseBeside(plot.center + side.out * (side.depth + 1.5f), side, heading);
+        if (!spot) return false;
+        Park(*spot, heading);
         play.Game().Driving().ToggleVehicle();
         return !play.Game().InVehicle();
+    }
+
+    /// Where the van, turned to `heading`, first fits going out from `spot` past that side of a lot, within 6 m.
+    std::optional<Vec3> CloseBeside(Vec3 spot, const Side& side, float heading) const {
+        const PositionResolver& positions = play.World().Positions();
+        for (int tries = 0; tries < 24; ++tries, spot += side.out * 0.25f) {
+            if (positions.VehicleHeadingClear(play.World().Site().ground.OnGround(spot, 0.12f), heading)) return spot;
+        }
+        return std::nullopt;
     }
 
     /// Gets out of the van beside every side of every lot, school and facility, nose first and tail first, as close
@@ -1112,21 +1131,92 @@ TEST_F(EyeClearanceTest, TheChaseCameraKeepsItsPerchWhileTheVanCreepsToAndFroBef
     }
     EXPECT_LE(jumps, 1) << "between the boom and the roof";
 
-    // Perched again, with a beam over the back of the roof that the way to the highest perch now meets, now misses.
+    // Perched again, with a beam across the risen boom that now cuts it short of room, now misses it: the eye takes
+    // another perch once and keeps it.
     wall.SetPosition(play.World().Van().ToWorldPoint({0, 1, body.min.z - 0.3f}));
     play.Game().Cameras().UpdateCamera(Step);
     ASSERT_TRUE(perched());
-    const Vec3 highest = Eye();
-
-    engine::Node& beam = Block(play.World().Van().ToLocalPoint(highest) + Vec3(0, 0.43f, 0), {4, 0.2f, 0.2f});
+    const Vec3 pivot = play.World().Van().Position() + Axis::Up * 1.5f;
+    const Vec3 risen = Normalized(Eye() - pivot);
+    const Vec3 across = Normalized(Cross(risen, play.World().Van().Right()));
+    engine::Node& beam = Block(play.World().Van().ToLocalPoint(pivot + risen * 3.f + across * 0.45f), {4, 0.2f, 0.2f});
+    beam.SetRotation(LookRotation(risen, across));
     jumps = 0;
     for (int frame = 0; frame < 20; ++frame) {
-        const Vec3 before = Eye();
-        beam.SetPosition(beam.Position() + Axis::Up * (frame % 2 == 0 ? -0.1f : 0.1f));
+        const Vec3 before = Eye() - pivot;
+        beam.SetPosition(beam.Position() + across * (frame % 2 == 0 ? -0.1f : 0.1f));
         play.Game().Cameras().UpdateCamera(Step);
-        jumps += Distance(before, Eye()) > 0.2f;
+        jumps += Angle(before, Eye() - pivot) > 5;
     }
-    EXPECT_LE(jumps, 1) << "between the perches over the roof";
+    EXPECT_EQ(jumps, 1) << "between the perches";
+}
+
+TEST_F(EyeClearanceTest, FreedBesideEveryLotSchoolAndFacilityTheChaseCameraSeesTheWholeVan) {
+    // Stuck beside the kitchen where a new game starts, and against every side of every lot, school and facility, the
+    // van is freed onto the nearest road: often with a wall close behind it. The chase camera is judged as the van
+    // stands there, then drives off and backs up to the wall.
+    constexpr float Frame = 0.05f;
+    Tallies faults;
+    std::set<std::tuple<long, long, long>> poses;
+    int freeings = 0, frames = 0;
+    const auto judge = [&](const std::string& where) {
+        ++frames;
+        Tally(faults, Faults() + (RoofRunsOutOfTheView() ? "the roof runs out of the view; " : ""), where);
+    };
+    const auto freeFrom = [&](Vec3 spot, float heading, const std::string& where) {
+        if (!play.Game().InControl()) {
+            play.NewGame();
+            sight.Survey();
+        }
+        Park(spot, heading);
+        play.Game().Driving().ResetTrip();
+        play.Game().Driving().UnstuckVehicle();
+        if (!play.Notice().starts_with("Mobil dibebaskan")) return;
+        // Many a spot is freed onto the same stretch of road.
+        const Vec3 freed = play.World().Van().Position();
+        if (!poses
+                 .insert({std::lround(freed.x), std::lround(freed.z),
+                          std::lround(YawOf(play.World().Van().Forward()) / 10)})
+                 .second)
+            return;
+        ++freeings;
+        ShowAround(play.World().Van().Position());
+        // Standing on the brake, driving off, and backing up past where it was freed.
+        for (const auto& [key, seconds, doing] :
+             {std::tuple{Key::Space, 0.25f, "standing"}, {Key::W, 0.5f, "driving off"}, {Key::S, 1.5f, "backing"}}) {
+            play.SetKey(key, true);
+            for (float time = 0; time < seconds && play.Game().InControl(); time += Frame) {
+                play.App().Frame(Frame);
+                judge(fmt::format("freed from {} at {:.1f} {:.1f}, {} after {:.2f} s", where, spot.x, spot.z, doing,
+                                  time));
+            }
+            play.SetKey(key, false);
+        }
+        play.Game().Driving().Stop();
+    };
+
+    freeFrom(FacilityLayout::VanHomeBay, 0, "the kitchen's loading bay");
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        ShowAround(plot.center);
+        for (const Side& side : SidesOf(plot)) {
+            // Of a house, the side that faces its street: behind it lie the yards of the next street's houses.
+            if (!plot.publicBuilding &&
+                Dot(side.out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
+                continue;
+            const float reach = plot.publicBuilding ? side.half : 0;
+            for (float along = -reach; along <= reach; along += 3.5f) {
+                const float heading = YawOf(side.along);
+                const std::optional<Vec3> spot =
+                    CloseBeside(plot.center + side.out * (side.depth + 1.5f) + side.along * along, side, heading);
+                if (spot)
+                    freeFrom(*spot, heading,
+                             fmt::format("beside {} at {:.0f} {:.0f}", plot.name, plot.center.x, plot.center.z));
+            }
+        }
+    }
+    std::cout << freeings << " freeings, " << frames << " views\n";
+    EXPECT_GT(freeings, 300);
+    EXPECT_EQ(Report(faults), "") << "over " << freeings << " freeings, " << frames << " frames";
 }
 
 TEST_F(EyeClearanceTest, WhatTheChaseCamerasPivotAlreadyStandsInIsLookedOutOf) {
