@@ -19,6 +19,33 @@ bool Slab(float start, float delta, float half, float& enter, float& exit) {
     return exit >= enter;
 }
 
+/// Whether the way from `a` to `b` in the plan passes within `radius` of `corner`.
+bool PassesWithin(Vec2 a, Vec2 b, Vec2 corner, float radius) {
+    const Vec2 way = b - a;
+    const float length = Dot(way, way);
+    const float t = length > 0 ? Clamp01(Dot(corner - a, way) / length) : 0;
+    return LengthSquared(a + way * t - corner) <= radius * radius;
+}
+
+/// Whether the van's plan, moving, comes within the body's radius of the person's middle: what is drawn of the van
+/// meets the person. The slab test squares off the padding round the plan and pads it more than the body, which
+/// finds the first touch along the move but also a van that passes beside the person with room between.
+bool PlanMeetsBody(Vec3 start, Vec3 end, Vec3 half, Quat rotation, Vec3 person) {
+    const Quat q = Inverse(rotation);
+    // The person's middle moves through the plan's frame, from `a` to `b`, while the plan stands.
+    const Vec2 a = XZ(q * (person - start)), b = XZ(q * (person - end));
+    const float r = SidewalkPedestrianSystem::BodyRadius;
+    const auto crosses = [&](Vec2 box) {
+        float enter = 0, exit = 1;
+        return Slab(a.x, b.x - a.x, box.x, enter, exit) && Slab(a.y, b.y - a.y, box.y, enter, exit);
+    };
+    if (crosses({half.x + r, half.z}) || crosses({half.x, half.z + r})) return true;
+    for (const Vec2 corner :
+         {Vec2(half.x, half.z), Vec2(-half.x, half.z), Vec2(half.x, -half.z), Vec2(-half.x, -half.z)})
+        if (PassesWithin(a, b, corner, r)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool SidewalkPedestrianSystem::Active(const Resident& resident) {
@@ -60,7 +87,8 @@ bool SidewalkPedestrianSystem::TrySweepCollision(Vec3 start, Vec3 end, Vec3 half
             if (now - resident.LastContactTime < LatchSeconds) continue;
             resident.ContactLatched = false;
         }
-        if (SweptBodyContact(start, end, half, rotation, person, SweptRadius, fraction) && fraction < best) {
+        if (SweptBodyContact(start, end, half, rotation, person, SweptRadius, fraction) && fraction < best &&
+            PlanMeetsBody(start, end, half, rotation, person)) {
             best = fraction;
             chosen = &resident;
         }

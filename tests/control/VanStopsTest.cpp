@@ -186,6 +186,8 @@ TEST_F(VanStopsTest, WhereverTheVanStopsOffTheRoadSomethingHardIsDrawnAtItsBox) 
                     const Vec3 from = play.World().Van().Position();
                     if (FlatDistance(from, start) > 2 * halfLength + 8) break;
                     play.App().Frame(StepSeconds);
+                    // The day ended under way, or a walker was hit and the kitchen closed: the van stands for that.
+                    if (!play.Game().InControl()) break;
                     const Vec3 to = play.World().Van().Position();
                     still = FlatDistance(from, to) < 0.01f ? still + StepSeconds : 0;
                     if (still < 0.5f || play.World().OnDriveableRoad(to, 0)) continue;

@@ -15,6 +15,7 @@
 #include "support/rules/Kitchens.h"
 #include "village/VillageWorld.h"
 #include "world/BuildingPlots.h"
+#include "world/PositionResolver.h"
 #include "world/WorldSectors.h"
 #include "world/WorldSite.h"
 
@@ -178,6 +179,88 @@ TEST_F(WalkersByTheVan, NoWalkerStandsInTheVanOrIsHeldAtItsBackOrBesideIt) {
         "{} places, {} walkers came by the van ({} where the first delivery leaves it), {} held by it, {} "
         "stood in it\n",
         watched, came.size(), atThePlaces, held, inside);
+}
+
+/// How far the person's middle stays, over the van's move from `from` to `to`, from the van's plan as it is drawn: a
+/// box round its model, moved in fine steps.
+float NearestToThePlan(const PositionResolver& positions, Vec3 from, Vec3 to, float heading, Vec3 person) {
+    float nearest = Infinity;
+    for (int step = 0; step <= 64; ++step) {
+        const VehicleBody body = positions.VehicleBodyBox(Lerp(from, to, static_cast<float>(step) / 64), heading);
+        const Vec3 local = Inverse(body.rotation) * (person - body.center);
+        const Vec2 outside = glm::max(glm::abs(XZ(local)) - XZ(body.half), Vec2(0));
+        nearest = std::min(nearest, Length(outside));
+    }
+    return nearest;
+}
+
+// Wherever a walker goes on every sidewalk of the village, the van driven past him, at him or away from him, at a
+// crawl and at its top speed, along his way, across it and slanting, counts a collision only where its drawn body
+// meets his, a disc of the body's radius round his middle: never where it passes beside him with room between.
+TEST_F(WalkersByTheVan, TheVanHitsAWalkerOnlyWhereItsDrawnBodyMeetsHis) {
+    SidewalkPedestrianSystem& walkers = *World().SidewalkPedestrians();
+    const PositionResolver& positions = World().Positions();
+    App().Frame(FrameSeconds);
+    const SidewalkPedestrian* stand = nullptr;
+    for (const SidewalkPedestrian& actor : walkers.Actors()) {
+        if (actor.Active) stand = &actor;
+    }
+    ASSERT_NE(stand, nullptr);
+    engine::Node& figure = *stand->Transform;
+    const VehicleBody body = positions.VehicleBodyBox(Vec3(0), 0);
+    const Vec3 middle = Inverse(body.rotation) * (body.center - Vec3(0, body.center.y, 0));
+
+    int spots = 0, sweeps = 0, hits = 0, apart = 0;
+    std::vector<std::string> faults;
+    for (const auto& route : walkers.Routes()) {
+        for (float along = 0; along < route.Length(); along += 50) {
+            Vec3 point, way;
+            route.Sample(along, 1, point, way);
+            figure.SetPosition(point);
+            ++spots;
+            for (const float turn : {0.f, 45.f, 90.f, 135.f}) {
+                const float heading = YawOf(way) + turn;
+                const Quat rotation = Yaw(heading);
+                // Round the plan, from a little inside its sides to half a metre out.
+                for (int side = 0; side < 4; ++side) {
+                    const bool lengthwise = side % 2 == 0;
+                    const float sign = side < 2 ? 1.f : -1.f;
+                    const float across = lengthwise ? body.half.x : body.half.z;
+                    const float length = lengthwise ? body.half.z : body.half.x;
+                    for (float gap = -0.1f; gap <= 0.5f; gap += 0.05f) {
+                        for (float s = -length - 0.5f; s <= length + 0.5f; s += 0.25f) {
+                            const Vec2 at =
+                                lengthwise ? Vec2(sign * (across + gap), s) : Vec2(s, sign * (across + gap));
+                            const Vec3 local = middle + FromXZ(at);
+                            const Vec3 van = WithY(point - rotation * local, point.y);
+                            for (const float speed : {3.f, -3.f, 14.f, -4.5f}) {
+                                const Vec3 to = van + rotation * Axis::Forward * (speed * 0.02f);
+                                walkers.ResetContacts();
+                                PedestrianContact contact;
+                                ++sweeps;
+                                if (!World().TrySweepPedestrianCollision(van, to, heading, speed, contact) ||
+                                    contact.Id != stand->Id)
+                                    continue;
+                                ++hits;
+                                const float nearest = NearestToThePlan(positions, van, to, heading, point);
+                                if (nearest <= SidewalkPedestrianSystem::BodyRadius + 0.005f) continue;
+                                ++apart;
+                                if (faults.size() < 12)
+                                    faults.push_back(
+                                        fmt::format("at {:.1f}, {:.1f}, turned {}, {:.2f} m off the "
+                                                    "plan at {:.1f} m/s",
+                                                    point.x, point.z, turn, nearest, speed));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    fmt::print("{} spots, {} sweeps, {} collisions, {} of them with room between\n", spots, sweeps, hits, apart);
+    EXPECT_GT(spots, 100);
+    EXPECT_GT(hits, 1000);
+    EXPECT_EQ(apart, 0) << testing::PrintToString(faults);
 }
 
 }  // namespace
