@@ -19,6 +19,7 @@
 #include "region/WorldMapLayout.h"
 #include "support/game/EyeSight.h"
 #include "support/game/TestGame.h"
+#include "support/village/TestVillage.h"
 #include "world/BuildingPlots.h"
 #include "world/LowParts.h"
 #include "world/PositionResolver.h"
@@ -312,14 +313,11 @@ protected:
         }
     }
 
-    /// Shows the sectors round `place` at once, as the frame would within half a second of the camera's coming there:
-    /// far from the camera the village's parts are switched off, bodies and all, and a sweep there would walk through
-    /// an empty town. The drawn parts are surveyed again when that changes what is shown.
+    /// Shows the sectors round `place`, and surveys the drawn parts again, where that changes what is shown.
     void ShowAround(Vec3 place) {
         engine::Node& eye = play.World().Camera().Owner();
         if (FlatDistance(eye.Position(), place) < WorldSectors::Size) return;
-        eye.SetPosition(place);
-        play.World().Site().kit.Sectors().UpdateLandscapeVisibility(play.World().Camera(), true);
+        test::ShowAround(play.World(), place);
         sight.Survey();
     }
 

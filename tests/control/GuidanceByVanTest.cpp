@@ -15,6 +15,7 @@
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
 #include "support/rules/Kitchens.h"
+#include "support/village/TestVillage.h"
 #include "ui/GameUI.h"
 #include "village/VillageWorld.h"
 #include "world/PersonAnimation.h"
@@ -228,12 +229,7 @@ protected:
         return drive;
     }
 
-    /// Shows the sectors round `place` at once: far from the camera the village's parts are switched off, bodies and
-    /// all.
-    void ShowAround(Vec3 place) {
-        World().Camera().Owner().SetPosition(place);
-        World().Site().kit.Sectors().UpdateLandscapeVisibility(World().Camera(), true);
-    }
+    void ShowAround(Vec3 place) { test::ShowAround(World(), place); }
 
     /// The first spot of the way off the road where the van's body, turned along it, meets what stops it; none when it
     /// fits all along. Within a van's length of where the way begins, the van may still be turning into it; within

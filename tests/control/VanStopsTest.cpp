@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
+#include "support/village/TestVillage.h"
 #include "world/BuildingPlots.h"
 #include "world/PositionResolver.h"
 #include "world/Solidity.h"
@@ -44,13 +45,7 @@ protected:
     const WorldSite& Site() const { return play.World().Site(); }
     const PositionResolver& Positions() const { return play.World().Positions(); }
 
-    /// Shows the sectors round `place` at once: far from the camera the village's parts are switched off, bodies and
-    /// all.
-    void ShowAround(Vec3 place) {
-        engine::Node& eye = play.World().Camera().Owner();
-        eye.SetPosition(place);
-        play.World().Site().kit.Sectors().UpdateLandscapeVisibility(play.World().Camera(), true);
-    }
+    void ShowAround(Vec3 place) { test::ShowAround(play.World(), place); }
 
     /// Whether a drawn, hard part meets the van's box there grown by `near`, above what the van drives over.
     std::string DrawnAt(Vec3 position, float heading, float near = Near) const {

@@ -13,6 +13,7 @@
 #include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
 #include "support/rules/Kitchens.h"
+#include "support/village/TestVillage.h"
 #include "village/VillageWorld.h"
 #include "world/BuildingPlots.h"
 #include "world/PositionResolver.h"
@@ -34,11 +35,7 @@ protected:
 
     WalkersByTheVan() { NewGame(); }
 
-    void ShowAround(Vec3 place) {
-        engine::Node& eye = World().Camera().Owner();
-        eye.SetPosition(place);
-        World().Site().kit.Sectors().UpdateLandscapeVisibility(World().Camera(), true);
-    }
+    void ShowAround(Vec3 place) { test::ShowAround(World(), place); }
 
     /// Where the van is led on its way to the place of that id, and how it stands there at the end of the way.
     std::pair<Vec3, float> EndOfTheWay(const char* id) {

@@ -18,12 +18,7 @@ namespace {
 
 class StandingTest : public test::PlayersVillage {
 protected:
-    /// Shows the sectors round `place` at once: far from the camera the village's parts are switched off, bodies and
-    /// all.
-    static void ShowAround(Vec3 place) {
-        village_->world.Camera().Owner().SetPosition(place);
-        village_->site.kit.Sectors().UpdateLandscapeVisibility(village_->world.Camera(), true);
-    }
+    static void ShowAround(Vec3 place) { test::ShowAround(village_->world, place); }
 };
 
 // Wherever the van can go off the road, over the hills, across the rice fields and their dikes, its wheels and the

@@ -16,12 +16,7 @@ namespace {
 
 class StationBoardsTest : public test::PlayersVillage {
 protected:
-    /// Shows the sectors round `place` at once: far from the camera the village's parts are switched off, bodies and
-    /// all.
-    static void ShowAround(Vec3 place) {
-        village_->world.Camera().Owner().SetPosition(place);
-        village_->site.kit.Sectors().UpdateLandscapeVisibility(village_->world.Camera(), true);
-    }
+    static void ShowAround(Vec3 place) { test::ShowAround(village_->world, place); }
 };
 
 // The board over a place of action names it from afar. Wherever the owner stands within sight of it, in the kitchen's

@@ -36,4 +36,8 @@ struct TestVillage {
     WorldSite& site = world.Site();
 };
 
+/// Shows the sectors round `place` at once, as the frame would soon after the camera came there: far from the camera
+/// the village's parts are switched off, bodies and all, and a sweep there would go through an empty town.
+void ShowAround(VillageWorld& world, Vec3 place);
+
 }  // namespace lumora::test
