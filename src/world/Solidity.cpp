@@ -114,11 +114,30 @@ Sequence JudgeUnboundPartsIncrementally(WorldSite& site, std::function<void(engi
     }
 }
 
+bool Held(const WorldSite& site, const engine::Node& part, const Bounds& box) {
+    // Its corners, the middles of its edges and faces and its own middle, a hair inside, so that a box laid against
+    // another is not taken for held by it, nor one over a gap between two, as a lintel over a door between walls.
+    constexpr float Inside = 0.02f;
+    const Vec3 scale = glm::abs(part.WorldScale());
+    const Vec3 half = glm::max(box.Extents() - Vec3(Inside) / scale, Vec3(0));
+    for (int point = 0; point < 27; ++point) {
+        const Vec3 step(point % 3 - 1, point / 3 % 3 - 1, point / 9 - 1);
+        if (!Stopped(site, part.ToWorldPoint(box.Center() + step * half))) return false;
+    }
+    return true;
+}
+
 Sequence StandWhatIsDrawnIncrementally(WorldSite& site) {
     return JudgeUnboundPartsIncrementally(site, [&site = site](engine::MeshRenderer& part) {
         const std::optional<InTheWay> way = StandsInTheWay(site, part);
-        if (!way || Stopped(site, way->point)) return;
-        for (const Bounds& box : way->bodies) part.Owner().Add<engine::BoxCollider>(box.Center(), box.Size());
+        if (!way) return;
+        // Box by box: a part drawn in a building that stands in one box, or in a model's body, adds nothing, but what
+        // it draws out past them, a garden's edging before a town's house or a lamp by its porch, stops all the same.
+        std::vector<Bounds> unheld;
+        for (const Bounds& box : way->bodies) {
+            if (!Held(site, part.Owner(), box)) unheld.push_back(box);
+        }
+        for (const Bounds& box : unheld) part.Owner().Add<engine::BoxCollider>(box.Center(), box.Size());
     });
 }
 

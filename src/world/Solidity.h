@@ -65,9 +65,12 @@ Sequence JudgeUnboundPartsIncrementally(WorldSite& site, std::function<void(engi
 /// Whether a collider there stops both the owner and the van.
 bool Stopped(const WorldSite& site, Vec3 point);
 
-/// The one rule of what is solid: every part drawn below the village's root that stands in the way and is not stopped
-/// yet gets its body by height bands. Parts that bring a collider of their own, as the tables mark and the
-/// art's models carry, keep it.
+/// Whether a box in `part`'s space lies wholly within colliders that stop both the owner and the van.
+bool Held(const WorldSite& site, const engine::Node& part, const Bounds& box);
+
+/// The one rule of what is solid: every part drawn below the village's root that stands in the way gets its body by
+/// height bands, but for the boxes of it that bodies already there hold whole. Parts that bring a collider of their
+/// own, as the tables mark and the art's models carry, keep it.
 Sequence StandWhatIsDrawnIncrementally(WorldSite& site);
 
 }  // namespace lumora
