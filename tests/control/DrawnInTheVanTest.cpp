@@ -9,7 +9,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
+#include "support/Clipping.h"
 #include "support/game/TestGame.h"
+#include "support/village/TestVillage.h"
 #include "world/BuildingPlots.h"
 #include "world/PositionResolver.h"
 #include "world/Solidity.h"
@@ -33,25 +35,6 @@ struct DrawnTriangle {
     Bounds box;
     const engine::Node* part;
 };
-
-/// What of `corners` lies within `half` of the middle, in the same space: the triangle clipped, plane by plane.
-std::vector<Vec3> ClippedToBox(std::array<Vec3, 3> corners, Vec3 half) {
-    std::vector<Vec3> polygon(corners.begin(), corners.end());
-    for (int axis = 0; axis < 3 && !polygon.empty(); ++axis) {
-        for (const float side : {-1.f, 1.f}) {
-            std::vector<Vec3> kept;
-            for (std::size_t j = 0; j < polygon.size(); ++j) {
-                const Vec3 a = polygon[j], b = polygon[(j + 1) % polygon.size()];
-                const float da = half[axis] - side * a[axis], db = half[axis] - side * b[axis];
-                if (da >= 0) kept.push_back(a);
-                if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
-            }
-            polygon = std::move(kept);
-            if (polygon.empty()) break;
-        }
-    }
-    return polygon;
-}
 
 struct Tally {
     int frames = 0, triangles = 0;
@@ -81,13 +64,7 @@ protected:
     const WorldSite& Site() const { return play.World().Site(); }
     const PositionResolver& Positions() const { return play.World().Positions(); }
 
-    /// Shows the sectors round `place` at once: far from the camera the village's parts are switched off, bodies and
-    /// all.
-    void ShowAround(Vec3 place) {
-        engine::Node& eye = play.World().Camera().Owner();
-        eye.SetPosition(place);
-        play.World().Site().kit.Sectors().UpdateLandscapeVisibility(play.World().Camera(), true);
-    }
+    void ShowAround(Vec3 place) { test::ShowAround(play.World(), place); }
 
     /// Every triangle drawn round the lot by a still part that stops the van where it is drawn: not by a soft part, the
     /// van, its driver, a walker, a car or the ground.
@@ -146,7 +123,7 @@ protected:
             if (!triangle.box.Intersects(reach)) continue;
             std::array<Vec3, 3> inBox;
             for (int k = 0; k < 3; ++k) inBox[k] = Vec3(toBox * Vec4(triangle.corners[k], 1));
-            const std::vector<Vec3> polygon = ClippedToBox(inBox, half);
+            const std::vector<Vec3> polygon = test::ClippedToBox({inBox.begin(), inBox.end()}, half);
             if (std::ranges::any_of(polygon, [&](Vec3 point) {
                     const float y = (boxToWorld * Vec4(point, 1)).y;
                     return y > kerb && y < headroom;

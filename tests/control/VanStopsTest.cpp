@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "region/FacilityLayout.h"
+#include "support/Clipping.h"
 #include "support/game/TestGame.h"
 #include "support/village/TestVillage.h"
 #include "world/BuildingPlots.h"
@@ -88,20 +89,7 @@ protected:
                     std::vector<Vec3> polygon;
                     for (int k = 0; k < 3; ++k)
                         polygon.emplace_back(partToBox * Vec4(mesh.positions[triangles[i + k]], 1));
-                    // Clipped to the box, plane by plane.
-                    for (int axis = 0; axis < 3 && !polygon.empty(); ++axis) {
-                        for (const float side : {-1.f, 1.f}) {
-                            std::vector<Vec3> kept;
-                            for (std::size_t j = 0; j < polygon.size(); ++j) {
-                                const Vec3 a = polygon[j], b = polygon[(j + 1) % polygon.size()];
-                                const float da = half[axis] - side * a[axis], db = half[axis] - side * b[axis];
-                                if (da >= 0) kept.push_back(a);
-                                if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
-                            }
-                            polygon = std::move(kept);
-                            if (polygon.empty()) break;
-                        }
-                    }
+                    polygon = test::ClippedToBox(std::move(polygon), half);
                     const bool aboveKerb =
                         std::ranges::any_of(polygon, [&](Vec3 point) { return (toWorld * Vec4(point, 1)).y > kerb; });
                     if (aboveKerb) found = node.Path();
