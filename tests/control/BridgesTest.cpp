@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "facilities/DrivenVan.h"
-#include "region/FacilityLayout.h"
 #include "region/WorldMapLayout.h"
 #include "support/game/TestGame.h"
 #include "world/Footprint.h"
@@ -71,9 +70,7 @@ class BridgesTest : public testing::Test {
 protected:
     void SetUp() override {
         play.NewGame();
-        play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-        play.Tap(engine::Key::F);
-        ASSERT_TRUE(play.Game().InVehicle());
+        ASSERT_TRUE(play.GetIntoTheVan());
         water = DrawnWater(play.World().Site().kit.Root());
         railings = FindRailings();
     }
@@ -335,9 +332,7 @@ TEST_F(BridgesTest, TheVanPutDownInTheWaterOverAnyBankStandsOnFirmGround) {
 TEST(Bridges, TheVanPushedAtARailingStandsLevelOnTheDeckInTheChaseCamera) {
     test::DrawnGame play({640, 360});
     play.NewGame();
-    play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-    play.Tap(engine::Key::F);
-    ASSERT_TRUE(play.Game().InVehicle());
+    ASSERT_TRUE(play.GetIntoTheVan());
 
     // Over the river on the road to SMP Danau Asri, a little before its far bank, heading for the right railing.
     const Polyline& route = WorldMapLayout::Routes()[3];

@@ -198,9 +198,7 @@ TEST_F(CameraClearanceTest, OnFootAtASchoolTheEyeStaysOutOfItsPillarsAndLowWalls
 
 TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTheTightSpots) {
     play.NewGame();
-    play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-    play.Tap(Key::F);
-    ASSERT_TRUE(play.Game().InVehicle());
+    ASSERT_TRUE(play.GetIntoTheVan());
 
     // Out of the yard and back in reverse, looking around on the way.
     Play({Key::W}, 2, "leaving the home bay");
@@ -323,9 +321,7 @@ TEST_F(CameraClearanceTest, TheVansOpenBackDoorsStopTheOwner) {
 
 TEST_F(CameraClearanceTest, UTurnsIntoAFrontYardStopAtItsLampItsFurnitureAndTheHouse) {
     play.NewGame();
-    play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-    play.Tap(Key::F);
-    ASSERT_TRUE(play.Game().InVehicle());
+    ASSERT_TRUE(play.GetIntoTheVan());
 
     // The house nearest the kitchen, with its porch lantern by the door.
     const SettlementPlot* house = nullptr;

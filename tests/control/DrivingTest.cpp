@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "region/FacilityLayout.h"
 #include "support/game/TestGame.h"
 #include "support/village/DrawnGround.h"
 #include "text/PlayerTextController.h"
@@ -28,9 +27,7 @@ class DrivingTest : public testing::Test {
 protected:
     void SetUp() override {
         play.NewGame();
-        play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-        play.Tap(Key::F);
-        ASSERT_TRUE(play.Game().InVehicle());
+        ASSERT_TRUE(play.GetIntoTheVan());
     }
 
     VanDriving& Van() { return play.Game().Driving(); }
@@ -722,9 +719,7 @@ TEST_F(DrivingTest, MetresDrivenInOneGameAreNotChargedInTheNext) {
     EXPECT_EQ(drive(40), 0);
 
     play.NewGame();
-    play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-    play.Tap(Key::F);
-    ASSERT_TRUE(play.Game().InVehicle());
+    ASSERT_TRUE(play.GetIntoTheVan());
     EXPECT_EQ(drive(20), 0) << "the last game's 40 m are gone";
     EXPECT_EQ(drive(35), 1500);
 }

@@ -86,8 +86,7 @@ protected:
 
     void Board() {
         NewGame();
-        Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-        Tap(Key::F);
+        ASSERT_TRUE(GetIntoTheVan());
     }
 
     /// A driver who follows the arrow on the panel alone, by the keys: steers toward where it points and slows in

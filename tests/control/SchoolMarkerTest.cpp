@@ -58,9 +58,7 @@ TEST_P(SchoolMarkerTest, FromWhereverTheArrivalIsToldTheSchoolsMarkerIsInSight) 
     int judged = 0;
     for (const bool driving : {false, true}) {
         if (driving) {
-            play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-            play.Tap(Key::F);
-            ASSERT_TRUE(play.Game().InVehicle());
+            ASSERT_TRUE(play.GetIntoTheVan());
         }
         const float radius = guidance.NavigationArrivalRadius();
         for (int school = 0; school < DeliveryRegions::SchoolCount; ++school) {

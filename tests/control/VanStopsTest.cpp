@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "region/FacilityLayout.h"
 #include "support/Clipping.h"
 #include "support/game/TestGame.h"
 #include "support/village/TestVillage.h"
@@ -38,9 +37,7 @@ protected:
     /// A new game with the owner at the wheel.
     void Board() {
         play.NewGame();
-        play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-        play.Tap(Key::F);
-        ASSERT_TRUE(play.Game().InVehicle());
+        ASSERT_TRUE(play.GetIntoTheVan());
     }
 
     const WorldSite& Site() const { return play.World().Site(); }

@@ -61,9 +61,7 @@ protected:
         const Vec3 back = cooperative->rotation * Axis::Back;
         places.push_back({"the kitchen's bay", FacilityLayout::VanHomeBay, YawOf(World().Van().Forward())});
         places.push_back({"the cooperative", World().Supplies().SupplyPickupPosition() + back * 6.f, YawOf(back)});
-        Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-        Tap(Key::F);
-        EXPECT_TRUE(Game().InVehicle());
+        EXPECT_TRUE(GetIntoTheVan());
         for (const char* id : {"warehouse", "school0", "school1", "rulo"}) {
             const auto [spot, heading] = EndOfTheWay(id);
             places.push_back({id, spot, heading});

@@ -50,9 +50,7 @@ TEST(ModalLayer, TheVanIsDrawnBeneathEveryScreenAndOnlyThePanelHidesIt) {
     const int pixels = 640 * 360;
     for (const bool driving : {false, true}) {
         if (driving) {
-            play.Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
-            play.Tap(Key::F);
-            ASSERT_TRUE(play.Game().InVehicle());
+            ASSERT_TRUE(play.GetIntoTheVan());
         } else {
             play.Stand(FacilityLayout::VanHomeBay + Vec3(-8, 0, -6), FacilityLayout::VanHomeBay);
         }

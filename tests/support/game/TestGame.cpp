@@ -12,6 +12,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Scene.h"
+#include "region/FacilityLayout.h"
 #include "support/engine/Studio.h"
 
 namespace lumora::test {
@@ -123,6 +124,12 @@ void TestGame::Park(Vec3 position, float heading) {
     if (Game().InVehicle()) World().Player().SetPosition(World().Site().ground.OnGround(position, 0.12f));
     Game().Driving().ResetVehicleDriving(Game().InVehicle());
     Step();
+}
+
+bool TestGame::GetIntoTheVan() {
+    Stand(FacilityLayout::VanHomeBay + Vec3(-2.5f, 0, 0), FacilityLayout::VanHomeBay);
+    Tap(engine::Key::F);
+    return Game().InVehicle();
 }
 
 void TestGame::Photograph(const std::string& name) {

@@ -61,6 +61,9 @@ public:
     void Stand(Vec3 feet, Vec3 target);
     /// Puts the van there, with the owner if the owner is in it.
     void Park(Vec3 position, float heading);
+    /// Puts the owner beside the van in the kitchen's bay and gets in with F, as a player does: false when the game
+    /// leaves him on foot.
+    [[nodiscard]] bool GetIntoTheVan();
 
     /// Keeps "<name>.png" for a person to look at; see `KeepPicture`.
     void Photograph(const std::string& name);
