@@ -10,11 +10,14 @@
 #include "engine/scene/Scene.h"
 #include "support/game/TestGame.h"
 #include "support/village/DrawnGround.h"
+#include "support/village/TestVillage.h"
 #include "text/PlayerTextController.h"
 #include "text/PlayerTextHazards.h"
+#include "ui/TouchControls.h"
 #include "world/Footprint.h"
 #include "world/LowParts.h"
 #include "world/PositionResolver.h"
+#include "world/StreetNetwork.h"
 #include "world/WorldSectors.h"
 
 namespace lumora {
@@ -620,6 +623,151 @@ TEST_F(DrivingTest, TheFrontWheelsFollowTheStickAndTheVanSlowsOffTheRoad) {
     ASSERT_FALSE(play.World().OnDriveableRoad(field, 0));
     EXPECT_NEAR(topSpeed(field, YawOf(tangent)), VehicleDriveModel::OffRoadLimit, 0.1f);
     EXPECT_FALSE(play.World().OnDriveableRoad(Position(), 0)) << "still in the field";
+}
+
+TEST_F(DrivingTest, LetGoTheSteeringCentresAndTheVanHoldsItsWayAlongEveryStreet) {
+    // Each stretch between two bends of a street, through the junctions on it: a short turn, let go, and on with only
+    // the throttle. Wherever nothing holds the van up, it keeps its heading and goes where it points.
+    constexpr float Lead = 8, Turn = 0.25f;  // metres into the stretch; seconds of steering
+    int stretches = 0, frames = 0, turned = 0, slid = 0;
+    std::string worst;
+    float worstSlide = 0;
+    for (const StyledRoad& road : play.World().Site().streets.StyledRoads()) {
+        for (std::size_t corner = 0; corner + 1 < road.corners.size(); ++corner) {
+            const Vec3 from = road.corners[corner], to = road.corners[corner + 1];
+            const float length = FlatDistance(from, to);
+            if (length < 40) continue;
+            const Vec3 along = Normalized(Flat(to - from));
+            const Vec3 start = from + along * Lead;
+            test::ShowAround(play.World(), start);
+            play.Park(start, YawOf(along));
+            ++stretches;
+
+            const Key steer = stretches % 2 ? Key::D : Key::A;
+            play.SetKey(Key::W, true);
+            play.SetKey(steer, true);
+            play.Wait(Turn);
+            play.SetKey(steer, false);
+            play.Wait(0.3f);
+            EXPECT_EQ(Van().VehicleSteering(), 0) << "the steering let go on road " << road.index;
+
+            for (float t = 0; t < 4 && FlatDistance(Position(), start) < length - Lead - 4; t += play.FrameSeconds) {
+                const Vec3 before = Position();
+                const float heading = Van().Model().Heading(), speed = Van().Model().Speed();
+                play.Step();
+                // A van held up by something (a car, a kerb, a pole, a walker) loses speed for it.
+                if (Van().Model().Speed() < speed - 0.0001f || speed < 0.5f) continue;
+                ++frames;
+                // Set down on the ground, the van is drawn facing the model's way too.
+                const float drawn = YawOf(play.World().Van().Forward());
+                turned += std::abs(DeltaAngle(heading, Van().Model().Heading())) > 0.001f ||
+                          std::abs(DeltaAngle(heading, drawn)) > 0.01f;
+                const float slide = std::abs(Dot(Flat(Position() - before), RightOf(Yaw(heading) * Axis::Forward)));
+                slid += slide > 0.005f;
+                if (slide > worstSlide) {
+                    worstSlide = slide;
+                    worst = fmt::format("road {} at ({:.1f}, {:.1f})", road.index, before.x, before.z);
+                }
+            }
+            play.SetKey(Key::W, false);
+        }
+    }
+    EXPECT_GT(stretches, 40);
+    EXPECT_GT(frames, 40 * 60);
+    EXPECT_EQ(turned, 0) << "frames of " << frames << " on " << stretches << " stretches";
+    EXPECT_EQ(slid, 0) << "frames of " << frames << " on " << stretches << " stretches; most " << worstSlide << " m, "
+                       << worst;
+}
+
+TEST_F(DrivingTest, NoSteeringOutlivesWhatHeldIt) {
+    using engine::MouseButton, engine::MouseButtonEvent, engine::MouseMoveEvent, engine::PadAxis, engine::PadAxisEvent;
+    play.UI().SetScreenControls(true);
+    const auto stickAt = [&](bool down, float right) {
+        const Vec2 at = play.UI().Stick().ScreenCenter() + Vec2(right, 0);
+        play.Post(MouseMoveEvent{at});
+        if (down) play.Post(MouseButtonEvent{MouseButton::Left, true, at});
+    };
+    const auto focus = [&] {
+        // As the window tells it: whatever was held is let go, and the game pauses.
+        play.Post(engine::CancelEvent{});
+        play.App().SetFocused(false);
+        play.Step();
+        play.App().SetFocused(true);
+        EXPECT_TRUE(play.Game().Paused());
+        play.Game().ResumeGameplay();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> hold, letGo;
+    };
+    const Case cases[] = {
+        {"D", [&] { play.SetKey(Key::D, true); }, [&] { play.SetKey(Key::D, false); }},
+        {"A and the left arrow, let go in one frame as S goes down",
+         [&] {
+             play.SetKey(Key::A, true);
+             play.SetKey(Key::LeftArrow, true);
+         },
+         [&] {
+             play.SetKey(Key::A, false);
+             play.SetKey(Key::LeftArrow, false);
+             play.SetKey(Key::S, true);
+             play.Step();
+             play.SetKey(Key::S, false);
+         }},
+        {"D let go behind the tablet", [&] { play.SetKey(Key::D, true); },
+         [&] {
+             play.Tap(Key::Tab);
+             EXPECT_TRUE(play.UI().ModalOpen());
+             play.SetKey(Key::D, false);
+             play.Tap(Key::Tab);
+         }},
+        {"D held as the window loses the focus", [&] { play.SetKey(Key::D, true); }, focus},
+        {"the gamepad's stick",
+         [&] {
+             play.Post(PadAxisEvent{PadAxis::LeftX, 1});
+         },
+         [&] {
+             play.Post(PadAxisEvent{PadAxis::LeftX, 0});
+         }},
+        {"the gamepad's stick held as the window loses the focus",
+         [&] {
+             play.Post(PadAxisEvent{PadAxis::LeftX, -1});
+         },
+         focus},
+        {"the on-screen stick under the mouse", [&] { stickAt(true, 60); },
+         [&] {
+             stickAt(false, 300);
+             play.Post(MouseButtonEvent{MouseButton::Left, false, play.UI().Stick().ScreenCenter() + Vec2(300, 0)});
+         }},
+        {"the on-screen stick held by the mouse as the map opens", [&] { stickAt(true, -60); },
+         [&] {
+             play.Tap(Key::V);
+             EXPECT_TRUE(play.Game().Overview());
+             play.Tap(Key::V);
+         }},
+        {"the on-screen stick held by the mouse as the window loses the focus", [&] { stickAt(true, 60); }, focus},
+    };
+
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.name);
+        ParkOnRoute(2, 300);
+        play.SetKey(Key::W, true);
+        held.hold();
+        play.Wait(0.5f);
+        EXPECT_GT(std::abs(Van().VehicleSteering()), 0.5f) << "steered";
+
+        held.letGo();
+        play.SetKey(Key::W, true);
+        play.Wait(0.3f);
+        EXPECT_EQ(Van().VehicleSteering(), 0);
+        const float heading = Van().Model().Heading();
+        play.Wait(0.5f);
+        EXPECT_GT(Van().Model().Speed(), 1);
+        EXPECT_EQ(Van().Model().Heading(), heading);
+        play.SetKey(Key::W, false);
+        play.Post(engine::CancelEvent{});
+        play.Step();
+    }
 }
 
 TEST_F(DrivingTest, HittingAPersonMakesOneRoadIncidentWhileTheVanStillTouches) {
