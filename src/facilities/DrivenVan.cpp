@@ -3,12 +3,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
-#include "facilities/GroundFit.h"
 #include "facilities/VanCargoSpace.h"
 #include "facilities/VanSteering.h"
 #include "facilities/Vans.h"
 #include "region/DeliveryRegions.h"
-#include "world/LowParts.h"
+#include "world/GroundFit.h"
 #include "world/PositionResolver.h"
 #include "world/WorldSite.h"
 
@@ -48,8 +47,7 @@ std::vector<RecoveryPose> RecoveryCandidates(const StreetNetwork& streets, Vec3 
 }  // namespace
 
 void DrivenVan::GroundVehicle(Node& vehicle, Vec3 position, Vec3 heading) const {
-    const GroundedPose pose = FitToGround(resolver_.VehicleBounds(vehicle), position, heading,
-                                          [this](Vec3 point) { return StandingHeight(site_, point); });
+    const GroundedPose pose = resolver_.VehiclePose(vehicle, position, heading);
     vehicle.SetPose(pose.position, pose.rotation);
 }
 

@@ -74,14 +74,44 @@ bool PositionResolver::BlocksDriving(const Collider& collider, float ground) con
     return collider.WorldBounds().max.y > ground + HighestKerb;
 }
 
+GroundedPose PositionResolver::VehiclePose(const engine::NodeRef& vehicle, Vec3 position, Vec3 heading) const {
+    return FitToGround(VehicleBounds(vehicle), position, heading,
+                       [this](Vec3 point) { return StandingHeight(site_, point); });
+}
+
+bool PositionResolver::BoxClear(const VehicleBody& box, const std::function<bool(const Collider&)>& stops) const {
+    std::array<Collider*, 96> found;
+    const std::size_t count = physics_.OverlapBox(box.center, box.half, box.rotation, found);
+    return count < found.size() && std::ranges::none_of(std::span(found).first(count),
+                                                        [&](const Collider* collider) { return stops(*collider); });
+}
+
 bool PositionResolver::VehicleHeadingClear(Vec3 position, float heading,
                                            const std::function<bool(const Collider&)>& passesBy) const {
     const VehicleBody body = VehicleBodyBox(position, heading);
-    std::array<Collider*, 96> found;
-    const std::size_t count = physics_.OverlapBox(body.center, body.half, body.rotation, found);
-    return count < found.size() && std::ranges::none_of(std::span(found).first(count), [&](const Collider* collider) {
-               return BlocksDriving(*collider, body.ground) && !(passesBy && passesBy(*collider));
-           });
+    const auto stops = [&](const Collider& collider) {
+        return BlocksDriving(collider, body.ground) && !(passesBy && passesBy(collider));
+    };
+    if (!BoxClear(body, stops)) return false;
+
+    // The box stands upright, but the van is drawn tilted with the ground, by up to 18 degrees: on a slope or with a
+    // wheel up on a kerb its nose, its tail or a side reaches out past the box at the height of a post or a porch's
+    // lamp. So the van as drawn there must fit too, over the same clearance as the box, no taller over its middle, and
+    // under the headroom.
+    const engine::NodeRef& van = site_.actors.van;
+    const Vec3 scale = van ? van->WorldScale() : Vec3(1);
+    const GroundedPose pose = VehiclePose(van, position, Yaw(heading) * Axis::Forward);
+    Bounds drawn = VehicleBounds(van);
+    drawn.min.y += GroundClearance / scale.y;
+    drawn.max.y =
+        std::max(std::min(drawn.max.y, (body.center.y + body.half.y - pose.position.y) / scale.y), drawn.min.y);
+    const VehicleBody asDrawn{.center = pose.position + pose.rotation * (drawn.Center() * scale),
+                              .half = drawn.Extents() * glm::abs(scale),
+                              .rotation = pose.rotation,
+                              .ground = body.ground};
+    return BoxClear(asDrawn, [&](const Collider& collider) {
+        return stops(collider) && collider.WorldBounds().min.y < body.ground + reach::Headroom;
+    });
 }
 
 float PositionResolver::VehicleTravelFraction(Vec3 position, Vec3 displacement, float heading) const {

@@ -6,6 +6,7 @@
 #include "core/Math.h"
 #include "core/Reach.h"
 #include "engine/scene/Handle.h"
+#include "world/GroundFit.h"
 
 namespace lumora {
 
@@ -40,10 +41,13 @@ public:
     /// Around a vehicle's meshes as they were when first asked, in its own unscaled space; 2 x 2 x 4 m without any.
     Bounds VehicleBounds(const engine::NodeRef& vehicle) const;
     VehicleBody VehicleBodyBox(Vec3 position, float heading) const;
+    /// How a vehicle is drawn standing at `position` facing along `heading`: tilted with what its wheels stand on.
+    GroundedPose VehiclePose(const engine::NodeRef& vehicle, Vec3 position, Vec3 heading) const;
 
     /// Everything stops the van but the ground, the van and its driver, and what ends within `HighestKerb` of `ground`.
     bool BlocksDriving(const engine::Collider& collider, float ground) const;
-    /// Whether the van, turned that way, stands there clear of all that stops it but what `passesBy` names.
+    /// Whether the van, turned that way, stands there clear of all that stops it but what `passesBy` names: its body
+    /// box, and the van as it is drawn there, tilted with the ground.
     bool VehicleHeadingClear(Vec3 position, float heading,
                              const std::function<bool(const engine::Collider&)>& passesBy = {}) const;
     /// How much of a move, 0 to 1, the van can make. 0 when it would end in water or wedged.
@@ -67,6 +71,8 @@ public:
     Vec3 ResolvePlayerPosition(Vec3 requested, bool driving) const;
 
 private:
+    bool BoxClear(const VehicleBody& box, const std::function<bool(const engine::Collider&)>& stops) const;
+
     const WorldSite& site_;
     const engine::Physics& physics_;
     mutable std::unordered_map<engine::NodeRef, Bounds> vehicleBounds_;

@@ -253,11 +253,10 @@ std::string DrivesName(const testing::TestParamInfo<Drives>& drives) {
 }
 
 // Straight and at full lock either way, each.
-INSTANTIATE_TEST_SUITE_P(, DrawnInTheVanTest, testing::Values(Drives{true, false}), DrivesName);
-// Not kept yet: backing, and along the lawns, the van is still drawn for a moment in a few street lamps' posts, whose
-// bodies stand, and in the lamp by a town's house's porch, where it stands stopped.
-INSTANTIATE_TEST_SUITE_P(DISABLED_LampsNotKeptYet, DrawnInTheVanTest,
-                         testing::Values(Drives{true, true}, Drives{false, false}, Drives{false, true}), DrivesName);
+INSTANTIATE_TEST_SUITE_P(, DrawnInTheVanTest,
+                         testing::Values(Drives{true, false}, Drives{true, true}, Drives{false, false},
+                                         Drives{false, true}),
+                         DrivesName);
 
 }  // namespace
 }  // namespace lumora

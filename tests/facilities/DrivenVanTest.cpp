@@ -6,9 +6,9 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/sound/AudioSource.h"
-#include "facilities/GroundFit.h"
 #include "facilities/Vans.h"
 #include "support/village/TestVillage.h"
+#include "world/GroundFit.h"
 #include "world/PositionResolver.h"
 #include "world/WorldSite.h"
 

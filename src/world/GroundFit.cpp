@@ -1,4 +1,4 @@
-#include "facilities/GroundFit.h"
+#include "world/GroundFit.h"
 
 #include <array>
 
