@@ -69,8 +69,7 @@ struct WaterSide {
 class BridgesTest : public testing::Test {
 protected:
     void SetUp() override {
-        play.NewGame();
-        ASSERT_TRUE(play.GetIntoTheVan());
+        ASSERT_TRUE(play.NewGameAtTheWheel());
         water = DrawnWater(play.World().Site().kit.Root());
         railings = FindRailings();
     }
@@ -331,8 +330,7 @@ TEST_F(BridgesTest, TheVanPutDownInTheWaterOverAnyBankStandsOnFirmGround) {
 
 TEST(Bridges, TheVanPushedAtARailingStandsLevelOnTheDeckInTheChaseCamera) {
     test::DrawnGame play({640, 360});
-    play.NewGame();
-    ASSERT_TRUE(play.GetIntoTheVan());
+    ASSERT_TRUE(play.NewGameAtTheWheel());
 
     // Over the river on the road to SMP Danau Asri, a little before its far bank, heading for the right railing.
     const Polyline& route = WorldMapLayout::Routes()[3];

@@ -197,8 +197,7 @@ TEST_F(CameraClearanceTest, OnFootAtASchoolTheEyeStaysOutOfItsPillarsAndLowWalls
 }
 
 TEST_F(CameraClearanceTest, TheChaseCameraStaysOutOfWallsRoofsAndTheVanThroughTheTightSpots) {
-    play.NewGame();
-    ASSERT_TRUE(play.GetIntoTheVan());
+    ASSERT_TRUE(play.NewGameAtTheWheel());
 
     // Out of the yard and back in reverse, looking around on the way.
     Play({Key::W}, 2, "leaving the home bay");
@@ -320,8 +319,7 @@ TEST_F(CameraClearanceTest, TheVansOpenBackDoorsStopTheOwner) {
 }
 
 TEST_F(CameraClearanceTest, UTurnsIntoAFrontYardStopAtItsLampItsFurnitureAndTheHouse) {
-    play.NewGame();
-    ASSERT_TRUE(play.GetIntoTheVan());
+    ASSERT_TRUE(play.NewGameAtTheWheel());
 
     // The house nearest the kitchen, with its porch lantern by the door.
     const SettlementPlot* house = nullptr;

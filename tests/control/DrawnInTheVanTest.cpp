@@ -53,10 +53,7 @@ class DrawnInTheVanTest : public testing::TestWithParam<Drives> {
 protected:
     void SetUp() override { Board(); }
 
-    void Board() {
-        play.NewGame();
-        ASSERT_TRUE(play.GetIntoTheVan());
-    }
+    void Board() { ASSERT_TRUE(play.NewGameAtTheWheel()); }
 
     const WorldSite& Site() const { return play.World().Site(); }
     const PositionResolver& Positions() const { return play.World().Positions(); }

@@ -28,10 +28,7 @@ using testing::StartsWith;
 
 class DrivingTest : public testing::Test {
 protected:
-    void SetUp() override {
-        play.NewGame();
-        ASSERT_TRUE(play.GetIntoTheVan());
-    }
+    void SetUp() override { ASSERT_TRUE(play.NewGameAtTheWheel()); }
 
     VanDriving& Van() { return play.Game().Driving(); }
     Vec3 Position() const { return play.World().Van().Position(); }
@@ -866,8 +863,7 @@ TEST_F(DrivingTest, MetresDrivenInOneGameAreNotChargedInTheNext) {
     };
     EXPECT_EQ(drive(40), 0);
 
-    play.NewGame();
-    ASSERT_TRUE(play.GetIntoTheVan());
+    ASSERT_TRUE(play.NewGameAtTheWheel());
     EXPECT_EQ(drive(20), 0) << "the last game's 40 m are gone";
     EXPECT_EQ(drive(35), 1500);
 }

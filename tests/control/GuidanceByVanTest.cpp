@@ -84,10 +84,7 @@ protected:
 
     GuidanceByVan() { Board(); }
 
-    void Board() {
-        NewGame();
-        ASSERT_TRUE(GetIntoTheVan());
-    }
+    void Board() { ASSERT_TRUE(NewGameAtTheWheel()); }
 
     /// A driver who follows the arrow on the panel alone, by the keys: steers toward where it points and slows in
     /// turns; where it points back, or something holds the van up, backs off turning and goes round one side.

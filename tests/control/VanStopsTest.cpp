@@ -35,10 +35,7 @@ protected:
     void SetUp() override { Board(); }
 
     /// A new game with the owner at the wheel.
-    void Board() {
-        play.NewGame();
-        ASSERT_TRUE(play.GetIntoTheVan());
-    }
+    void Board() { ASSERT_TRUE(play.NewGameAtTheWheel()); }
 
     const WorldSite& Site() const { return play.World().Site(); }
     const PositionResolver& Positions() const { return play.World().Positions(); }

@@ -132,6 +132,11 @@ bool TestGame::GetIntoTheVan() {
     return Game().InVehicle();
 }
 
+bool TestGame::NewGameAtTheWheel() {
+    NewGame();
+    return GetIntoTheVan();
+}
+
 void TestGame::Photograph(const std::string& name) {
     if (App().GetRenderer()) KeepPicture(App().Capture(), name);
 }

@@ -64,6 +64,8 @@ public:
     /// Puts the owner beside the van in the kitchen's bay and gets in with F, as a player does: false when the game
     /// leaves him on foot.
     [[nodiscard]] bool GetIntoTheVan();
+    /// A new game with the owner at the wheel in the kitchen's bay: false when he is left on foot.
+    [[nodiscard]] bool NewGameAtTheWheel();
 
     /// Keeps "<name>.png" for a person to look at; see `KeepPicture`.
     void Photograph(const std::string& name);
