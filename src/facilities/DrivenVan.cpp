@@ -70,10 +70,15 @@ std::optional<Vec3> DrivenVan::TryVehicleExit() const {
     const std::optional<std::array<Vec3, 4>> spots = ExitSpots();
     if (!spots) return std::nullopt;
     for (const Vec3 spot : *spots) {
-        if (!InsideRegion(spot) || !resolver_.OnFirmGround(spot)) continue;
-        if (const Vec3 feet = site_.ground.OnGround(spot, FeetLift); ExitClear(feet)) return feet;
+        if (const std::optional<Vec3> feet = ExitAt(spot)) return feet;
     }
     return std::nullopt;
+}
+
+std::optional<Vec3> DrivenVan::ExitAt(Vec3 spot) const {
+    if (!site_.actors.van || !InsideRegion(spot) || !resolver_.OnFirmGround(spot)) return std::nullopt;
+    const Vec3 feet = site_.ground.OnGround(spot, FeetLift);
+    return ExitClear(feet) ? std::optional(feet) : std::nullopt;
 }
 
 std::optional<std::array<Vec3, 4>> DrivenVan::ExitSpots() const {
@@ -87,7 +92,8 @@ std::optional<std::array<Vec3, 4>> DrivenVan::ExitSpots() const {
     return spots;
 }
 
-/// Room to stand there, and nothing solid between the driver's seat and it: no one gets out through a wall.
+/// Room to stand there, for the capsule of the rules and for the owner's body, and nothing solid between the driver's
+/// seat and it: no one gets out through a wall, a fence or a planter.
 bool DrivenVan::ExitClear(Vec3 feet) const {
     const WorldActors& actors = site_.actors;
     const engine::Physics& physics = actors.van->GetScene().System<engine::Physics>();
@@ -99,10 +105,9 @@ bool DrivenVan::ExitClear(Vec3 feet) const {
         physics.OverlapCapsule(feet + Axis::Up * 0.4f, feet + Axis::Up * 1.75f, PositionResolver::WalkingRadius, found);
     if (count == found.size() || !std::ranges::all_of(std::span(found).first(count), own)) return false;
 
-    constexpr float Waist = 1;  // above the feet
-    const Vec3 seat = WithY(actors.van->Position(), feet.y + Waist), stand = feet + Axis::Up * Waist;
-    std::array<engine::Hit, 64> hits;
-    return physics.WayClear(seat, stand, 0, hits, [&](const engine::Hit& hit) { return own(hit.collider); });
+    const auto ownPart = [&](const Collider& collider) { return own(&collider); };
+    return resolver_.OwnerFits(feet, ownPart) &&
+           resolver_.OwnerPassesStraight(WithY(actors.van->Position(), feet.y), feet, ownPart);
 }
 
 void DrivenVan::CacheDrivenVehiclePresentation() {

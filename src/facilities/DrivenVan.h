@@ -41,6 +41,8 @@ public:
     std::optional<Vec3> TryVehicleExit() const;
     /// The spots that it tries, in that order, a metre out from the van's sides, at any height. None without a van.
     std::optional<std::array<Vec3, 4>> ExitSpots() const;
+    /// Where the driver's feet go getting out at one of those spots; none where it is not free.
+    std::optional<Vec3> ExitAt(Vec3 spot) const;
 
     /// `speed` is in m/s along the van and `steering` runs from -1 to 1.
     void AnimateDrivenVehicle(float speed, float steering, float dt);

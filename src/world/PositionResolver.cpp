@@ -1,5 +1,6 @@
 #include "world/PositionResolver.h"
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -160,6 +161,35 @@ bool PositionResolver::PlayerPositionClear(Vec3 feet, bool driving) const {
            });
 }
 
+bool PositionResolver::OwnerFits(Vec3 feet, const std::function<bool(const Collider&)>& passes) const {
+    constexpr float Hair = 0.01f;  // metres
+    const float radius = WalkingRadius + (site_.actors.controller ? site_.actors.controller->skinWidth : 0);
+    const Vec3 floor = WithY(feet, StandingHeight(site_, feet) + Hair);
+    std::array<Collider*, 64> found;
+    const std::size_t count =
+        physics_.OverlapCapsule(floor + Axis::Up * radius, floor + Axis::Up * (PlayerHeight - radius), radius, found);
+    return count < found.size() && std::ranges::all_of(std::span(found).first(count), [&](const Collider* collider) {
+               return collider->IsUnder(site_.actors.player) || (passes && passes(*collider));
+           });
+}
+
+bool PositionResolver::OwnerPassesStraight(Vec3 from, Vec3 to,
+                                           const std::function<bool(const Collider&)>& passes) const {
+    constexpr float Core = 0.01f;  // metres
+    const Vec3 way = Flat(to - from);
+    const float length = Length(way);
+    if (length < Core) return true;
+    const float step = site_.actors.controller ? site_.actors.controller->stepOffset : HighestKerb;
+    const float low = std::max(from.y, to.y) + step + Core, high = std::min(from.y, to.y) + PlayerHeight - Core;
+    std::array<engine::Hit, 64> hits;
+    const std::size_t count =
+        physics_.CapsuleCast(WithY(from, low), WithY(from, high), Core, way / length, length, hits);
+    return count < hits.size() && std::ranges::all_of(std::span(hits).first(count), [&](const engine::Hit& hit) {
+               return hit.distance == 0 || site_.ground.IsGround(*hit.collider) ||
+                      hit.collider->IsUnder(site_.actors.player) || (passes && passes(*hit.collider));
+           });
+}
+
 Vec3 PositionResolver::ResolveVehiclePosition(Vec3 requested, float heading) const {
     const auto fits = [&](Vec3 spot) {
         const bool inRegion = std::max(std::abs(spot.x), std::abs(spot.z)) <= DeliveryRegions::WorldLimit;
@@ -178,8 +208,15 @@ Vec3 PositionResolver::ResolveVehiclePosition(Vec3 requested, float heading) con
 }
 
 Vec3 PositionResolver::ResolvePlayerPosition(Vec3 requested, bool driving) const {
-    const auto fits = [&](Vec3 feet) { return PlayerPositionClear(feet, driving); };
     const Vec3 lastResort = driving ? WithY(FacilityLayout::VanHomeBay, DropHeight) : FacilityLayout::PlayerSpawn;
+    if (driving) {
+        const auto fits = [&](Vec3 feet) { return PlayerPositionClear(feet, true); };
+        return FirstFreeSpot(site_.ground, requested, PlayerSearch, fits).value_or(lastResort);
+    }
+    // On his own side of whatever stands there; only where nothing round about is, the nearest spot he fits at.
+    const auto straight = [&](Vec3 feet) { return OwnerFits(feet) && OwnerPassesStraight(requested, feet); };
+    const auto fits = [&](Vec3 feet) { return OwnerFits(feet); };
+    if (const auto spot = FirstFreeSpot(site_.ground, requested, PlayerSearch, straight)) return *spot;
     return FirstFreeSpot(site_.ground, requested, PlayerSearch, fits).value_or(lastResort);
 }
 

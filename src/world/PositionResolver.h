@@ -62,12 +62,20 @@ public:
     bool VehicleOnFirmGround(Vec3 position, float heading) const;
 
     bool PlayerPositionClear(Vec3 feet, bool driving) const;
+    /// Whether the owner on foot, put down at `feet`, lands where his body with the skin it keeps stands in nothing but
+    /// what `passes` lets by.
+    bool OwnerFits(Vec3 feet, const std::function<bool(const engine::Collider&)>& passes = {}) const;
+    /// Whether the owner's body goes straight from `from` to `to` without passing through anything solid but what he
+    /// stands in at `from` and what `passes` lets by, over the height of his body above what he steps over: so he is
+    /// never put down beyond a wall or a fence from where he comes.
+    bool OwnerPassesStraight(Vec3 from, Vec3 to, const std::function<bool(const engine::Collider&)>& passes = {}) const;
 
     // Both answer the requested spot, 0.3 m above the ground, or the nearest free one around it.
 
     /// As a last resort a spot along the service routes, or the van's home bay.
     Vec3 ResolveVehiclePosition(Vec3 requested, float heading) const;
-    /// As a last resort the van's home bay when driving, else the player's spawn point.
+    /// As a last resort the van's home bay when driving, else the player's spawn point. On foot, only where he fits,
+    /// and where one such spot round about is, only where he gets from the requested spot straight.
     Vec3 ResolvePlayerPosition(Vec3 requested, bool driving) const;
 
 private:

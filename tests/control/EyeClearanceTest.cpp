@@ -155,8 +155,8 @@ protected:
 
     /// What the owner went through between being set down at `from` and standing at `to`: what his middle, over the
     /// steps he takes and under what he passes below, meets on the straight way across both there and back, having
-    /// stood in it at neither end. Empty when nothing.
-    std::string Crossed(Vec3 from, Vec3 to) {
+    /// stood in it at neither end, but for what is under `passed`. Empty when nothing.
+    std::string Crossed(Vec3 from, Vec3 to, const engine::Node* passed = nullptr) {
         constexpr float Core = 0.005f;  // metres
         const engine::CharacterController& body = play.World().Controller();
         const Vec3 way = Flat(to - from);
@@ -171,6 +171,7 @@ protected:
             std::set<const engine::Collider*> entered;
             for (const engine::Hit& hit : std::span(hits).first(count)) {
                 if (hit.distance > 0 && !hit.collider->IsUnder(play.World().Player()) &&
+                    !(passed && hit.collider->Owner().IsUnder(*passed)) &&
                     !play.World().Site().ground.IsGround(*hit.collider))
                     entered.insert(hit.collider);
             }
@@ -1272,6 +1273,97 @@ TEST_F(EyeClearanceTest, OnFootTheViewTurnsOnlyByLookingAndAlwaysAsFarForTheSame
             EXPECT_NEAR(play.Game().Cameras().yaw - yaw, 14, 0.001f) << "100 px at " << feet.x << " " << feet.z;
         }
     }
+}
+
+TEST_F(EyeClearanceTest, ByTheVanAgainstEveryWallTheOwnerIsPutAndPushedOutOnlyOnTheVansSide) {
+    // The van nose, tail and side on against every side of every lot, school and facility, the kitchen's too, as
+    // close as it fits, at the middle of the side and, along a public building, a third of the way to either corner.
+    // The owner gets out each way the game offers, and is put where a resume puts him from spots between the van and
+    // the wall. After the moves of a few frames he must stand in nothing, and out of the van never be beyond a wall
+    // from its seat.
+    Tallies gettingOut, resumed;
+    int parks = 0, exits = 0, resumes = 0;
+    engine::Node& owner = play.World().Player();
+    engine::Node& van = play.World().Van();
+    const Bounds body = play.World().Positions().VehicleBounds(van);
+    const auto settle = [&] {
+        for (int frame = 0; frame < 2; ++frame) play.Game().Walking().Walk(Vec2(0), Step);
+        return owner.Position();
+    };
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        ShowAround(plot.center);
+        for (const Side& side : SidesOf(plot)) {
+            for (const float turn : {180.f, 0.f, 90.f, 270.f}) {
+                const float heading = YawOf(side.out) + turn;
+                for (const float along : plot.publicBuilding ? std::vector{-1 / 3.f, 0.f, 1 / 3.f} : std::vector{0.f}) {
+                    const Vec3 middle = plot.center + side.along * (side.half * along);
+                    std::optional<Vec3> spot = CloseBeside(middle + side.out * (side.depth + 1.5f), side, heading);
+                    if (!spot) continue;
+                    // Nearer by as much as fits, to touch.
+                    const PositionResolver& positions = play.World().Positions();
+                    for (int tries = 0; tries < 12; ++tries) {
+                        const Vec3 nearer = *spot - side.out * 0.02f;
+                        if (!positions.VehicleHeadingClear(play.World().Site().ground.OnGround(nearer, 0.12f), heading))
+                            break;
+                        spot = nearer;
+                    }
+                    Park(*spot, heading);
+                    ++parks;
+                    const std::string where =
+                        fmt::format("the van along {} at {:.0f} {:.0f}, turned {}, at {:.2f} {:.2f}", plot.name,
+                                    plot.center.x, plot.center.z, Repeat(turn, 360), spot->x, spot->z);
+                    const Vec3 seat = van.Position();
+                    const auto backIn = [&] {
+                        owner.SetPosition(seat);
+                        play.Game().Driving().Seat(true);
+                    };
+
+                    const std::optional<std::array<Vec3, 4>> ways = play.World().Driving().ExitSpots();
+                    ASSERT_TRUE(ways);
+                    for (int way = 0; way < 4; ++way) {
+                        const std::optional<Vec3> feet = play.World().Driving().ExitAt((*ways)[way]);
+                        if (!feet) continue;
+                        ++exits;
+                        owner.SetPosition(*feet);
+                        play.Game().Driving().Seat(false);
+                        play.Game().Walking().ResetOwnerJump();
+                        const Vec3 end = settle();
+                        Tally(gettingOut, BodyFaults() + Crossed(seat, end, &van),
+                              fmt::format("{}, out {} at {:.2f} {:.2f}, ends {:.2f} {:.2f}", where, way, feet->x,
+                                          feet->z, end.x, end.z),
+                              BodyFaults(true));
+                        backIn();
+                    }
+
+                    // Between the van's side toward the wall and the wall.
+                    const Vec3 toWall = glm::inverse(van.Rotation()) * -side.out;
+                    const Vec3 across = Vec3(toWall.z, 0, -toWall.x);
+                    const Vec3 face = WithY(body.Center(), 0) + toWall * Dot(glm::abs(toWall), body.Extents());
+                    const float width = Dot(glm::abs(across), body.Extents());
+                    for (const float off : {0.1f, 0.3f}) {
+                        for (const float aside : {-0.6f, 0.f, 0.6f}) {
+                            const Vec3 at = van.ToWorldPoint(face + toWall * off + across * (width * aside));
+                            const std::string there = fmt::format("{}, at {:.2f} {:.2f}", where, at.x, at.z);
+
+                            ++resumes;
+                            play.Game().Driving().Seat(false);
+                            owner.SetPosition(play.World().Positions().ResolvePlayerPosition(at, false));
+                            const Vec3 stood = settle();
+                            Tally(resumed, BodyFaults(),
+                                  fmt::format("{}, put at {:.2f} {:.2f}", there, stood.x, stood.z), BodyFaults(true));
+                            backIn();
+                            if (HasFailure()) return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // A new day and the online kitchen put him at the kitchen's spot.
+    EXPECT_TRUE(play.World().Positions().OwnerFits(FacilityLayout::PlayerSpawn));
+    EXPECT_GT(parks, 3000);
+    EXPECT_EQ(Report(gettingOut), "") << "the owner getting out, " << exits << " times in " << parks << " parkings";
+    EXPECT_EQ(Report(resumed), "") << "the owner put down by the van, " << resumes << " times";
 }
 
 }  // namespace

@@ -54,7 +54,13 @@ bool CapsuleMover::StandsIn() const {
     return Deepest({0, 0, 0}).distance < -Negligible;
 }
 
-glm::dvec3 CapsuleMover::Escape() const {
+glm::dvec3 CapsuleMover::Escape(const std::optional<glm::dvec3>& cameFrom) const {
+    // Only a spot that it came from straight, as when pushed or when what it stands in came onto it: not one it was
+    // carried away from, past a wall.
+    const bool cameStraight = cameFrom && CameStraight(*cameFrom);
+    const auto reaches = [&](const glm::dvec3& offset) {
+        return Reaches({0, 0, 0}, offset) && (!cameStraight || Reaches(*cameFrom, offset));
+    };
     // Out of one solid after another, the deepest first: enough, unless that pushes it into the next or through one.
     glm::dvec3 pushed{0.0};
     for (int round = 0; round < MaxEscapes; ++round) {
@@ -63,7 +69,7 @@ glm::dvec3 CapsuleMover::Escape() const {
         pushed += OutOf(deepest);
     }
     Standing best = Settle(pushed);
-    const bool reached = Reaches(best.offset);
+    const bool reached = reaches(best.offset);
     if (best.depth < Negligible && reached) return best.offset;
     if (!reached) best = Settle({0, 0, 0});
 
@@ -78,7 +84,7 @@ glm::dvec3 CapsuleMover::Escape() const {
             if (clear && along - EscapeStep >= glm::length(best.offset)) break;
             const Standing there = Settle(direction * along);
             if (there.depth >= Negligible) {
-                if (!clear && there.depth < best.depth && Reaches(there.offset)) best = there;
+                if (!clear && there.depth < best.depth && reaches(there.offset)) best = there;
                 continue;
             }
             // Back toward where it stood, as far as it stays clear.
@@ -95,37 +101,61 @@ glm::dvec3 CapsuleMover::Escape() const {
                 }
             }
             // Farther along this heading lies behind whatever is in the way.
-            if (!Reaches(found.offset)) break;
+            if (!reaches(found.offset)) break;
             if (!clear || glm::length(found.offset) < glm::length(best.offset)) best = found;
             clear = true;
             break;
         }
     }
+    // Nowhere clear on that side, as where what came onto it covers where it stood: the way out is sought from here.
+    if (!clear && cameStraight) return Escape();
     return best.offset;
 }
 
-/// Whether the capsule gets from where it stands to `offset` without passing through anything: up by as much as a
-/// step over where it ends, across and down, as it walks over the ground and what it steps on.
-bool CapsuleMover::Reaches(const glm::dvec3& offset) const {
-    const double rise = std::max(offset.y, 0.0);
-    glm::dvec3 at{0.0};
-    const std::optional<Contact> ceiling = Crossing(at, Upward * (rise + stepOffset_), offset);
-    at.y = ceiling ? std::max(ceiling->distance - Clearance, 0.0) : rise + stepOffset_;
-    if (at.y < rise - Negligible || Crossing(at, Level(offset), offset)) return false;
-    at += Level(offset);
-    return !Crossing(at, offset - at, offset);
+/// Whether the capsule gets from `origin` to `offset` without passing through anything: up by as much as a step over
+/// where it ends, across and down, as it walks over the ground and what it steps on.
+bool CapsuleMover::Reaches(const glm::dvec3& origin, const glm::dvec3& offset) const {
+    const double rise = std::max(offset.y - origin.y, 0.0);
+    glm::dvec3 at = origin;
+    const std::optional<Contact> ceiling = Crossing(origin, at, Upward * (rise + stepOffset_), offset);
+    at.y += ceiling ? std::max(ceiling->distance - Clearance, 0.0) : rise + stepOffset_;
+    if (at.y < origin.y + rise - Negligible || Crossing(origin, at, Level(offset - origin), offset)) return false;
+    at += Level(offset - origin);
+    return !Crossing(origin, at, offset - at, offset);
 }
 
-/// Where the capsule moved by `from` first meets something along `move` on its way to `end`. It may leave what it
-/// stands in at the start, and stand in something at the end, but not pass through either: each solid is met by the
-/// capsule made as much thinner as it stands in it at either end, as high as ever. One that its middle stands in at
-/// the start is passed; one that its middle would stand in only at the end stops it at once.
-std::optional<Contact> CapsuleMover::Crossing(const glm::dvec3& from, const glm::dvec3& move,
+/// Whether the middle of the capsule came straight from `origin` to where it stands, over a step: into what it stands
+/// in now, maybe, but through nothing, in at one side and out at the other.
+bool CapsuleMover::CameStraight(const glm::dvec3& origin) const {
+    constexpr double Core = 0.005;  // metres
+    const glm::dvec3 way = Level(-origin);
+    const double length = glm::length(way);
+    if (length < Negligible) return true;
+    const glm::dvec3 direction = way / length;
+    const auto core = [&](const glm::dvec3& at) {
+        return Convex::Capsule(capsule_.Support(-Upward) + at + Upward * (stepOffset_ + Core),
+                               capsule_.Support(Upward) + at - Upward * Core, Core);
+    };
+    const Convex there = core(origin), back = core({0, 0, 0});
+    const Aabb span = there.Bounds().Swept(way);
+    return std::ranges::none_of(obstacles_, [&](const Convex& obstacle) {
+        if (!span.Meets(obstacle.Bounds())) return false;
+        const std::optional<Contact> in = Sweep(there, direction, length, obstacle);
+        const std::optional<Contact> out = Sweep(back, -direction, length, obstacle);
+        return in && out && in->distance > 0 && out->distance > 0;
+    });
+}
+
+/// Where the capsule moved by `from`, on its way from `origin` to `end`, first meets something along `move`. It may
+/// leave what it stands in at the origin, and stand in something at the end, but not pass through either: each solid
+/// is met by the capsule made as much thinner as it stands in it at either end, as high as ever. One that its middle
+/// stands in at the origin is passed; one that its middle would stand in only at the end stops it at once.
+std::optional<Contact> CapsuleMover::Crossing(const glm::dvec3& origin, const glm::dvec3& from, const glm::dvec3& move,
                                               const glm::dvec3& end) const {
     const double length = glm::length(move);
     if (length < Negligible) return {};
     const glm::dvec3 direction = move / length;
-    const Convex last = capsule_.Moved(end);
+    const Convex first = capsule_.Moved(origin), last = capsule_.Moved(end);
     const Aabb way = capsule_.Moved(from).Bounds().Swept(move);
     const glm::dvec3 low = capsule_.Support(-Upward) + from, high = capsule_.Support(Upward) + from;
     const auto depth = [](const Convex& body, const Convex& obstacle) {
@@ -134,7 +164,7 @@ std::optional<Contact> CapsuleMover::Crossing(const glm::dvec3& from, const glm:
     std::optional<Contact> met;
     for (const Convex& obstacle : obstacles_) {
         if (!way.Meets(obstacle.Bounds())) continue;
-        const double before = depth(capsule_, obstacle), thinner = std::max(before, depth(last, obstacle)) + Clearance;
+        const double before = depth(first, obstacle), thinner = std::max(before, depth(last, obstacle)) + Clearance;
         if (before + Clearance >= capsule_.Radius()) continue;
         if (thinner >= capsule_.Radius())
             return Contact{.distance = 0, .point = obstacle.Center(), .normal = -direction};

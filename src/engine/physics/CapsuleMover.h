@@ -43,8 +43,11 @@ public:
     /// An offset that takes the capsule out of everything it stands in, and never into something else nor through
     /// anything: out of each solid the shortest way where that leaves it clear, else to the nearest spot within reach
     /// that stands clear of all, else to the one where it stands in them least. It only ends where it gets from where
-    /// it stands without passing through a solid, but for leaving the ones it stands in. Zero when it stands free.
-    glm::dvec3 Escape() const;
+    /// it stands without passing through a solid, but for leaving the ones it stands in; and, given the offset of a
+    /// spot where it last stood in nothing and from which it got here straight, only where it gets from there too, so
+    /// that it leaves a wall by the side it came from, never by the far one, where a spot on that side stands clear.
+    /// Zero when it stands free.
+    glm::dvec3 Escape(const std::optional<glm::dvec3>& cameFrom = std::nullopt) const;
 
     Result Move(const glm::dvec3& motion) const;
 
@@ -58,8 +61,10 @@ private:
     Contact Deepest(const glm::dvec3& offset) const;
     glm::dvec3 OutOf(const Contact& overlap) const;
     Standing Settle(const glm::dvec3& offset) const;
-    bool Reaches(const glm::dvec3& offset) const;
-    std::optional<Contact> Crossing(const glm::dvec3& from, const glm::dvec3& move, const glm::dvec3& end) const;
+    bool Reaches(const glm::dvec3& origin, const glm::dvec3& offset) const;
+    bool CameStraight(const glm::dvec3& origin) const;
+    std::optional<Contact> Crossing(const glm::dvec3& origin, const glm::dvec3& from, const glm::dvec3& move,
+                                    const glm::dvec3& end) const;
 
     /// A move in the making.
     struct Attempt : Result {

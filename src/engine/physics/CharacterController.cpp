@@ -18,9 +18,18 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     CapsuleMover mover = moverAt(capsule, moveReach);
     glm::dvec3 escape{0.0};
     if (mover.StandsIn()) {
-        // The escape looks farther round than the move reaches.
-        escape = moverAt(capsule, std::max(moveReach, CapsuleMover::EscapeReach)).Escape();
+        // Something came onto it, or it was put down in something: it leaves by the side it stood on before, unless
+        // it was put down far from there since, or made thicker or thinner.
+        std::optional<glm::dvec3> cameFrom;
+        if (footing_ && footing_->radius == Radius() &&
+            Distance(footing_->at, Owner().Position()) <= 2 * CapsuleMover::EscapeReach)
+            cameFrom = glm::dvec3(footing_->at) - glm::dvec3(Owner().Position());
+        // The escape looks farther round than the move reaches, and over the way from there.
+        const double reach = std::max(moveReach, CapsuleMover::EscapeReach + (cameFrom ? glm::length(*cameFrom) : 0));
+        escape = moverAt(capsule, reach).Escape(cameFrom);
         mover = moverAt(capsule.Moved(escape), moveReach);
+    } else {
+        footing_ = Footing{Owner().Position(), Radius()};
     }
     const CapsuleMover::Result result = mover.Move(motion);
 

@@ -3,6 +3,8 @@
 #include "engine/physics/CapsuleMover.h"
 #include "engine/physics/Collider.h"
 
+#include <optional>
+
 namespace lumora::engine {
 
 /// An upright capsule that moves its node without passing through anything, and that queries hit like any other.
@@ -12,7 +14,8 @@ public:
     using CapsuleCollider::CapsuleCollider;
 
     /// Steps out of whatever it stands in, then moves as far as it can, sliding along walls and climbing steps and
-    /// ramps without losing any of the horizontal part. Does nothing while disabled.
+    /// ramps without losing any of the horizontal part. Out of what it stands in it steps toward the side it came
+    /// from: where it last stood in nothing, if that is near. Does nothing while disabled.
     CollisionFlags Move(Vec3 motion);
 
     /// Whether the last move ended on something.
@@ -24,6 +27,12 @@ public:
 
 private:
     bool grounded_ = false;
+    /// Where its node last stood in nothing at the start of a move, and how thick it was then.
+    struct Footing {
+        Vec3 at;
+        float radius;
+    };
+    std::optional<Footing> footing_;
 };
 
 }  // namespace lumora::engine

@@ -176,6 +176,20 @@ TEST_F(CharacterControllerTest, IsPushedOutOfAPostByAThinWallOnItsOwnSideOfTheWa
     }
 }
 
+TEST_F(CharacterControllerTest, PutIntoAWallPastItsMiddleLeavesItByTheSideItStoodOn) {
+    // A wall a quarter of a metre thick, and the body put down in it nearer its far face than its near one: the
+    // shortest way out lies through it, beyond. From wherever it stood before, near by, it comes back out on that side.
+    const BoxCollider& wall = Box({1.125f, 1.5f, 0}, {0.25f, 3, 10});
+    for (const float stood : {0.f, -1.5f}) {
+        Place({stood, Skin, 0});
+        Walk(Vec3(0), 1);
+        Place({1.2f, Skin, 0});
+        Walk(Vec3(0), 1);
+        EXPECT_LE(Position().x, 1 - WalkerRadius - Skin + 0.005f) << "having stood at " << stood;
+        EXPECT_EQ(DepthIn(wall), 0) << "having stood at " << stood;
+    }
+}
+
 TEST_F(CharacterControllerTest, SetDownInAGapTooNarrowForItStandsInBothSidesAsLittleAsItCan) {
     // Two thick walls 0.6 m apart: nowhere near stands clear, and the least it can stand in them is even.
     BoxCollider& left = Box({-1.8f, 1.5f, 0}, {3, 3, 20});
