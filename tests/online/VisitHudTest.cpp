@@ -108,7 +108,9 @@ TEST_F(VisitHudTest, ThePuzzleTurnsTheTileThatIsClickedAndSendsTheSolutionOnce) 
         const int turns = (Puzzle().Board->GetRotation(cell) - solution[cell] + 6) % 6;
         for (int i = 0; i < turns && !Puzzle().Submitting; ++i) ClickTile(cell);
     }
-    ASSERT_TRUE(Puzzle().Submitting);
+    ASSERT_TRUE(Puzzle().Submitting) << Puzzle().Active << " " << Puzzle().RetryAvailable << " "
+                                     << Puzzle().RemainingSeconds << " " << Puzzle().Message << " "
+                                     << Client().View().Error;
     EXPECT_FALSE(Panel().Tile(0).Interactable());
     EXPECT_EQ(TextOf("Sisa waktu puzzle lokal"), "Validasi…");
     ClickTile(0);
