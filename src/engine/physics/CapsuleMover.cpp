@@ -132,16 +132,20 @@ bool CapsuleMover::Reaches(const glm::dvec3& origin, const glm::dvec3& offset) c
 }
 
 /// Whether the middle of the capsule gets straight from `from` to `to`, over a step: into what it stands in at either
-/// end, maybe, but through nothing, in at one side and out at the other.
+/// end, maybe, but through nothing, in at one side and out at the other. Its middle is taken as high as it stands at
+/// both ends, a step over the higher, so that the way is the same either way round.
 bool CapsuleMover::Straight(const glm::dvec3& from, const glm::dvec3& to) const {
     constexpr double Core = 0.005;  // metres
     const glm::dvec3 way = Level(to - from);
     const double length = glm::length(way);
     if (length < Negligible) return true;
     const glm::dvec3 direction = way / length;
+    // The support of a capsule leaves out its radius: the middle runs from a step over its very bottom to its top.
+    const glm::dvec3 low =
+        capsule_.Support(-Upward) + Upward * (std::max(from.y, to.y) - capsule_.Radius() + stepOffset_ + Core);
+    const glm::dvec3 high = capsule_.Support(Upward) + Upward * (std::min(from.y, to.y) + capsule_.Radius() - Core);
     const auto core = [&](const glm::dvec3& at) {
-        return Convex::Capsule(capsule_.Support(-Upward) + at + Upward * (stepOffset_ + Core),
-                               capsule_.Support(Upward) + at - Upward * Core, Core);
+        return Convex::Capsule(low + Level(at), Level(at) + (high.y > low.y ? high : low), Core);
     };
     const Convex there = core(from), back = core(to);
     const Aabb span = there.Bounds().Swept(way);
