@@ -1366,5 +1366,60 @@ TEST_F(EyeClearanceTest, ByTheVanAgainstEveryWallTheOwnerIsPutAndPushedOutOnlyOn
     EXPECT_EQ(Report(resumed), "") << "the owner put down by the van, " << resumes << " times";
 }
 
+TEST_F(EyeClearanceTest, ShovedIntoAnyWallFromOutsideEverySchoolFacilityAndHouseRowTheOwnerComesOutOnHisOwnSide) {
+    // Walked up to every side of each school and facility, and to the street front of every house, every half metre
+    // from corner to corner, the owner is shoved from where he stopped into what stopped him: deeper and deeper, with
+    // his feet on the ground and lifted, as a car or a helper would shove him. Out of it he must never end on its far
+    // side, in the room or the yard beyond, even where the wall is thin and has windows.
+    engine::Node& owner = play.World().Player();
+    const PositionResolver& positions = play.World().Positions();
+    Tallies faults;
+    int shoves = 0;
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        ShowAround(plot.center);
+        for (const Side& side : SidesOf(plot)) {
+            if (!plot.publicBuilding &&
+                Dot(side.out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
+                continue;
+            for (float along = -side.half; along <= side.half; along += 0.5f) {
+                const Vec3 start = plot.center + side.out * (side.depth + 2) + side.along * along;
+                if (!positions.OwnerFits(play.World().Site().ground.OnGround(start, 0.1f))) continue;
+                Put(start, YawOf(-side.out));
+                // Up to whatever stops him, short of the lot's middle.
+                for (float walked = 0; walked < side.depth + 2; walked += OwnerOnFoot::WalkSpeed * Step) {
+                    const Vec3 before = owner.Position();
+                    play.Game().Walking().Walk({0, 1}, Step);
+                    if (FlatDistance(before, owner.Position()) < 0.01f) break;
+                }
+                const Vec3 stood = owner.Position();
+                if (!BodyFaults().empty()) continue;
+                for (const float shove : {0.3f, 0.5f, 0.7f, 0.9f}) {
+                    for (const float lift : {0.f, 0.3f}) {
+                        // Standing there first, so that the shove starts from where he stood in nothing.
+                        owner.SetPosition(stood);
+                        play.World().Controller().Move(Vec3(0));
+                        const Vec3 shoved = stood - side.out * shove + Axis::Up * lift;
+                        owner.SetPosition(shoved);
+                        // Only where the shove itself puts him into something, and not through it.
+                        if (!InSomethingSolid() || !Crossed(stood, shoved).empty()) continue;
+                        ++shoves;
+                        for (int frame = 0; frame < 2; ++frame) play.Game().Walking().Walk(Vec2(0), Step);
+                        Tally(faults, Crossed(stood, owner.Position()),
+                              fmt::format("{} at {:.0f} {:.0f}, shoved {} m in and {} m up from {:.2f} {:.2f}, ends "
+                                          "{:.2f} {:.2f}",
+                                          plot.name, plot.center.x, plot.center.z, shove, lift, stood.x, stood.z,
+                                          owner.Position().x, owner.Position().z));
+                    }
+                }
+            }
+        }
+    }
+    int beyond = 0;
+    for (const auto& [fault, seen] : faults) beyond += seen.first;
+    std::cout << beyond << " of " << shoves << " shoves end beyond the wall\n";
+    EXPECT_GT(shoves, 60000);
+    EXPECT_EQ(Report(faults), "") << "over " << shoves << " shoves";
+}
+
 }  // namespace
 }  // namespace lumora

@@ -57,7 +57,7 @@ bool CapsuleMover::StandsIn() const {
 glm::dvec3 CapsuleMover::Escape(const std::optional<glm::dvec3>& cameFrom) const {
     // Only a spot that it came from straight, as when pushed or when what it stands in came onto it: not one it was
     // carried away from, past a wall.
-    const bool cameStraight = cameFrom && CameStraight(*cameFrom);
+    const bool cameStraight = cameFrom && Straight(*cameFrom, {0, 0, 0});
     const auto reaches = [&](const glm::dvec3& offset) {
         return Reaches({0, 0, 0}, offset) && (!cameStraight || Reaches(*cameFrom, offset));
     };
@@ -107,8 +107,15 @@ glm::dvec3 CapsuleMover::Escape(const std::optional<glm::dvec3>& cameFrom) const
             break;
         }
     }
-    // Nowhere clear on that side, as where what came onto it covers where it stood: the way out is sought from here.
-    if (!clear && cameStraight) return Escape();
+    // Nowhere clear on that side within reach, as by a thin wall whose window frames bar the way along it: the way out
+    // is sought from here, but where that lies beyond a wall from where it stood, it goes back there instead, unless
+    // that is covered now, as by a door or a body that came onto it.
+    if (!clear && cameStraight) {
+        const glm::dvec3 nearest = Escape();
+        if (Straight(*cameFrom, nearest)) return nearest;
+        const Standing back = Settle(*cameFrom);
+        return back.depth < Negligible ? back.offset : nearest;
+    }
     return best.offset;
 }
 
@@ -124,19 +131,23 @@ bool CapsuleMover::Reaches(const glm::dvec3& origin, const glm::dvec3& offset) c
     return !Crossing(origin, at, offset - at, offset);
 }
 
-/// Whether the middle of the capsule came straight from `origin` to where it stands, over a step: into what it stands
-/// in now, maybe, but through nothing, in at one side and out at the other.
-bool CapsuleMover::CameStraight(const glm::dvec3& origin) const {
+/// Whether the middle of the capsule gets straight from `from` to `to`, over a step: into what it stands in at either
+/// end, maybe, but through nothing, in at one side and out at the other. Its middle is taken as high as it stands at
+/// both ends, a step over the higher, so that the way is the same either way round.
+bool CapsuleMover::Straight(const glm::dvec3& from, const glm::dvec3& to) const {
     constexpr double Core = 0.005;  // metres
-    const glm::dvec3 way = Level(-origin);
+    const glm::dvec3 way = Level(to - from);
     const double length = glm::length(way);
     if (length < Negligible) return true;
     const glm::dvec3 direction = way / length;
+    // The support of a capsule leaves out its radius: the middle runs from a step over its very bottom to its top.
+    const glm::dvec3 low =
+        capsule_.Support(-Upward) + Upward * (std::max(from.y, to.y) - capsule_.Radius() + stepOffset_ + Core);
+    const glm::dvec3 high = capsule_.Support(Upward) + Upward * (std::min(from.y, to.y) + capsule_.Radius() - Core);
     const auto core = [&](const glm::dvec3& at) {
-        return Convex::Capsule(capsule_.Support(-Upward) + at + Upward * (stepOffset_ + Core),
-                               capsule_.Support(Upward) + at - Upward * Core, Core);
+        return Convex::Capsule(low + Level(at), Level(at) + (high.y > low.y ? high : low), Core);
     };
-    const Convex there = core(origin), back = core({0, 0, 0});
+    const Convex there = core(from), back = core(to);
     const Aabb span = there.Bounds().Swept(way);
     return std::ranges::none_of(obstacles_, [&](const Convex& obstacle) {
         if (!span.Meets(obstacle.Bounds())) return false;

@@ -46,7 +46,8 @@ public:
     /// it stands without passing through a solid, but for leaving the ones it stands in; and, given the offset of a
     /// spot where it last stood in nothing and from which it got here straight, only where it gets from there too, so
     /// that it leaves a wall by the side it came from, never by the far one, where a spot on that side stands clear.
-    /// Zero when it stands free.
+    /// Where none does, the nearest way out from here, unless that lies beyond a wall from that spot: then back to the
+    /// spot itself, while it stands clear. Zero when it stands free.
     glm::dvec3 Escape(const std::optional<glm::dvec3>& cameFrom = std::nullopt) const;
 
     Result Move(const glm::dvec3& motion) const;
@@ -62,7 +63,7 @@ private:
     glm::dvec3 OutOf(const Contact& overlap) const;
     Standing Settle(const glm::dvec3& offset) const;
     bool Reaches(const glm::dvec3& origin, const glm::dvec3& offset) const;
-    bool CameStraight(const glm::dvec3& origin) const;
+    bool Straight(const glm::dvec3& from, const glm::dvec3& to) const;
     std::optional<Contact> Crossing(const glm::dvec3& origin, const glm::dvec3& from, const glm::dvec3& move,
                                     const glm::dvec3& end) const;
 

@@ -190,6 +190,43 @@ TEST_F(CharacterControllerTest, PutIntoAWallPastItsMiddleLeavesItByTheSideItStoo
     }
 }
 
+TEST_F(CharacterControllerTest, ShovedIntoAPillarByAWindowComesOutOnItsSideUnlessSomethingCameWhereItStood) {
+    // A classroom's front: a sill wall under an open window, a pillar and the frame of a door beside it, the window's
+    // leaf swung into the room. Shoved into the pillar from the porch, the body comes out on the porch where it stood;
+    // where something has come there meanwhile, it must not go back into that, and stands in nothing at all.
+    struct Piece {
+        Vec3 min, max;
+    };
+    const Piece front[] = {
+        {{-0.30f, 0, -0.66f}, {0.27f, 3.33f, -0.46f}},       // the pillar
+        {{-2.57f, 0, -0.67f}, {0.28f, 0.90f, -0.46f}},       // the sill wall
+        {{-2.56f, 2.70f, -0.66f}, {4.30f, 3.32f, -0.46f}},   // the beam over the window and the door
+        {{0.21f, 0, -0.50f}, {0.28f, 2.38f, -0.38f}},        // the door's frame
+        {{0.21f, 2.32f, -0.66f}, {1.53f, 2.47f, -0.46f}},    // its lintel
+        {{-0.29f, 0.86f, -0.52f}, {-0.22f, 2.39f, -0.38f}},  // the window's frame
+        {{-2.02f, 0.86f, -0.53f}, {-0.22f, 0.93f, -0.38f}},  // its sill
+        {{-2.02f, 2.33f, -0.53f}, {-0.22f, 2.40f, -0.38f}},  // its head
+        {{-0.65f, 0.93f, -1.17f}, {-0.28f, 2.33f, -0.40f}},  // its open leaf
+    };
+    std::vector<BoxCollider*> solids;
+    for (const Piece& piece : front) solids.push_back(&Box((piece.min + piece.max) / 2.f, piece.max - piece.min));
+    // Covered last: the cover stays.
+    for (const bool covered : {false, true}) {
+        Place({0, Skin, 1});
+        Walk({0, 0, -5.5f}, 30);
+        const Vec3 stood = Position();
+        const BoxCollider* cover = covered ? &Box({0, 1, 0.3f}, {1, 2, 0.4f}) : nullptr;
+        Place(stood + Vec3(0, 0, -0.5f));
+        Walk(Vec3(0), 1);
+        if (cover) {
+            EXPECT_EQ(DepthIn(*cover), 0);
+        } else {
+            EXPECT_LT(Distance(Position(), stood), 0.01f);
+        }
+        for (const BoxCollider* solid : solids) EXPECT_EQ(DepthIn(*solid), 0) << "covered " << covered;
+    }
+}
+
 TEST_F(CharacterControllerTest, SetDownInAGapTooNarrowForItStandsInBothSidesAsLittleAsItCan) {
     // Two thick walls 0.6 m apart: nowhere near stands clear, and the least it can stand in them is even.
     BoxCollider& left = Box({-1.8f, 1.5f, 0}, {3, 3, 20});
