@@ -78,6 +78,8 @@ bool DressingProps::PlaceDressing(std::string_view id, Vec3 point, float yaw, fl
     engine::Node& prop = *site_.kit.PlaceArt(art.model, "Aksesori desa • " + art.id, footprint.center,
                                              site_.kit.Chunk(footprint.center));
     prop.SetLocalPose(prop.LocalPosition(), footprint.rotation, Vec3(scale));
+    // Its body is cut by the bands' heights in metres, which a larger or smaller copy's scaled boxes would miss.
+    FitBodyToScale(prop, footprint.center.y);
     if (const std::optional<SoftKind> soft = SoftDressing(id)) prop.Add<SoftPart>(*soft);
     RegisterGardenObject(prop, footprint.center);
     dressingPlacements_.push_back({art.id, bounds, footprint});

@@ -97,15 +97,13 @@ bool PositionResolver::VehicleHeadingClear(Vec3 position, float heading,
 
     // The box stands upright, but the van is drawn tilted with the ground, by up to 18 degrees: on a slope or with a
     // wheel up on a kerb its nose, its tail or a side reaches out past the box at the height of a post or a porch's
-    // lamp. So the van as drawn there must fit too, over the same clearance as the box, no taller over its middle, and
-    // under the headroom.
+    // lamp; and where it stands on a slab or a step the box, set over the ground, misses what its roof reaches. So the
+    // van as drawn there must fit too, whole over the same clearance as the box, against what hangs under the headroom.
     const engine::NodeRef& van = site_.actors.van;
     const Vec3 scale = van ? van->WorldScale() : Vec3(1);
     const GroundedPose pose = VehiclePose(van, position, Yaw(heading) * Axis::Forward);
     Bounds drawn = VehicleBounds(van);
-    drawn.min.y += GroundClearance / scale.y;
-    drawn.max.y =
-        std::max(std::min(drawn.max.y, (body.center.y + body.half.y - pose.position.y) / scale.y), drawn.min.y);
+    drawn.min.y = std::min(drawn.min.y + GroundClearance / scale.y, drawn.max.y);
     const VehicleBody asDrawn{.center = pose.position + pose.rotation * (drawn.Center() * scale),
                               .half = drawn.Extents() * glm::abs(scale),
                               .rotation = pose.rotation,

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ambient/AmbientTraffic.h"
+#include "ambient/DressingProps.h"
 #include "engine/canvas/WorldText.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "support/Clipping.h"
 #include "support/game/TestGame.h"
 #include "support/village/TestVillage.h"
+#include "village/VillageWorld.h"
 #include "world/BuildingPlots.h"
 #include "world/PositionResolver.h"
 #include "world/Solidity.h"
@@ -27,6 +29,8 @@ constexpr float Frame = 0.05f;
 constexpr float Inside = 0.05f;
 /// Round a lot's footprint, what is drawn and may come into the van's box on the drives beside it (metres).
 constexpr float DriveReach = 20;
+/// How far the props driven at from one survey of what is drawn may lie from where it was taken (metres).
+constexpr float SurveyShared = 10;
 
 /// A triangle as drawn in the world, with its box.
 struct DrawnTriangle {
@@ -41,11 +45,12 @@ struct Tally {
 };
 using Tallies = std::map<std::string, Tally>;
 
-/// Drives the van into and along every lot, school and facility, forward and backing, straight and at full lock, and
-/// looks at every frame for what is drawn inside what the van draws: nothing that stops it may be.
-/// Which drives of the sweep to take: from the road into the lots, or along the lawns beside them, forward or backing.
+/// Drives the van into and along every lot, school and facility, and at every piece of furniture along the roads,
+/// forward and backing, straight and at full lock, and looks at every frame for what is drawn inside what the van
+/// draws: nothing that stops it may be. Which drives of the sweep to take: from the road into the lots, along the lawns
+/// beside them, or at the furniture, forward or backing.
 struct Drives {
-    bool fromTheRoad;
+    enum class Way { FromTheRoad, AlongTheLawns, AtTheFurniture } way;
     bool backing;
 };
 
@@ -63,11 +68,15 @@ protected:
     /// Every triangle drawn round the lot by a still part that stops the van where it is drawn: not by a soft part, the
     /// van, its driver, a walker, a car or the ground.
     void SurveyStill(const SettlementPlot& plot) {
+        SurveyStill(plot.center, std::max(plot.footprint.x, plot.footprint.y) + 2 * DriveReach);
+    }
+
+    /// The same in a square `size` across round `center`.
+    void SurveyStill(Vec3 center, float size) {
         stillParts.clear();
-        surveyed = &plot;
-        ShowAround(plot.center);
-        const float reach = std::max(plot.footprint.x, plot.footprint.y) + 2 * DriveReach;
-        const Bounds around = Bounds::Around(plot.center, Vec3(reach, 80, reach));
+        surveyed = {center, size};
+        ShowAround(center);
+        const Bounds around = Bounds::Around(center, Vec3(size, 80, size));
         const WorldActors& actors = Site().actors;
         play.App().CurrentScene().Root().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& part) {
             const engine::Node& node = part.Owner();
@@ -112,23 +121,31 @@ protected:
         }
         const float ground = Site().ground.GroundHeight(van.Position());
         const float kerb = ground + PositionResolver::HighestKerb, headroom = ground + reach::Headroom;
-        std::map<const engine::Node*, int> found;
+        std::map<std::string, int> found;
         for (const DrawnTriangle& triangle : drawn) {
             if (!triangle.box.Intersects(reach)) continue;
             std::array<Vec3, 3> inBox;
             for (int k = 0; k < 3; ++k) inBox[k] = Vec3(toBox * Vec4(triangle.corners[k], 1));
             const std::vector<Vec3> polygon = test::ClippedToBox({inBox.begin(), inBox.end()}, half);
-            if (std::ranges::any_of(polygon, [&](Vec3 point) {
-                    const float y = (boxToWorld * Vec4(point, 1)).y;
-                    return y > kerb && y < headroom;
-                }))
-                ++found[triangle.part];
+            const auto inside = std::ranges::find_if(polygon, [&](Vec3 point) {
+                const float y = (boxToWorld * Vec4(point, 1)).y;
+                return y > kerb && y < headroom;
+            });
+            if (inside != polygon.end()) ++found[DrawnBy(*triangle.part, Vec3(boxToWorld * Vec4(*inside, 1)))];
         }
         for (const auto& [part, count] : found) {
-            Tally& tally = tallies[part->Path()];
+            Tally& tally = tallies[part];
             if (tally.frames++ == 0) tally.first = where;
             tally.triangles += count;
         }
+    }
+
+    /// The part's path and, where the props are drawn merged, the prop whose place holds the point.
+    std::string DrawnBy(const engine::Node& part, Vec3 point) const {
+        for (const DressingPlacement& prop : play.World().Dressing().Props().DressingPlacements()) {
+            if (!SoftDressing(prop.id) && prop.bounds.Contains(point)) return part.Path() + " • " + prop.id;
+        }
+        return part.Path();
     }
 
     /// The traffic's cars as they are drawn now, near the van.
@@ -147,20 +164,20 @@ protected:
         return drawn;
     }
 
-    /// Drives from `start` along `heading`, forward or backing, steering with `steer` or not, until
-    /// the van stops or is `length` away, counting what is drawn in it every frame.
-    void Drive(Vec3 start, float heading, bool backing, std::optional<Key> steer, float length,
+    /// Drives from `start` along `heading`, forward or backing, steering with `steer` or not, until the van stops or is
+    /// `length` away, counting what is drawn in it every frame. False where the van does not fit at the start.
+    bool Drive(Vec3 start, float heading, bool backing, std::optional<Key> steer, float length,
                const std::string& where) {
         // A day of driving ends, or a walker is hit and the kitchen closed: the sweep goes on in a new game.
         if (!play.Game().InControl()) {
             ++restarts;
             Board();
-            if (surveyed) SurveyStill(*surveyed);
+            if (surveyed) SurveyStill(surveyed->first, surveyed->second);
         }
         ShowAround(start);
         const Vec3 ground = Site().ground.OnGround(start, 0.12f);
         if (!Positions().VehicleOnFirmGround(ground, heading) || !Positions().VehicleHeadingClear(ground, heading))
-            return;
+            return false;
         play.Park(ground, heading);
         ++drives;
         const Key pedal = backing ? Key::S : Key::W;
@@ -182,6 +199,71 @@ protected:
         play.SetKey(pedal, false);
         if (steer) play.SetKey(*steer, false);
         play.App().Frame(Frame);
+        return true;
+    }
+
+    /// Into every lot from the road, or along the lawns beside it.
+    void DriveAtEveryLot(Drives::Way way, bool backing) {
+        for (const SettlementPlot& plot : Site().plots.All()) {
+            SurveyStill(plot);
+            if (way == Drives::Way::FromTheRoad) {
+                // From the road at the lot's entrance straight at its middle, or backing in.
+                const Vec3 in = Normalized(Flat(plot.center - plot.roadEntry));
+                for (const std::optional<Key> steer : Steering) {
+                    Drive(plot.roadEntry - in * 3.f, YawOf(backing ? -in : in), backing, steer,
+                          Distance(plot.roadEntry, plot.center) + 6,
+                          fmt::format("from the road into {}{}", plot.name, backing ? " backing" : ""));
+                }
+                continue;
+            }
+            // Along the lawns beside it: the side that faces its street, or every side of a school or facility, with
+            // the van's middle 3.5 m and 7 m out from its footprint.
+            for (int i = 0; i < 4; ++i) {
+                const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
+                if (!plot.publicBuilding &&
+                    Dot(out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
+                    continue;
+                const bool wide = i % 2 == 0;
+                const float halfLength = (wide ? plot.footprint.x : plot.footprint.y) / 2;
+                const float depth = (wide ? plot.footprint.y : plot.footprint.x) / 2;
+                for (const float away : {2.5f, 6.f}) {
+                    const Vec3 along = RightOf(out) * (away < 3 ? 1.f : -1.f);
+                    const Vec3 start = plot.center + out * (depth + away + 1) - along * (halfLength + 4);
+                    if (play.World().OnDriveableRoad(Site().ground.OnGround(start, 0.12f), 0)) continue;
+                    for (const std::optional<Key> steer : Steering) {
+                        Drive(start, YawOf(backing ? -along : along), backing, steer, 2 * halfLength + 8,
+                              fmt::format("beside {}, {} m out{}", plot.name, away, backing ? " backing" : ""));
+                    }
+                }
+            }
+        }
+    }
+
+    /// At every piece of furniture the village stands about, but what is soft: at the middle of each of its sides from
+    /// 3.5 m off, or 6 m where the van does not fit nearer, until it stops the van or the van is past it.
+    void DriveAtEveryPieceOfFurniture(bool backing) {
+        for (const DressingPlacement& prop : play.World().Dressing().Props().DressingPlacements()) {
+            if (SoftDressing(prop.id)) continue;
+            ++pieces;
+            const DressingFootprint& footprint = prop.footprint;
+            if (!surveyed || FlatDistance(surveyed->first, footprint.center) > SurveyShared)
+                SurveyStill(footprint.center, 2 * (SurveyShared + DriveReach));
+            for (int side = 0; side < 4; ++side) {
+                const Vec3 out = footprint.rotation * (Yaw(90.f * static_cast<float>(side)) * Axis::Back);
+                const float depth = (side % 2 == 0 ? footprint.size.y : footprint.size.x) / 2;
+                for (const float away : {3.5f, 6.f}) {
+                    bool drove = false;
+                    for (const std::optional<Key> steer : Steering) {
+                        drove |=
+                            Drive(footprint.center + out * (depth + away), YawOf(backing ? out : -out), backing, steer,
+                                  2 * depth + away + 3,
+                                  fmt::format("at the {} at ({:.1f}, {:.1f}) from {}°{}", prop.id, footprint.center.x,
+                                              footprint.center.z, 90 * side, backing ? " backing" : ""));
+                    }
+                    if (drove) break;
+                }
+            }
+        }
     }
 
     static std::string Report(const Tallies& tallies) {
@@ -192,68 +274,48 @@ protected:
         return report;
     }
 
+    static constexpr std::array Steering{std::optional<Key>(), std::optional(Key::A), std::optional(Key::D)};
+
     mutable test::TestGame play;
-    const SettlementPlot* surveyed = nullptr;
+    std::optional<std::pair<Vec3, float>> surveyed;  ///< Where and how wide the survey of still parts was taken.
     std::vector<DrawnTriangle> stillParts;
     Tallies stillInside, carsInside;
-    int drives = 0, frames = 0, restarts = 0;
+    int drives = 0, frames = 0, restarts = 0, pieces = 0;
 };
 
 TEST_P(DrawnInTheVanTest, NothingIsDrawnInsideTheVan) {
-    const auto [fromTheRoad, backing] = GetParam();
-    const std::array steering{std::optional<Key>(), std::optional(Key::A), std::optional(Key::D)};
-    for (const SettlementPlot& plot : Site().plots.All()) {
-        SurveyStill(plot);
-        if (fromTheRoad) {
-            // From the road at the lot's entrance straight at its middle, or backing in.
-            const Vec3 in = Normalized(Flat(plot.center - plot.roadEntry));
-            for (const std::optional<Key> steer : steering) {
-                Drive(plot.roadEntry - in * 3.f, YawOf(backing ? -in : in), backing, steer,
-                      Distance(plot.roadEntry, plot.center) + 6,
-                      fmt::format("from the road into {}{}", plot.name, backing ? " backing" : ""));
-            }
-            continue;
-        }
-        // Along the lawns beside it: the side that faces its street, or every side of a school or facility, with the
-        // van's middle 3.5 m and 7 m out from its footprint.
-        for (int i = 0; i < 4; ++i) {
-            const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
-            if (!plot.publicBuilding &&
-                Dot(out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
-                continue;
-            const bool wide = i % 2 == 0;
-            const float halfLength = (wide ? plot.footprint.x : plot.footprint.y) / 2;
-            const float depth = (wide ? plot.footprint.y : plot.footprint.x) / 2;
-            for (const float away : {2.5f, 6.f}) {
-                const Vec3 along = RightOf(out) * (away < 3 ? 1.f : -1.f);
-                const Vec3 start = plot.center + out * (depth + away + 1) - along * (halfLength + 4);
-                if (play.World().OnDriveableRoad(Site().ground.OnGround(start, 0.12f), 0)) continue;
-                for (const std::optional<Key> steer : steering) {
-                    Drive(start, YawOf(backing ? -along : along), backing, steer, 2 * halfLength + 8,
-                          fmt::format("beside {}, {} m out{}", plot.name, away, backing ? " backing" : ""));
-                }
-            }
-        }
-    }
-    std::cout << drives << " drives, " << frames << " frames, " << restarts << " new games\n"
+    using enum Drives::Way;
+    const auto [way, backing] = GetParam();
+    if (way == AtTheFurniture)
+        DriveAtEveryPieceOfFurniture(backing);
+    else
+        DriveAtEveryLot(way, backing);
+    std::cout << drives << " drives, " << frames << " frames, " << restarts << " new games"
+              << (way == AtTheFurniture ? fmt::format(", {} pieces of furniture", pieces) : "") << "\n"
               << "still parts drawn in the van:\n"
               << Report(stillInside) << "cars drawn in the van:\n"
               << Report(carsInside);
-    EXPECT_GT(drives, 200);
+    EXPECT_GT(drives, way == AtTheFurniture ? 3000 : 200);
     EXPECT_EQ(Report(stillInside), "");
     EXPECT_EQ(Report(carsInside), "");
 }
 
 std::string DrivesName(const testing::TestParamInfo<Drives>& drives) {
-    return std::string(drives.param.fromTheRoad ? "FromTheRoadIntoEveryLot" : "AlongTheLawnsBesideEveryLot") +
+    using enum Drives::Way;
+    const Drives::Way way = drives.param.way;
+    return std::string(way == FromTheRoad     ? "FromTheRoadIntoEveryLot"
+                       : way == AlongTheLawns ? "AlongTheLawnsBesideEveryLot"
+                                              : "AtEveryPieceOfFurniture") +
            (drives.param.backing ? "Backing" : "Forward");
 }
 
 // Straight and at full lock either way, each.
-INSTANTIATE_TEST_SUITE_P(, DrawnInTheVanTest,
-                         testing::Values(Drives{true, false}, Drives{true, true}, Drives{false, false},
-                                         Drives{false, true}),
-                         DrivesName);
+INSTANTIATE_TEST_SUITE_P(
+    , DrawnInTheVanTest,
+    testing::Values(Drives{Drives::Way::FromTheRoad, false}, Drives{Drives::Way::FromTheRoad, true},
+                    Drives{Drives::Way::AlongTheLawns, false}, Drives{Drives::Way::AlongTheLawns, true},
+                    Drives{Drives::Way::AtTheFurniture, false}, Drives{Drives::Way::AtTheFurniture, true}),
+    DrivesName);
 
 }  // namespace
 }  // namespace lumora

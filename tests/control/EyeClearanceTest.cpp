@@ -729,7 +729,7 @@ TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearOverADriveAlongTheLawnsAnd
         }
     }
 
-    // With a banana clump behind the van, the boom reaching into its leaves, which the van would drive through.
+    // With a banana clump behind the van, the boom reaching into its leaves.
     std::vector<Vec3> clumps;
     play.App().CurrentScene().Root().ForEachBelow<engine::Collider>([&](const engine::Collider& trunk) {
         if (trunk.Owner().Name() == "Aksesori desa • tree_small") clumps.push_back(trunk.Owner().Position());

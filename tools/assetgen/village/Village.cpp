@@ -47,29 +47,12 @@ ModelNode Layered(const std::string& name, const Shape& shape) {
     return node;
 }
 
-/// How a prop stands in the way of the owner and the van: all of it; by what it stands on the ground with, as the
-/// stems of a clump whose leaves hang low about them; or not at all, as low plants and a washing line.
-enum class Body { Solid, Trunk, Soft };
-
-/// The box around what a prop draws between two heights.
-Bounds DrawnBetween(const Shape& shape, float low, float high) {
-    Bounds drawn;
-    for (const Triangle& triangle : shape.Triangles()) {
-        const std::array<glm::vec3, 3> corners{triangle[0].position, triangle[1].position, triangle[2].position};
-        drawn.Include(reach::SliceBetween(corners, {corners[0].y, corners[1].y, corners[2].y}, low, high));
-    }
-    return drawn;
-}
+/// Whether a prop stands in the way of the owner and the van, or gives way like low plants and a washing line.
+enum class Body { Solid, Soft };
 
 /// Up to the headroom, as high as anyone reaches who walks or drives into it: a box for each band of height, so that
-/// a crown or an eave hanging over the owner's head stops only the van. The stems of a clump stand upright, so all of
-/// it is one box over its foot.
-std::vector<BoxCollider> BodyOf(const Shape& shape, Body kind) {
-    if (kind == Body::Trunk) {
-        const Bounds body = DrawnBetween(shape, -Infinity, reach::Headroom);
-        const Bounds foot = DrawnBetween(shape, -Infinity, reach::KneeHeight);
-        return {BoxCollider::Around({WithY(foot.min, body.min.y), WithY(foot.max, body.max.y)})};
-    }
+/// a crown or an eave hanging over the owner's head stops only the van.
+std::vector<BoxCollider> BodyOf(const Shape& shape) {
     reach::BandedBody bands;
     for (const Triangle& triangle : shape.Triangles()) {
         const std::array<glm::vec3, 3> corners{triangle[0].position, triangle[1].position, triangle[2].position};
@@ -84,7 +67,7 @@ std::vector<BoxCollider> BodyOf(const Shape& shape, Body kind) {
 std::string WriteProp(Pack& pack, const std::string& folder, const std::string& name, const Shape& shape,
                       Body body = Body::Solid) {
     ModelNode root = Layered(name, shape);
-    if (body != Body::Soft) root.colliders = BodyOf(shape, body);
+    if (body == Body::Solid) root.colliders = BodyOf(shape);
     return pack.WriteModel(folder, {root});
 }
 
@@ -98,7 +81,7 @@ std::string WriteBuilding(Pack& pack, const std::string& folder, const std::stri
     const glm::vec2 ground = building.Ground();
     if (height <= reach::Headroom) throw std::invalid_argument("A building is lower than the headroom: " + name + ".");
     root.colliders = {{{0, (reach::Headroom + height) / 2, 0}, {ground.x, height - reach::Headroom, ground.y}}};
-    std::ranges::copy(BodyOf(building.shape, Body::Solid), std::back_inserter(root.colliders));
+    std::ranges::copy(BodyOf(building.shape), std::back_inserter(root.colliders));
     return pack.WriteModel(folder, {root, Palette::BuildingMaterial});
 }
 
@@ -132,7 +115,7 @@ Json WriteTrees(Pack& pack) {
 Json WriteDressing(Pack& pack) {
     using enum Body;
     const std::tuple<std::string, Shape, Body> props[] = {
-        {"tree_small", BananaClump(), Trunk},
+        {"tree_small", BananaClump(), Solid},
         {"tree_wide", RainTree(Leaf).Scaled(1.1f), Solid},
         {"bench", Bench().Turned(180), Solid},
         {"bin", Bin(), Solid},
