@@ -98,12 +98,15 @@ bool PositionResolver::VehicleHeadingClear(Vec3 position, float heading,
     // The box stands upright, but the van is drawn tilted with the ground, by up to 18 degrees: on a slope or with a
     // wheel up on a kerb its nose, its tail or a side reaches out past the box at the height of a post or a porch's
     // lamp; and where it stands on a slab or a step the box, set over the ground, misses what its roof reaches. So the
-    // van as drawn there must fit too, whole over the same clearance as the box, against what hangs under the headroom.
+    // van as drawn there must fit too, over the same clearance as the box, against what hangs under the headroom. What
+    // hangs over it may reach into its roof by the gap the van keeps to what stops it, no more: so the sign over the
+    // kitchen's bay, 2 cm over the box, lets by the van as it stands on the bay's painted marker.
     const engine::NodeRef& van = site_.actors.van;
     const Vec3 scale = van ? van->WorldScale() : Vec3(1);
     const GroundedPose pose = VehiclePose(van, position, Yaw(heading) * Axis::Forward);
     Bounds drawn = VehicleBounds(van);
-    drawn.min.y = std::min(drawn.min.y + GroundClearance / scale.y, drawn.max.y);
+    drawn.min.y += GroundClearance / scale.y;
+    drawn.max.y = std::max(drawn.max.y - StoppingGap / scale.y, drawn.min.y);
     const VehicleBody asDrawn{.center = pose.position + pose.rotation * (drawn.Center() * scale),
                               .half = drawn.Extents() * glm::abs(scale),
                               .rotation = pose.rotation,
