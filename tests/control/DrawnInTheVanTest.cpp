@@ -218,20 +218,13 @@ protected:
             }
             // Along the lawns beside it: the side that faces its street, or every side of a school or facility, with
             // the van's middle 3.5 m and 7 m out from its footprint.
-            for (int i = 0; i < 4; ++i) {
-                const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
-                if (!plot.publicBuilding &&
-                    Dot(out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
-                    continue;
-                const bool wide = i % 2 == 0;
-                const float halfLength = (wide ? plot.footprint.x : plot.footprint.y) / 2;
-                const float depth = (wide ? plot.footprint.y : plot.footprint.x) / 2;
+            for (const test::PlotSide& side : test::OpenSidesOf(plot)) {
                 for (const float away : {2.5f, 6.f}) {
-                    const Vec3 along = RightOf(out) * (away < 3 ? 1.f : -1.f);
-                    const Vec3 start = plot.center + out * (depth + away + 1) - along * (halfLength + 4);
+                    const Vec3 along = side.along * (away < 3 ? 1.f : -1.f);
+                    const Vec3 start = plot.center + side.out * (side.depth + away + 1) - along * (side.half + 4);
                     if (play.World().OnDriveableRoad(Site().ground.OnGround(start, 0.12f), 0)) continue;
                     for (const std::optional<Key> steer : Steering) {
-                        Drive(start, YawOf(backing ? -along : along), backing, steer, 2 * halfLength + 8,
+                        Drive(start, YawOf(backing ? -along : along), backing, steer, 2 * side.half + 8,
                               fmt::format("beside {}, {} m out{}", plot.name, away, backing ? " backing" : ""));
                     }
                 }

@@ -31,16 +31,10 @@ namespace lumora {
 namespace {
 
 using engine::Key;
+using test::OpenSidesOf;
+using test::PlotSide;
+using test::SidesOf;
 constexpr float Step = 1 / 20.f;  // seconds; the owner's moves are cut into sixtieths all the same
-
-/// Sweeps the village for where the camera's eye stands: by the colliders it must keep clear of, by the van's box and
-/// by what is drawn, as a player would see it. Only the soft kinds, which the owner and the van pass through, are
-/// left out; the leaves of a tree or a clump, which the chase camera keeps out of, are not.
-/// The four sides of a lot's footprint: the way out of each, along it, and how far its middle is from the centre.
-struct Side {
-    Vec3 out, along;
-    float half, depth;
-};
 
 /// A side of the van's box, in the van's own space: the way out of it, the way along it, the spot `off` out from its
 /// middle on the ground, and its length.
@@ -57,17 +51,9 @@ VanSide SideOfTheVan(const Bounds& body, int edge, float off) {
     return {out, lengthwise ? Vec3(0, 0, 1) : Vec3(1, 0, 0), middle, lengthwise ? body.Size().z : body.Size().x};
 }
 
-std::array<Side, 4> SidesOf(const SettlementPlot& plot) {
-    std::array<Side, 4> sides;
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
-        const bool wide = i % 2 == 0;
-        sides[i] = {out, RightOf(out), (wide ? plot.footprint.x : plot.footprint.y) / 2,
-                    (wide ? plot.footprint.y : plot.footprint.x) / 2};
-    }
-    return sides;
-}
-
+/// Sweeps the village for where the camera's eye stands: by the colliders it must keep clear of, by the van's box and
+/// by what is drawn, as a player would see it. Only the soft kinds, which the owner and the van pass through, are
+/// left out; the leaves of a tree or a clump, which the chase camera keeps out of, are not.
 class EyeClearanceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -334,7 +320,7 @@ protected:
     /// Stands the van there with the owner at its wheel.
     /// Parks the van beside a side of a lot, turned to `heading`, as close as it fits within 6 m, and gets out; false
     /// where it fits nowhere or the owner stays in.
-    bool GetOutBeside(const SettlementPlot& plot, const Side& side, float heading) {
+    bool GetOutBeside(const SettlementPlot& plot, const PlotSide& side, float heading) {
         const std::optional<Vec3> spot = CloseBeside(plot.center + side.out * (side.depth + 1.5f), side, heading);
         if (!spot) return false;
         Park(*spot, heading);
@@ -343,7 +329,7 @@ protected:
     }
 
     /// Where the van, turned to `heading`, first fits going out from `spot` past that side of a lot, within 6 m.
-    std::optional<Vec3> CloseBeside(Vec3 spot, const Side& side, float heading) const {
+    std::optional<Vec3> CloseBeside(Vec3 spot, const PlotSide& side, float heading) const {
         const PositionResolver& positions = play.World().Positions();
         for (int tries = 0; tries < 24; ++tries, spot += side.out * 0.25f) {
             if (positions.VehicleHeadingClear(play.World().Site().ground.OnGround(spot, 0.12f), heading)) return spot;
@@ -358,7 +344,7 @@ protected:
         int exits = 0;
         for (const SettlementPlot& plot : play.World().Site().plots.All()) {
             ShowAround(plot.center);
-            for (const Side& side : SidesOf(plot)) {
+            for (const PlotSide& side : SidesOf(plot)) {
                 for (const float turn : {90.f, 270.f}) {
                     if (!GetOutBeside(plot, side, YawOf(side.out) + turn)) continue;
                     ++exits;
@@ -417,10 +403,7 @@ TEST_F(EyeClearanceTest, WalkingAlongTheOutsideOfEverySchoolHouseRowAndFacilityK
     // Close along every side of each school and facility, and along the street front of every house, pressing into
     // it, from corner to corner.
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
-        for (const Side& side : SidesOf(plot)) {
-            if (!plot.publicBuilding &&
-                Dot(side.out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
-                continue;
+        for (const PlotSide& side : OpenSidesOf(plot)) {
             Put(plot.center + side.out * (side.depth + 0.7f) - side.along * (side.half + 1), YawOf(side.along));
             // Facing along the side, the wall lies to the right.
             Walk({0.5f, 0.87f}, 2 * side.half + 2, fmt::format("along {} facing {}", plot.name, YawOf(side.out)));
@@ -457,7 +440,7 @@ TEST_F(EyeClearanceTest, OnFootInTheDistrictTownsTheEyeKeepsOutOfWhatIsDrawn) {
     int sides = 0;
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
         if (!inTown(plot.center)) continue;
-        for (const Side& side : SidesOf(plot)) {
+        for (const PlotSide& side : SidesOf(plot)) {
             for (const float way : {1.f, -1.f}) {
                 ++sides;
                 const float heading = YawOf(side.along * way);
@@ -512,7 +495,7 @@ TEST_F(EyeClearanceTest, GettingOutAtEverySideOfTheVanBesideEverySchoolAndFacili
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
         if (!plot.publicBuilding) continue;
         ShowAround(plot.center);
-        for (const Side& side : SidesOf(plot)) {
+        for (const PlotSide& side : SidesOf(plot)) {
             for (float along = -side.half; along <= side.half; along += 3.5f) {
                 // Nose in, tail in, and along the wall both ways: where the van stops against the building.
                 for (const float turn : {0.f, 180.f, 90.f, 270.f}) {
@@ -566,7 +549,7 @@ TEST_F(EyeClearanceTest, WalkingAlongEverySideOfTheVanParkedBesideTheHousesKeeps
     for (std::size_t index = 0; index < plots.size(); index += 9) {
         const SettlementPlot& plot = plots[index];
         ShowAround(plot.center);
-        for (const Side& side : SidesOf(plot)) {
+        for (const PlotSide& side : SidesOf(plot)) {
             // Along the porch and the front wall, nose first and tail first.
             for (const float turn : {90.f, 270.f}) {
                 const float heading = YawOf(side.out) + turn;
@@ -769,10 +752,7 @@ TEST_F(EyeClearanceTest, TheChaseCameraStaysInTheClearDrivingAlongTheLawnsBeside
     int drives = 0, frames = 0;
     const PositionResolver& positions = play.World().Positions();
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
-        for (const Side& side : SidesOf(plot)) {
-            if (!plot.publicBuilding &&
-                Dot(side.out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
-                continue;
+        for (const PlotSide& side : OpenSidesOf(plot)) {
             for (const auto [away, turnIn] : {Drive{2.5f, false}, Drive{2.5f, true}, Drive{6, false}, Drive{6, true}}) {
                 const Vec3 along = side.along * (away < 3 ? 1.f : -1.f);
                 const Vec3 start = plot.center + side.out * (side.depth + away + 1) - along * (side.half + 4);
@@ -1197,11 +1177,7 @@ TEST_F(EyeClearanceTest, FreedBesideEveryLotSchoolAndFacilityTheChaseCameraSeesT
     freeFrom(FacilityLayout::VanHomeBay, 0, "the kitchen's loading bay");
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
         ShowAround(plot.center);
-        for (const Side& side : SidesOf(plot)) {
-            // Of a house, the side that faces its street: behind it lie the yards of the next street's houses.
-            if (!plot.publicBuilding &&
-                Dot(side.out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
-                continue;
+        for (const PlotSide& side : OpenSidesOf(plot)) {
             const float reach = plot.publicBuilding ? side.half : 0;
             for (float along = -reach; along <= reach; along += 3.5f) {
                 const float heading = YawOf(side.along);
@@ -1292,7 +1268,7 @@ TEST_F(EyeClearanceTest, ByTheVanAgainstEveryWallTheOwnerIsPutAndPushedOutOnlyOn
     };
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
         ShowAround(plot.center);
-        for (const Side& side : SidesOf(plot)) {
+        for (const PlotSide& side : SidesOf(plot)) {
             for (const float turn : {180.f, 0.f, 90.f, 270.f}) {
                 const float heading = YawOf(side.out) + turn;
                 for (const float along : plot.publicBuilding ? std::vector{-1 / 3.f, 0.f, 1 / 3.f} : std::vector{0.f}) {
@@ -1377,10 +1353,7 @@ TEST_F(EyeClearanceTest, ShovedIntoAnyWallFromOutsideEverySchoolFacilityAndHouse
     int shoves = 0;
     for (const SettlementPlot& plot : play.World().Site().plots.All()) {
         ShowAround(plot.center);
-        for (const Side& side : SidesOf(plot)) {
-            if (!plot.publicBuilding &&
-                Dot(side.out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
-                continue;
+        for (const PlotSide& side : OpenSidesOf(plot)) {
             for (float along = -side.half; along <= side.half; along += 0.5f) {
                 const Vec3 start = plot.center + side.out * (side.depth + 2) + side.along * along;
                 if (!positions.OwnerFits(play.World().Site().ground.OnGround(start, 0.1f))) continue;

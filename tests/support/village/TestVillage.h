@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "support/TempFolder.h"
 #include "village/VillageWorld.h"
+#include "world/BuildingPlots.h"
 
 namespace lumora::test {
 
@@ -39,5 +40,17 @@ struct TestVillage {
 /// Shows the sectors round `place` at once, as the frame would soon after the camera came there: far from the camera
 /// the village's parts are switched off, bodies and all, and a sweep there would go through an empty town.
 void ShowAround(VillageWorld& world, Vec3 place);
+
+/// A side of a lot's footprint: the way out of it, the way along it, half its length and how far out it stands from
+/// the middle.
+struct PlotSide {
+    Vec3 out, along;
+    float half, depth;
+};
+
+std::array<PlotSide, 4> SidesOf(const SettlementPlot& plot);
+/// Those a player comes along: every side of a school or facility, but of a house only the side that faces its
+/// street, since behind it lie the yards of the next street's houses.
+std::vector<PlotSide> OpenSidesOf(const SettlementPlot& plot);
 
 }  // namespace lumora::test
