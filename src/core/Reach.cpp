@@ -62,6 +62,32 @@ float OpenOnTheOutline(std::span<const Bounds> slices, std::span<const std::uint
     return std::max({open(0, false), open(0, true), open(2, false), open(2, true)});
 }
 
+/// Whether every point of the outline of `box` lies within `reach` of one of the slices, seen from above: a slice
+/// `gap` in from a side reaches along it as far as the rest of `reach` across that gap.
+bool CloseAlongTheOutline(std::span<const Bounds> slices, std::span<const std::uint32_t> piece, const Bounds& box,
+                          float reach) {
+    std::vector<std::pair<float, float>> spans;
+    const auto close = [&](int across, bool high) {
+        const int along = 2 - across;
+        spans.clear();
+        for (const std::uint32_t i : piece) {
+            const Bounds& slice = slices[i];
+            const float gap = high ? box.max[across] - slice.max[across] : slice.min[across] - box.min[across];
+            if (gap > reach) continue;
+            const float beyond = std::sqrt(std::max(reach * reach - gap * gap, 0.f));
+            spans.emplace_back(slice.min[along] - beyond, slice.max[along] + beyond);
+        }
+        std::ranges::sort(spans);
+        float reached = box.min[along];
+        for (const auto& [from, to] : spans) {
+            if (from > reached) return false;
+            reached = std::max(reached, to);
+        }
+        return reached >= box.max[along];
+    };
+    return close(0, false) && close(0, true) && close(2, false) && close(2, true);
+}
+
 /// At most how far the outline of `box` lies from the nearest of the slices, seen from above. The distance is counted
 /// from cell to cell of a grid of about `cell` metres, and a cell's diagonal is added for the cells' own size.
 float StandsOut(std::span<const Bounds> slices, std::span<const std::uint32_t> piece, const Bounds& box, float cell) {
@@ -164,39 +190,82 @@ std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> Halves(std::sp
 
 }  // namespace
 
+/// How finely the close cut tells how far a piece within its leeway stands out (metres).
+constexpr float Narrowed = 0.02f;
+
 std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices, std::size_t most) {
     struct Piece {
         std::vector<std::uint32_t> slices;
         Bounds box;
-        float over = 0;  ///< How far its box stands out past its leeway, at most.
+        bool loose = false;  ///< It stands out further than its `OutlineLeeway`.
+        float out = 0;       ///< At most how far its box stands out past what it holds; 0 where it fits closely.
+        bool whole = false;  ///< No cut parts its slices.
     };
+    // Whether a piece fits closely is told exactly along its outline; whether it stands out past its leeway, first by
+    // what lies on the outline and, where that leaves it open, on a grid, which may count it a little further out.
     const auto piece = [&](std::vector<std::uint32_t> members) {
         Bounds box;
         for (const std::uint32_t i : members) box.Include(slices[i]);
-        // Most boxes fit what they hold so well that the outline alone shows it.
+        if (members.size() < 2 || CloseAlongTheOutline(slices, members, box, CloseFit))
+            return Piece{std::move(members), box};
         const float leeway = OutlineLeeway(box);
-        float over = -Infinity;
-        if (members.size() > 1) over = OpenOnTheOutline(slices, members, box) - leeway;
-        if (over > 0) over = StandsOut(slices, members, box, leeway / 6) - leeway;
-        return Piece{std::move(members), box, over};
+        float out = std::max(OpenOnTheOutline(slices, members, box), CloseFit);
+        if (out > leeway) out = std::max(StandsOut(slices, members, box, leeway / 6), CloseFit);
+        if (out > leeway) return Piece{std::move(members), box, true, out};
+        // Within its leeway, how far it stands out is narrowed down between the close fit and that along the outline.
+        float fits = out, misses = CloseFit;
+        while (fits - misses > Narrowed) {
+            const float middle = (fits + misses) / 2;
+            (CloseAlongTheOutline(slices, members, box, middle) ? fits : misses) = middle;
+        }
+        return Piece{std::move(members), box, false, fits};
     };
     std::vector<int> pieceOf(slices.size(), 0);
     if (slices.empty()) return pieceOf;
 
+    // A cut is worth keeping by how far its loosest piece stands out past its leeway, and then by how far its widest
+    // stands out at all: a box is first made to fit by its size, and then as closely as the pieces left allow. Cutting
+    // closer may first leave a piece looser than its leeway, as the halves of a house's walls, which a later cut mends
+    // or the pieces run out before it does: the best cut seen is kept.
+    const auto worth = [](const std::vector<Piece>& pieces) {
+        float loose = 0, wide = 0;
+        for (const Piece& piece : pieces) {
+            if (piece.loose) loose = std::max(loose, piece.out - OutlineLeeway(piece.box));
+            wide = std::max(wide, piece.out);
+        }
+        return std::pair(loose, wide);
+    };
     std::vector<std::uint32_t> all(slices.size());
     std::iota(all.begin(), all.end(), 0u);
     std::vector<Piece> pieces{piece(std::move(all))};
+    std::vector<Piece> best = pieces;
+    std::pair<float, float> bestWorth = worth(pieces);
     while (pieces.size() < most) {
-        const auto worst = std::ranges::max_element(pieces, {}, &Piece::over);
-        if (worst->over <= 0) break;
+        const auto by = [&](auto measure) {
+            auto found = pieces.end();
+            for (auto it = pieces.begin(); it != pieces.end(); ++it) {
+                if (!it->whole && measure(*it) > 0 && (found == pieces.end() || measure(*it) > measure(*found)))
+                    found = it;
+            }
+            return found;
+        };
+        // First the pieces that stand out past their leeway, then those that do past the close fit.
+        auto worst = by([](const Piece& p) { return p.loose ? p.out - OutlineLeeway(p.box) : 0; });
+        if (worst == pieces.end()) worst = by([](const Piece& p) { return p.out; });
+        if (worst == pieces.end()) break;
         auto [first, second] = Halves(slices, worst->slices);
         if (second.empty()) {
-            worst->over = -Infinity;
+            worst->whole = true;
             continue;
         }
         *worst = piece(std::move(first));
         pieces.push_back(piece(std::move(second)));
+        if (const std::pair<float, float> now = worth(pieces); now < bestWorth) {
+            best = pieces;
+            bestWorth = now;
+        }
     }
+    pieces = std::move(best);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         for (const std::uint32_t i : pieces[k].slices) pieceOf[i] = static_cast<int>(k);
     }
@@ -213,8 +282,9 @@ void BandedBody::Include(const std::array<Vec3, 3>& corners, const std::array<fl
         upper_.push_back(upper);
 }
 
-BandedBody::Cut BandedBody::Boxes() const {
+BandedBody::Cut BandedBody::Boxes(const std::function<bool(const Bounds&)>& held) const {
     Cut cut;
+    const auto kept = [&](const Bounds& slice) { return !held || !held(slice); };
     // What the lower band draws only below knee height, seen from above, beyond all that it draws higher, as a
     // house's front steps, is cut apart from the rest: a wall's foot, a shelter's floor or a lamp's base stays with
     // what stands on it.
@@ -241,15 +311,17 @@ BandedBody::Cut BandedBody::Boxes() const {
     std::vector<std::size_t> bodySlice;
     for (std::size_t i = 0; i < lower_.size(); ++i) {
         if (beyond(i)) {
-            steps.push_back(lower_[i]);
+            if (kept(lower_[i])) steps.push_back(lower_[i]);
         } else if (!overTheKerb || standing.Empty()) {
+            if (!kept(lower_[i])) continue;
             body.push_back(lower_[i]);
             bodySlice.push_back(i);
         } else if (Bounds stopping = lowerAboveKerb_[i]; !stopping.Empty()) {
             stopping.min.y = lower_[i].min.y;
+            if (!kept(stopping)) continue;
             body.push_back(stopping);
             bodySlice.push_back(i);
-        } else if (!underWhatStands(lower_[i])) {
+        } else if (!underWhatStands(lower_[i]) && kept(lower_[i])) {
             steps.push_back(lower_[i]);
         }
     }
@@ -276,11 +348,15 @@ BandedBody::Cut BandedBody::Boxes() const {
     for (std::size_t k = 0; k < steps.size(); ++k)
         cut.boxes[bodyPieces + static_cast<std::size_t>(stepPiece[k])].Include(steps[k]);
 
-    const std::vector<int> upper = PiecesSeenFromAbove(upper_);
+    std::vector<Bounds> over;
+    for (const Bounds& slice : upper_) {
+        if (kept(slice)) over.push_back(slice);
+    }
+    const std::vector<int> upper = PiecesSeenFromAbove(over);
     const std::size_t upperPieces = upper.empty() ? 0 : *std::ranges::max_element(upper) + 1;
     cut.boxes.resize(lowerPieces + upperPieces);
-    for (std::size_t i = 0; i < upper_.size(); ++i)
-        cut.boxes[lowerPieces + static_cast<std::size_t>(upper[i])].Include(upper_[i]);
+    for (std::size_t i = 0; i < over.size(); ++i)
+        cut.boxes[lowerPieces + static_cast<std::size_t>(upper[i])].Include(over[i]);
     if (!cut.middle && upperPieces > 0) cut.middle = cut.boxes[lowerPieces].Center();
     return cut;
 }

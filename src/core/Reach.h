@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -29,12 +30,19 @@ Bounds SliceBetween(const std::array<Vec3, 3>& corners, const std::array<float, 
 /// its corners by two fifths of the radius, and a little more is left for what is not quite round.
 float OutlineLeeway(const Bounds& box);
 
+/// How far, seen from above, the outline of a piece of a body stands out past what it holds at most, wherever
+/// `MostPiecesInABand` pieces allow it (metres): so the van driven at what is drawn stops no farther than this short of
+/// it, where it would be drawn in reach of its box, and not before a wall between the sacks stacked out in front.
+inline constexpr float CloseFit = 0.25f;
+
 /// The most boxes a band of a body is cut into: every box is a hit of the van's queries, whose buffers are fixed.
 inline constexpr std::size_t MostPiecesInABand = 5;
 
 /// Cuts the slices of what a band draws, seen from above, into as few pieces as let each piece's box stand out no
 /// further than its `OutlineLeeway` past what it holds: one piece where one box fits, more round the boughs of a crown
-/// or the wings of an L-shaped house, at most `most`. Answers the piece of each slice, counted from 0.
+/// or the wings of an L-shaped house, at most `most`. Where pieces are left, it cuts on toward pieces that stand out no
+/// further than `CloseFit`, as a porch's awning apart from the walls behind it, and keeps the cut that comes closest
+/// while every piece keeps within its leeway. Answers the piece of each slice, counted from 0.
 std::vector<int> PiecesSeenFromAbove(std::span<const Bounds> slices, std::size_t most = MostPiecesInABand);
 
 /// How far, seen from above, what is drawn wholly below knee height may lie past what is drawn higher beside it and
@@ -66,7 +74,9 @@ public:
         /// above the headroom.
         std::optional<Vec3> middle;
     };
-    Cut Boxes() const;
+    /// Leaves out what `held` answers already stands in bodies about it, each slice of what a band draws in the body's
+    /// space, so that the rest is boxed as it is drawn and not over the gaps between those bodies.
+    Cut Boxes(const std::function<bool(const Bounds&)>& held = {}) const;
 
 private:
     std::vector<Bounds> lower_, upper_;   ///< What each triangle draws in either band.

@@ -58,7 +58,71 @@ bool StillPartOfTheVillage(const WorldSite& site, const engine::MeshRenderer& pa
     return !own || !site.ground.IsGround(*own);
 }
 
-std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::MeshRenderer& part) {
+namespace {
+
+/// The boxes that stand about a part, for telling which of what it draws they hold: the box colliders but the ground's
+/// and triggers that meet what it draws, each with the way from the part's body, scaled to metres, into its own space.
+class StandingAbout {
+public:
+    StandingAbout(const WorldSite& site, const engine::MeshRenderer& part) {
+        const auto& physics = site.kit.Root().GetScene().System<engine::Physics>();
+        const Bounds drawn = part.WorldBounds();
+        // A house's bounds take in its own body's boxes and those of its yard, its neighbours and the street's.
+        std::array<engine::Collider*, 256> found;
+        const std::size_t count = physics.OverlapBox(drawn.Center(), drawn.Extents(), NoRotation, found);
+        const Mat4 fromBody = part.Owner().WorldMatrix() * glm::scale(Mat4(1), Vec3(1) / part.Owner().WorldScale());
+        for (const engine::Collider* collider : std::span(found).first(count)) {
+            const auto* box = dynamic_cast<const engine::BoxCollider*>(collider);
+            if (!box || box->IsTrigger() || site.ground.IsGround(*box)) continue;
+            boxes_.push_back({glm::inverse(box->Owner().WorldMatrix()) * fromBody,
+                              Bounds::Around(box->Center(), box->Size()).Grown(Rounding)});
+        }
+    }
+
+    bool Any() const { return !boxes_.empty(); }
+
+    /// Whether the boxes hold the whole slice, a box in the body's space, but for a hair at its top and foot: one of
+    /// them all of it, or its corners, the middles of its edges and faces and its own middle each lie in one, as a
+    /// slice across two boxes of a model's body that meet.
+    bool Holds(Bounds slice) const {
+        const float hair = std::min(Hair, slice.Extents().y);
+        slice.min.y += hair;
+        slice.max.y -= hair;
+        const auto in = [&](const Standing& standing, Vec3 point) {
+            return standing.box.Contains(Vec3(standing.toBox * Vec4(point, 1)));
+        };
+        const auto point = [&](int index) {
+            const Vec3 step(index % 3, index / 3 % 3, index / 9);
+            return slice.min + step * slice.Extents();
+        };
+        constexpr std::array<int, 8> Corners{0, 2, 6, 8, 18, 20, 24, 26};
+        if (std::ranges::any_of(boxes_, [&](const Standing& standing) {
+                return std::ranges::all_of(Corners, [&](int corner) { return in(standing, point(corner)); });
+            }))
+            return true;
+        for (int index = 0; index < 27; ++index) {
+            if (std::ranges::none_of(boxes_, [&](const Standing& standing) { return in(standing, point(index)); }))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    /// A model's body is cut at heights over its origin and a part's over the ground under it, which may lie a little
+    /// higher or lower: a box holds what reaches this much over or under it at a band's edge (metres).
+    static constexpr float Hair = 0.05f;
+    /// A box cut round what a model draws holds the same faces drawn by its parts, moved a little differently.
+    static constexpr float Rounding = 1e-3f;
+    struct Standing {
+        Mat4 toBox;
+        Bounds box;
+    };
+    std::vector<Standing> boxes_;
+};
+
+/// As `StandsInTheWay`; `amongStanding` leaves out of its body what the boxes that stand about it already hold, so
+/// that the rest is boxed as it is drawn and not over the gaps between them, as a model's trim beside its body.
+std::optional<InTheWay> CutInTheWay(const WorldSite& site, const engine::MeshRenderer& part, bool amongStanding) {
     const engine::Node& node = part.Owner();
     if (!StillPartOfTheVillage(site, part) || node.GetAbove<SoftPart>() || node.GetAbove<MergedParts>())
         return std::nullopt;
@@ -74,9 +138,19 @@ std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::Mesh
     const Vec3 scale = node.WorldScale();
     reach::BandedBody body;
     IncludeDrawn(body, part, glm::scale(Mat4(1), scale), ground);
-    const reach::BandedBody::Cut cut = body.Boxes();
+    std::optional<StandingAbout> standing;
+    if (amongStanding) standing.emplace(site, part);
+    const reach::BandedBody::Cut cut = standing && standing->Any()
+                                           ? body.Boxes([&](const Bounds& slice) { return standing->Holds(slice); })
+                                           : body.Boxes();
     if (!cut.middle) return std::nullopt;
     return InTheWay{Vec3(toWorld * Vec4(*cut.middle / scale, 1)), Unscaled(cut.boxes, scale)};
+}
+
+}  // namespace
+
+std::optional<InTheWay> StandsInTheWay(const WorldSite& site, const engine::MeshRenderer& part) {
+    return CutInTheWay(site, part, false);
 }
 
 void FitBodyToScale(engine::Node& copy, float ground) {
@@ -129,7 +203,9 @@ bool Held(const WorldSite& site, const engine::Node& part, const Bounds& box) {
 
 Sequence StandWhatIsDrawnIncrementally(WorldSite& site) {
     return JudgeUnboundPartsIncrementally(site, [&site = site](engine::MeshRenderer& part) {
-        const std::optional<InTheWay> way = StandsInTheWay(site, part);
+        // Where bodies about it hold some of what it draws, as a model's body its trim, it is cut from the rest alone:
+        // a box of all it draws would stand over the gaps between those bodies, where nothing is drawn.
+        const std::optional<InTheWay> way = CutInTheWay(site, part, true);
         if (!way) return;
         // Box by box: a part drawn in a building that stands in one box, or in a model's body, adds nothing, but what
         // it draws out past them, a garden's edging before a town's house or a lamp by its porch, stops all the same.

@@ -27,6 +27,9 @@ constexpr float StepSeconds = 0.05f;
 /// it, and the box round something round, a rock or a trunk, stands out past it at its corners by two fifths of its
 /// radius.
 constexpr float Near = 0.15f;
+/// As `Near`, for the van driven straight at a front, which may meet the corner of a box round a post or a pot with the
+/// corner of its own, where the two stand out the most (metres).
+constexpr float NearAtAFront = 0.2f;
 
 /// Drives the van over the lawns and yards beside every lot, as a player does who leaves the road, and looks at each
 /// place where it stops: what stopped it, and whether anything drawn and hard stands there at its box.
@@ -112,29 +115,97 @@ protected:
         return "the character's capsule";
     }
 
-    mutable test::TestGame play;
-};
+    /// Whether a drive before that side of the lot meets what a player sees of it: the side that faces its street, or
+    /// every side of a school or facility.
+    static bool Faces(const SettlementPlot& plot, Vec3 out) {
+        return plot.publicBuilding ||
+               Dot(out, plot.roadEntry - plot.center) >= 0.7f * Distance(plot.roadEntry, plot.center);
+    }
 
-/// The kind of cause, from what holds the van up: a refusal of its way, or the name of the first body in it.
-std::string Kind(const std::string& cause) {
-    if (cause.starts_with("refused") || cause.starts_with("the character")) return cause;
-    const std::string first = cause.substr(0, cause.find("; "));
-    const std::size_t slash = first.rfind('/');
-    return first.substr(slash == std::string::npos ? 0 : slash + 1);
-}
+    /// Drives from `start` along `heading` with the throttle held until the van stops off the road or is `length`
+    /// away, and keeps each stop where nothing drawn meets its box by its kind.
+    void DriveUntilStopped(Vec3 start, float heading, float length, const std::string& where, float near = Near) {
+        // A day of driving ends, or a walker is hit and the kitchen closed: the sweep goes on in a new game.
+        if (!play.Game().InControl()) {
+            ++restarts;
+            Board();
+        }
+        ShowAround(start);
+        const Vec3 ground = Site().ground.OnGround(start, 0.12f);
+        if (!Positions().VehicleOnFirmGround(ground, heading) || !Positions().VehicleHeadingClear(ground, heading)) {
+            ++skipped;
+            return;
+        }
+        play.Park(ground, heading);
+        ++drives;
+        play.SetKey(Key::W, true);
+        float still = 0;
+        for (float time = 0; time < 12; time += StepSeconds) {
+            const Vec3 from = play.World().Van().Position();
+            if (FlatDistance(from, start) > length) break;
+            play.App().Frame(StepSeconds);
+            // The day ended under way, or a walker was hit and the kitchen closed: the van stands for that.
+            if (!play.Game().InControl()) break;
+            const Vec3 to = play.World().Van().Position();
+            still = FlatDistance(from, to) < 0.01f ? still + StepSeconds : 0;
+            if (still < 0.5f || play.World().OnDriveableRoad(to, 0)) continue;
+            ++stops;
+            const float now = play.Game().Driving().Model().Heading();
+            if (DrawnAt(to, now, near).empty()) {
+                const std::string cause = StoppedBy(to, now);
+                float nearest = near;
+                while (nearest < 2 && DrawnAt(to, now, nearest).empty()) nearest += 0.05f;
+                unseen[Kind(cause)].push_back(fmt::format(
+                    "{} at ({:.1f}, {:.1f}) by {}, the nearest drawn {:.2f} m off", where, to.x, to.z, cause, nearest));
+            }
+            break;
+        }
+        play.SetKey(Key::W, false);
+        play.App().Frame(StepSeconds);
+    }
+
+    /// The kind of cause, from what holds the van up: a refusal of its way, or the name of the first body in it.
+    static std::string Kind(const std::string& cause) {
+        if (cause.starts_with("refused") || cause.starts_with("the character")) return cause;
+        const std::string first = cause.substr(0, cause.find("; "));
+        const std::size_t slash = first.rfind('/');
+        return first.substr(slash == std::string::npos ? 0 : slash + 1);
+    }
+
+    /// Prints the drives and every stop with nothing drawn at the van's box, and answers how many of those stand for
+    /// nothing at all. Apart: a city block and a town's filler house stand in one box of their footprint from the
+    /// ground up, their eaves and porches included, as they are laid out; a walker's body is rounder than the figure
+    /// drawn, who is seen there all the same.
+    int Report() const {
+        std::string report;
+        int phantom = 0, filler = 0, walkers = 0;
+        for (const auto& [kind, places] : unseen) {
+            report += fmt::format("{} x {}:\n", places.size(), kind);
+            for (const std::string& place : places) report += "    " + place + "\n";
+            (kind.starts_with("Kavling tambahan • ") || kind == "Dinding gedung kota" ? filler
+             : kind.starts_with("Warga ")                                             ? walkers
+                                          : phantom) += static_cast<int>(places.size());
+        }
+        std::cout << drives << " drives, " << stops << " stops, " << skipped << " starts skipped, " << restarts
+                  << " new games; stopped with nothing drawn: " << phantom
+                  << ", by a city block's or filler house's box " << filler << ", by a walker " << walkers << "\n"
+                  << report;
+        return phantom;
+    }
+
+    mutable test::TestGame play;
+    std::map<std::string, std::vector<std::string>> unseen;  // by kind: the places
+    int drives = 0, stops = 0, skipped = 0, restarts = 0;
+};
 
 TEST_F(VanStopsTest, WhereverTheVanStopsOffTheRoadSomethingHardIsDrawnAtItsBox) {
     // Beside every lot of the village and the towns: along the side that faces its street, or along every side of a
     // school or facility, with the van's middle 3.5 m and 7 m out from its footprint, throttle held past the far
     // corner.
-    std::map<std::string, std::pair<int, std::string>> unseen;  // by kind: count, first place
-    int drives = 0, stops = 0, skipped = 0, restarts = 0;
     for (const SettlementPlot& plot : Site().plots.All()) {
         for (int i = 0; i < 4; ++i) {
             const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
-            if (!plot.publicBuilding &&
-                Dot(out, plot.roadEntry - plot.center) < 0.7f * Distance(plot.roadEntry, plot.center))
-                continue;
+            if (!Faces(plot, out)) continue;
             const bool wide = i % 2 == 0;
             const float halfLength = (wide ? plot.footprint.x : plot.footprint.y) / 2;
             const float depth = (wide ? plot.footprint.y : plot.footprint.x) / 2;
@@ -142,65 +213,42 @@ TEST_F(VanStopsTest, WhereverTheVanStopsOffTheRoadSomethingHardIsDrawnAtItsBox) 
                 const float sign = away < 3 ? 1.f : -1.f;
                 const Vec3 along = RightOf(out) * sign;
                 const Vec3 start = plot.center + out * (depth + away + 1) - along * (halfLength + 4);
-                const float heading = YawOf(along);
-                // A day of driving ends, or a walker is hit and the kitchen closed: the sweep goes on in a new game.
-                if (!play.Game().InControl()) {
-                    ++restarts;
-                    Board();
-                }
-                ShowAround(start);
-                const Vec3 ground = Site().ground.OnGround(start, 0.12f);
-                if (play.World().OnDriveableRoad(ground, 0) || !Positions().VehicleOnFirmGround(ground, heading) ||
-                    !Positions().VehicleHeadingClear(ground, heading)) {
+                if (play.World().OnDriveableRoad(Site().ground.OnGround(start, 0.12f), 0)) {
                     ++skipped;
                     continue;
                 }
-                play.Park(ground, heading);
-                ++drives;
-                play.SetKey(Key::W, true);
-                float still = 0;
-                for (float time = 0; time < 12; time += StepSeconds) {
-                    const Vec3 from = play.World().Van().Position();
-                    if (FlatDistance(from, start) > 2 * halfLength + 8) break;
-                    play.App().Frame(StepSeconds);
-                    // The day ended under way, or a walker was hit and the kitchen closed: the van stands for that.
-                    if (!play.Game().InControl()) break;
-                    const Vec3 to = play.World().Van().Position();
-                    still = FlatDistance(from, to) < 0.01f ? still + StepSeconds : 0;
-                    if (still < 0.5f || play.World().OnDriveableRoad(to, 0)) continue;
-                    ++stops;
-                    const float now = play.Game().Driving().Model().Heading();
-                    if (DrawnAt(to, now).empty()) {
-                        auto& [count, first] = unseen[Kind(StoppedBy(to, now))];
-                        float nearest = Near;
-                        while (nearest < 2 && DrawnAt(to, now, nearest).empty()) nearest += 0.05f;
-                        if (count++ == 0)
-                            first = fmt::format("{} at ({:.1f}, {:.1f}) by {}, the nearest drawn {:.2f} m off",
-                                                plot.name, to.x, to.z, StoppedBy(to, now), nearest);
-                    }
-                    break;
-                }
-                play.SetKey(Key::W, false);
-                play.App().Frame(StepSeconds);
+                DriveUntilStopped(start, YawOf(along), 2 * halfLength + 8, plot.name);
             }
         }
     }
-    // Apart: a town's filler house stands in one box of its footprint from the ground up, its eaves and porch
-    // included, as it is laid out; a walker's body is rounder than the figure drawn, who is seen there all the same.
-    std::string report;
-    int phantom = 0, filler = 0, walkers = 0;
-    for (const auto& [kind, seen] : unseen) {
-        report += fmt::format("{} x {}, first {}\n", seen.first, kind, seen.second);
-        (kind.starts_with("Kavling tambahan • ") ? filler
-         : kind.starts_with("Warga ")            ? walkers
-                                                 : phantom) += seen.first;
-    }
-    std::cout << drives << " drives, " << stops << " stops, " << skipped << " starts skipped, " << restarts
-              << " new games; stopped with nothing drawn: " << phantom << ", by a filler house's box " << filler
-              << ", by a walker " << walkers << "\n"
-              << report;
+    const int phantom = Report();
     EXPECT_GT(drives, 200);
-    EXPECT_EQ(phantom, 0) << report;
+    EXPECT_EQ(phantom, 0);
+}
+
+TEST_F(VanStopsTest, DrivenStraightAtAFrontTheVanStopsOnlyAtWhatIsDrawn) {
+    // At every lot, school and facility and the kitchen: from the road at its entrance straight at its middle, and from
+    // the lawn or the street before the side that faces its street, or before every side of a school or facility, at
+    // its middle and left and right of it, with the van's middle 7 m out from its footprint.
+    for (const SettlementPlot& plot : Site().plots.All()) {
+        const Vec3 in = Normalized(Flat(plot.center - plot.roadEntry));
+        DriveUntilStopped(plot.roadEntry - in * 3.f, YawOf(in), Distance(plot.roadEntry, plot.center) + 6,
+                          "from the road into " + plot.name, NearAtAFront);
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
+            if (!Faces(plot, out)) continue;
+            const bool wide = i % 2 == 0;
+            const float halfLength = (wide ? plot.footprint.x : plot.footprint.y) / 2;
+            const float depth = (wide ? plot.footprint.y : plot.footprint.x) / 2;
+            for (const float side : {-0.6f, -0.3f, 0.f, 0.3f, 0.6f}) {
+                const Vec3 start = plot.center + out * (depth + 7) + RightOf(out) * (side * halfLength);
+                DriveUntilStopped(start, YawOf(-out), 2 * depth + 7, "before " + plot.name, NearAtAFront);
+            }
+        }
+    }
+    const int phantom = Report();
+    EXPECT_GT(drives, 300);
+    EXPECT_EQ(phantom, 0);
 }
 
 }  // namespace

@@ -104,6 +104,23 @@ TEST(BandedBody, WhatIsDrawnUnderTheKerbWidensNoBoxAboveIt) {
     EXPECT_TRUE(Covered(boxes, {0.95f, 0.2f, -0.95f}));
 }
 
+// What stands out before a hall's front, sacks and a stack of boxes with room between them, is boxed apart from the
+// hall's walls, which on their own would let one box stand well out from the wall between the two: where the van stops
+// at a box, something is drawn.
+TEST(BandedBody, WhatStandsBeforeAFrontIsBoxedCloseToIt) {
+    reach::BandedBody body;
+    const std::array<Vec2, 4> outline{{{0, 0}, {10, 0}, {10, 6}, {0, 6}}};
+    for (std::size_t i = 0; i < outline.size(); ++i) Wall(body, outline[i], outline[(i + 1) % outline.size()], 4);
+    Block(body, {2, -0.6f}, {3, 0}, 1);
+    Block(body, {7, -0.7f}, {8.5f, 0}, 1.2f);
+    const reach::BandedBody::Cut cut = body.Boxes();
+
+    EXPECT_LE(cut.boxes.size(), 2 * reach::MostPiecesInABand);
+    for (const float x : {1.f, 5.f, 9.5f}) EXPECT_FALSE(Covered(cut.boxes, {x, 0.6f, -0.3f})) << x;
+    for (const Vec3 drawn : {Vec3(2.5f, 0.6f, -0.6f), Vec3(7.5f, 0.6f, -0.7f), Vec3(5, 0.6f, 0), Vec3(5, 2.5f, 6)})
+        EXPECT_TRUE(Covered(cut.boxes, drawn)) << drawn.x << ", " << drawn.z;
+}
+
 // Something round stays one box in each band: its box stands out at the corners by no more than the leeway allows.
 TEST(BandedBody, ARoundTrunkIsOneBoxInEachBand) {
     for (const float radius : {0.2f, 0.5f, 1.5f}) {
