@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "world/PersonAnimation.h"
+#include "world/Placement.h"
 #include "world/WorldSite.h"
 
 namespace lumora {
@@ -60,8 +61,9 @@ bool StillPartOfTheVillage(const WorldSite& site, const engine::MeshRenderer& pa
 
 namespace {
 
-/// The boxes that stand about a part, for telling which of what it draws they hold: the box colliders but the ground's
-/// and triggers that meet what it draws, each with the way from the part's body, scaled to metres, into its own space.
+/// The boxes that stand about a part, for telling which of what it draws they hold: the box colliders that meet what it
+/// draws but the ground's, triggers and what moves (a car or the van standing by now is gone later), each with the way
+/// from the part's body, scaled to metres, into its own space.
 class StandingAbout {
 public:
     StandingAbout(const WorldSite& site, const engine::MeshRenderer& part) {
@@ -73,7 +75,7 @@ public:
         const Mat4 fromBody = part.Owner().WorldMatrix() * glm::scale(Mat4(1), Vec3(1) / part.Owner().WorldScale());
         for (const engine::Collider* collider : std::span(found).first(count)) {
             const auto* box = dynamic_cast<const engine::BoxCollider*>(collider);
-            if (!box || box->IsTrigger() || site.ground.IsGround(*box)) continue;
+            if (!box || box->IsTrigger() || site.ground.IsGround(*box) || UrbanTransientCollider(site, *box)) continue;
             boxes_.push_back({glm::inverse(box->Owner().WorldMatrix()) * fromBody,
                               Bounds::Around(box->Center(), box->Size()).Grown(Rounding)});
         }

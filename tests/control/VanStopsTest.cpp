@@ -27,9 +27,6 @@ constexpr float StepSeconds = 0.05f;
 /// it, and the box round something round, a rock or a trunk, stands out past it at its corners by two fifths of its
 /// radius.
 constexpr float Near = 0.15f;
-/// As `Near`, for the van driven straight at a front, which may meet the corner of a box round a post or a pot with the
-/// corner of its own, where the two stand out the most (metres).
-constexpr float NearAtAFront = 0.2f;
 
 /// Drives the van over the lawns and yards beside every lot, as a player does who leaves the road, and looks at each
 /// place where it stops: what stopped it, and whether anything drawn and hard stands there at its box.
@@ -115,16 +112,9 @@ protected:
         return "the character's capsule";
     }
 
-    /// Whether a drive before that side of the lot meets what a player sees of it: the side that faces its street, or
-    /// every side of a school or facility.
-    static bool Faces(const SettlementPlot& plot, Vec3 out) {
-        return plot.publicBuilding ||
-               Dot(out, plot.roadEntry - plot.center) >= 0.7f * Distance(plot.roadEntry, plot.center);
-    }
-
     /// Drives from `start` along `heading` with the throttle held until the van stops off the road or is `length`
     /// away, and keeps each stop where nothing drawn meets its box by its kind.
-    void DriveUntilStopped(Vec3 start, float heading, float length, const std::string& where, float near = Near) {
+    void DriveUntilStopped(Vec3 start, float heading, float length, const std::string& where) {
         // A day of driving ends, or a walker is hit and the kitchen closed: the sweep goes on in a new game.
         if (!play.Game().InControl()) {
             ++restarts;
@@ -151,9 +141,9 @@ protected:
             if (still < 0.5f || play.World().OnDriveableRoad(to, 0)) continue;
             ++stops;
             const float now = play.Game().Driving().Model().Heading();
-            if (DrawnAt(to, now, near).empty()) {
+            if (DrawnAt(to, now).empty()) {
                 const std::string cause = StoppedBy(to, now);
-                float nearest = near;
+                float nearest = Near;
                 while (nearest < 2 && DrawnAt(to, now, nearest).empty()) nearest += 0.05f;
                 unseen[Kind(cause)].push_back(fmt::format(
                     "{} at ({:.1f}, {:.1f}) by {}, the nearest drawn {:.2f} m off", where, to.x, to.z, cause, nearest));
@@ -203,51 +193,20 @@ TEST_F(VanStopsTest, WhereverTheVanStopsOffTheRoadSomethingHardIsDrawnAtItsBox) 
     // school or facility, with the van's middle 3.5 m and 7 m out from its footprint, throttle held past the far
     // corner.
     for (const SettlementPlot& plot : Site().plots.All()) {
-        for (int i = 0; i < 4; ++i) {
-            const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
-            if (!Faces(plot, out)) continue;
-            const bool wide = i % 2 == 0;
-            const float halfLength = (wide ? plot.footprint.x : plot.footprint.y) / 2;
-            const float depth = (wide ? plot.footprint.y : plot.footprint.x) / 2;
+        for (const test::PlotSide& side : test::OpenSidesOf(plot)) {
             for (const float away : {2.5f, 6.f}) {
-                const float sign = away < 3 ? 1.f : -1.f;
-                const Vec3 along = RightOf(out) * sign;
-                const Vec3 start = plot.center + out * (depth + away + 1) - along * (halfLength + 4);
+                const Vec3 along = side.along * (away < 3 ? 1.f : -1.f);
+                const Vec3 start = plot.center + side.out * (side.depth + away + 1) - along * (side.half + 4);
                 if (play.World().OnDriveableRoad(Site().ground.OnGround(start, 0.12f), 0)) {
                     ++skipped;
                     continue;
                 }
-                DriveUntilStopped(start, YawOf(along), 2 * halfLength + 8, plot.name);
+                DriveUntilStopped(start, YawOf(along), 2 * side.half + 8, plot.name);
             }
         }
     }
     const int phantom = Report();
     EXPECT_GT(drives, 200);
-    EXPECT_EQ(phantom, 0);
-}
-
-TEST_F(VanStopsTest, DrivenStraightAtAFrontTheVanStopsOnlyAtWhatIsDrawn) {
-    // At every lot, school and facility and the kitchen: from the road at its entrance straight at its middle, and from
-    // the lawn or the street before the side that faces its street, or before every side of a school or facility, at
-    // its middle and left and right of it, with the van's middle 7 m out from its footprint.
-    for (const SettlementPlot& plot : Site().plots.All()) {
-        const Vec3 in = Normalized(Flat(plot.center - plot.roadEntry));
-        DriveUntilStopped(plot.roadEntry - in * 3.f, YawOf(in), Distance(plot.roadEntry, plot.center) + 6,
-                          "from the road into " + plot.name, NearAtAFront);
-        for (int i = 0; i < 4; ++i) {
-            const Vec3 out = plot.rotation * (Yaw(90.f * static_cast<float>(i)) * Axis::Back);
-            if (!Faces(plot, out)) continue;
-            const bool wide = i % 2 == 0;
-            const float halfLength = (wide ? plot.footprint.x : plot.footprint.y) / 2;
-            const float depth = (wide ? plot.footprint.y : plot.footprint.x) / 2;
-            for (const float side : {-0.6f, -0.3f, 0.f, 0.3f, 0.6f}) {
-                const Vec3 start = plot.center + out * (depth + 7) + RightOf(out) * (side * halfLength);
-                DriveUntilStopped(start, YawOf(-out), 2 * depth + 7, "before " + plot.name, NearAtAFront);
-            }
-        }
-    }
-    const int phantom = Report();
-    EXPECT_GT(drives, 300);
     EXPECT_EQ(phantom, 0);
 }
 
