@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "control/VanDriving.h"
+#include "core/Reach.h"
 #include "engine/canvas/WorldText.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -27,9 +28,9 @@ constexpr float StepSeconds = 0.05f;
 /// it, and the box round something round, a rock or a trunk, stands out past it at its corners by two fifths of its
 /// radius.
 constexpr float Near = 0.15f;
-/// As `Near`, for the van driven straight at a front, which may meet the corner of a box round a post or a pot with the
-/// corner of its own, where the two stand out the most (metres).
-constexpr float NearAtAFront = 0.2f;
+/// As `Near`, for the van driven straight at a front: a body's box stands out up to `reach::CloseFit` past what it
+/// draws, and the van keeps 4 cm to it (metres).
+constexpr float NearAtAFront = reach::CloseFit + 0.05f;
 
 /// Drives the van over the lawns and yards beside every lot, as a player does who leaves the road, and looks at each
 /// place where it stops: what stopped it, and whether anything drawn and hard stands there at its box.
