@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "control/VanDriving.h"
+#include "core/Reach.h"
 #include "engine/canvas/WorldText.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +28,9 @@ constexpr float StepSeconds = 0.05f;
 /// it, and the box round something round, a rock or a trunk, stands out past it at its corners by two fifths of its
 /// radius.
 constexpr float Near = 0.15f;
+/// As `Near`, for the van driven straight at a front: a body's box stands out up to `reach::CloseFit` past what it
+/// draws, and the van keeps 4 cm to it (metres).
+constexpr float NearAtAFront = reach::CloseFit + 0.05f;
 
 /// Drives the van over the lawns and yards beside every lot, as a player does who leaves the road, and looks at each
 /// place where it stops: what stopped it, and whether anything drawn and hard stands there at its box.
@@ -114,7 +118,7 @@ protected:
 
     /// Drives from `start` along `heading` with the throttle held until the van stops off the road or is `length`
     /// away, and keeps each stop where nothing drawn meets its box by its kind.
-    void DriveUntilStopped(Vec3 start, float heading, float length, const std::string& where) {
+    void DriveUntilStopped(Vec3 start, float heading, float length, const std::string& where, float near = Near) {
         // A day of driving ends, or a walker is hit and the kitchen closed: the sweep goes on in a new game.
         if (!play.Game().InControl()) {
             ++restarts;
@@ -141,9 +145,9 @@ protected:
             if (still < 0.5f || play.World().OnDriveableRoad(to, 0)) continue;
             ++stops;
             const float now = play.Game().Driving().Model().Heading();
-            if (DrawnAt(to, now).empty()) {
+            if (DrawnAt(to, now, near).empty()) {
                 const std::string cause = StoppedBy(to, now);
-                float nearest = Near;
+                float nearest = near;
                 while (nearest < 2 && DrawnAt(to, now, nearest).empty()) nearest += 0.05f;
                 unseen[Kind(cause)].push_back(fmt::format(
                     "{} at ({:.1f}, {:.1f}) by {}, the nearest drawn {:.2f} m off", where, to.x, to.z, cause, nearest));
@@ -207,6 +211,26 @@ TEST_F(VanStopsTest, WhereverTheVanStopsOffTheRoadSomethingHardIsDrawnAtItsBox) 
     }
     const int phantom = Report();
     EXPECT_GT(drives, 200);
+    EXPECT_EQ(phantom, 0);
+}
+
+TEST_F(VanStopsTest, DrivenStraightAtAFrontTheVanStopsOnlyAtWhatIsDrawn) {
+    // At every lot, school and facility and the kitchen: from the road at its entrance straight at its middle, and from
+    // the lawn or the street before each side a player comes along, at its middle and left and right of it, with the
+    // van's middle 7 m out from its footprint.
+    for (const SettlementPlot& plot : Site().plots.All()) {
+        const Vec3 in = Normalized(Flat(plot.center - plot.roadEntry));
+        DriveUntilStopped(plot.roadEntry - in * 3.f, YawOf(in), Distance(plot.roadEntry, plot.center) + 6,
+                          "from the road into " + plot.name, NearAtAFront);
+        for (const test::PlotSide& side : test::OpenSidesOf(plot)) {
+            for (const float across : {-0.6f, -0.3f, 0.f, 0.3f, 0.6f}) {
+                const Vec3 start = plot.center + side.out * (side.depth + 7) + side.along * (across * side.half);
+                DriveUntilStopped(start, YawOf(-side.out), 2 * side.depth + 7, "before " + plot.name, NearAtAFront);
+            }
+        }
+    }
+    const int phantom = Report();
+    EXPECT_GT(drives, 300);
     EXPECT_EQ(phantom, 0);
 }
 
