@@ -218,8 +218,7 @@ bool SidewalkPedestrianSystem::VanAhead(Vec3 point, Vec3 heading, bool owner) co
 
 bool SidewalkPedestrianSystem::SolidObstacle(const SidewalkPedestrian& actor, Vec3 point) {
     const std::size_t count = physics_.OverlapSphere(point + Axis::Up * BodyMiddle, BodyRadius, obstacleHits_);
-    if (count == obstacleHits_.size()) return true;
-    return std::ranges::any_of(std::span(obstacleHits_).first(count), [&](const engine::Collider* collider) {
+    return engine::Physics::AnyInTheWay(obstacleHits_, count, [&](const engine::Collider* collider) {
         return collider && !collider->IsUnder(actor.Transform) &&
                collider->WorldBounds().max.y > point.y + LowestObstacle;
     });

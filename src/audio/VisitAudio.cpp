@@ -78,7 +78,7 @@ float VisitAudio::VisitOcclusionGain(Vec3 position) const {
     std::array<engine::Hit, 16> hits;
     const std::size_t count = game_.GetScene().System<engine::Physics>().Raycast(
         {listener, Normalized(position - listener)}, distance - 0.2f, hits);
-    const bool walled = std::ranges::any_of(std::span(hits).first(count), [](const engine::Hit& hit) {
+    const bool walled = engine::Physics::AnyInTheWay(hits, count, [](const engine::Hit& hit) {
         return hit.distance > 0.15f && !hit.collider->Owner().GetAbove<PersonAnimation>();
     });
     return walled ? BehindWallGain : 1;

@@ -103,7 +103,7 @@ bool DrivenVan::ExitClear(Vec3 feet) const {
     std::array<Collider*, 64> found;
     const std::size_t count =
         physics.OverlapCapsule(feet + Axis::Up * 0.4f, feet + Axis::Up * 1.75f, PositionResolver::WalkingRadius, found);
-    if (count == found.size() || !std::ranges::all_of(std::span(found).first(count), own)) return false;
+    if (!engine::Physics::AllHarmless(found, count, own)) return false;
 
     const auto ownPart = [&](const Collider& collider) { return own(&collider); };
     return resolver_.OwnerFits(feet, ownPart) &&

@@ -27,14 +27,13 @@ public:
     template <class Passes>
     bool PathClear(Vec3 from, Vec3 to, Passes passes) const {
         Hits hits;
-        return AllPass(hits, physics_.SphereCast(from + Waist, BodyRadius, to - from, Distance(from, to), hits),
-                       passes);
+        return physics_.WayClear(from + Waist, to + Waist, BodyRadius, hits, Harmless(passes));
     }
 
     template <class Passes>
     bool SightClear(Vec3 from, Vec3 to, Passes passes) const {
         Hits hits;
-        return AllPass(hits, physics_.Raycast({from, Normalized(to - from)}, Distance(from, to), hits), passes);
+        return physics_.WayClear(from, to, 0, hits, Harmless(passes));
     }
 
     /// Moves in steps of at most `maxStep` metres, with the feet at `floorAt(position)`, until one is blocked.
@@ -54,9 +53,8 @@ private:
     static constexpr Vec3 Waist{0, 0.95f, 0};
 
     template <class Passes>
-    static bool AllPass(const Hits& hits, std::size_t count, Passes passes) {
-        const auto harmless = [&](const engine::Hit& hit) { return passes(*hit.collider); };
-        return count < hits.size() && std::ranges::all_of(std::span(hits).first(count), harmless);
+    static auto Harmless(Passes& passes) {
+        return [&](const engine::Hit& hit) { return passes(*hit.collider); };
     }
 
     const engine::Physics& physics_;

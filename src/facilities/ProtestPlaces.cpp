@@ -90,11 +90,9 @@ bool FoodProtestPoseOccupied(const WorldSite& site, Vec3 position) {
     std::array<engine::Collider*, 32> found;
     const std::size_t count =
         physics.OverlapCapsule(position + Axis::Up * 0.35f, position + Axis::Up * 1.4f, 0.4f, found);
-    // A full buffer may hide the one that stands there.
-    return count == found.size() ||
-           std::ranges::any_of(std::span(found).first(count), [&](const engine::Collider* collider) {
-               return !site.ground.IsGround(*collider) && collider->WorldBounds().max.y >= position.y + 0.3f;
-           });
+    return engine::Physics::AnyInTheWay(found, count, [&](const engine::Collider* collider) {
+        return !site.ground.IsGround(*collider) && collider->WorldBounds().max.y >= position.y + 0.3f;
+    });
 }
 
 }  // namespace lumora

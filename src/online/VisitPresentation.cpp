@@ -65,14 +65,12 @@ Vec3 VisitPresentation::MultiplayerExitPosition() const {
 
 bool VisitPresentation::MultiplayerExitPathClear(Vec3 from, Vec3 to) {
     const Vec3 start = VisitPosition(from.x, from.z) + Axis::Up * WaistHeight;
-    const Vec3 way = VisitPosition(to.x, to.z) + Axis::Up * WaistHeight - start;
-    if (LengthSquared(way) < 0.01f) return true;
+    const Vec3 end = VisitPosition(to.x, to.z) + Axis::Up * WaistHeight;
+    if (LengthSquared(end - start) < 0.01f) return true;
 
     const auto& physics = world_.Root().GetScene().System<engine::Physics>();
-    const std::size_t count = physics.SphereCast(start, BodyRadius, way, Length(way), pathHits_);
-    return count < pathHits_.size() && std::ranges::all_of(std::span(pathHits_).first(count), [this](const auto& hit) {
-               return Passable(hit.collider->Owner());
-           });
+    return physics.WayClear(start, end, BodyRadius, pathHits_,
+                            [this](const engine::Hit& hit) { return Passable(hit.collider->Owner()); });
 }
 
 bool VisitPresentation::Passable(const Node& obstacle) const {

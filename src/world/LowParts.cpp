@@ -64,8 +64,8 @@ bool Carried(const WorldSite& site, Vec3 top) {
     const auto& physics = site.kit.Root().GetScene().System<engine::Physics>();
     std::array<engine::Hit, 16> hits;
     const std::size_t count = physics.Raycast({top + Axis::Up * ProbeReach, Axis::Down}, 2 * ProbeReach, hits);
-    return std::ranges::any_of(std::span(hits).first(count),
-                               [&](const engine::Hit& hit) { return !site.ground.IsGround(*hit.collider); });
+    return engine::Physics::AnyInTheWay(hits, count,
+                                        [&](const engine::Hit& hit) { return !site.ground.IsGround(*hit.collider); });
 }
 
 float StandingHeight(const WorldSite& site, Vec3 point) {

@@ -79,10 +79,8 @@ bool UrbanSolidOccupation(const WorldSite& site, const DressingFootprint& box, f
     std::array<engine::Collider*, 64> found;
     const auto& physics = site.kit.Root().GetScene().System<engine::Physics>();
     const std::size_t count = physics.OverlapBox(box.center, FromXZ(box.size / 2.f, halfHeight), box.rotation, found);
-    if (count == found.size()) return true;
-
     const float lowestObstacle = site.ground.GroundHeight(box.center) + 0.35f;
-    return std::ranges::any_of(std::span(found).first(count), [&](const engine::Collider* collider) {
+    return engine::Physics::AnyInTheWay(found, count, [&](const engine::Collider* collider) {
         return !site.ground.IsGround(*collider) && !collider->IsUnder(ignore) &&
                !UrbanTransientCollider(site, *collider) && collider->WorldBounds().max.y >= lowestObstacle;
     });

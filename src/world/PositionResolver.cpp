@@ -83,8 +83,7 @@ GroundedPose PositionResolver::VehiclePose(const engine::NodeRef& vehicle, Vec3 
 bool PositionResolver::BoxClear(const VehicleBody& box, const std::function<bool(const Collider&)>& stops) const {
     std::array<Collider*, 96> found;
     const std::size_t count = physics_.OverlapBox(box.center, box.half, box.rotation, found);
-    return count < found.size() && std::ranges::none_of(std::span(found).first(count),
-                                                        [&](const Collider* collider) { return stops(*collider); });
+    return !engine::Physics::AnyInTheWay(found, count, [&](const Collider* collider) { return stops(*collider); });
 }
 
 bool PositionResolver::VehicleHeadingClear(Vec3 position, float heading,
@@ -157,9 +156,9 @@ bool PositionResolver::PlayerPositionClear(Vec3 feet, bool driving) const {
     std::array<Collider*, 64> found;
     const std::size_t count =
         physics_.OverlapCapsule(feet + Axis::Up * radius, feet + Axis::Up * (PlayerHeight - radius), radius, found);
-    return count < found.size() && std::ranges::all_of(std::span(found).first(count), [&](const Collider* collider) {
-               return collider->IsUnder(site_.actors.player) || (driving && collider->IsUnder(site_.actors.van));
-           });
+    return engine::Physics::AllHarmless(found, count, [&](const Collider* collider) {
+        return collider->IsUnder(site_.actors.player) || (driving && collider->IsUnder(site_.actors.van));
+    });
 }
 
 bool PositionResolver::OwnerFits(Vec3 feet, const std::function<bool(const Collider&)>& passes) const {
@@ -169,9 +168,9 @@ bool PositionResolver::OwnerFits(Vec3 feet, const std::function<bool(const Colli
     std::array<Collider*, 64> found;
     const std::size_t count =
         physics_.OverlapCapsule(floor + Axis::Up * radius, floor + Axis::Up * (PlayerHeight - radius), radius, found);
-    return count < found.size() && std::ranges::all_of(std::span(found).first(count), [&](const Collider* collider) {
-               return collider->IsUnder(site_.actors.player) || (passes && passes(*collider));
-           });
+    return engine::Physics::AllHarmless(found, count, [&](const Collider* collider) {
+        return collider->IsUnder(site_.actors.player) || (passes && passes(*collider));
+    });
 }
 
 bool PositionResolver::OwnerPassesStraight(Vec3 from, Vec3 to,
@@ -185,10 +184,10 @@ bool PositionResolver::OwnerPassesStraight(Vec3 from, Vec3 to,
     std::array<engine::Hit, 64> hits;
     const std::size_t count =
         physics_.CapsuleCast(WithY(from, low), WithY(from, high), Core, way / length, length, hits);
-    return count < hits.size() && std::ranges::all_of(std::span(hits).first(count), [&](const engine::Hit& hit) {
-               return hit.distance == 0 || site_.ground.IsGround(*hit.collider) ||
-                      hit.collider->IsUnder(site_.actors.player) || (passes && passes(*hit.collider));
-           });
+    return engine::Physics::AllHarmless(hits, count, [&](const engine::Hit& hit) {
+        return hit.distance == 0 || site_.ground.IsGround(*hit.collider) ||
+               hit.collider->IsUnder(site_.actors.player) || (passes && passes(*hit.collider));
+    });
 }
 
 Vec3 PositionResolver::ResolveVehiclePosition(Vec3 requested, float heading) const {

@@ -174,8 +174,8 @@ bool Stopped(const WorldSite& site, Vec3 point) {
     const auto& physics = site.kit.Root().GetScene().System<engine::Physics>();
     std::array<engine::Collider*, 16> found;
     const std::size_t count = physics.OverlapSphere(point, 0.01f, found);
-    return std::ranges::any_of(std::span(found).first(count),
-                               [&](const engine::Collider* collider) { return !site.ground.IsGround(*collider); });
+    return engine::Physics::AnyInTheWay(
+        found, count, [&](const engine::Collider* collider) { return !site.ground.IsGround(*collider); });
 }
 
 Sequence JudgeUnboundPartsIncrementally(WorldSite& site, std::function<void(engine::MeshRenderer&)> judge) {

@@ -187,14 +187,13 @@ protected:
         const Vec3 there = to + Axis::Up * low;
         const std::size_t count =
             physics.OverlapCapsule(there, there + up, radius + Spare, found, {.layers = engine::AllLayers});
-        if (count == found.size() || !std::ranges::all_of(std::span(found).first(count), harmless)) return false;
+        if (!engine::Physics::AllHarmless(found, count, harmless)) return false;
         const Vec3 start = WithY(from, std::max(from.y, to.y) + body.stepOffset + low), way = Flat(to - from);
         std::array<engine::Hit, 32> hits;
         const std::size_t met =
             physics.CapsuleCast(start, start + up, radius, way, Length(way), hits, {.layers = engine::AllLayers});
-        return met < hits.size() && std::ranges::all_of(std::span(hits).first(met), [&](const engine::Hit& hit) {
-                   return hit.distance == 0 || harmless(hit.collider);
-               });
+        return engine::Physics::AllHarmless(
+            hits, met, [&](const engine::Hit& hit) { return hit.distance == 0 || harmless(hit.collider); });
     }
 
     /// Where the owner is set down in a solid piece: on a grid a quarter of a metre apart over what it covers, a tenth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,8 +40,21 @@ public:
     std::size_t OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::span<Collider*> found,
                            QueryFilter filter = {}) const;
 
+    /// Whether all of the `count` results that a query wrote into `results` are `harmless(result)`. A full buffer
+    /// counts as not, since the query may have missed something.
+    template <class Results, class Harmless>
+    static bool AllHarmless(const Results& results, std::size_t count, Harmless&& harmless) {
+        return count < std::size(results) && std::ranges::all_of(std::span(results).first(count), harmless);
+    }
+
+    /// Whether any of them is `inTheWay(result)`, a full buffer counting as so.
+    template <class Results, class InTheWay>
+    static bool AnyInTheWay(const Results& results, std::size_t count, InTheWay&& inTheWay) {
+        return !AllHarmless(results, count, [&](const auto& result) { return !inTheWay(result); });
+    }
+
     /// Whether all that a ray (`radius` 0) or a sphere meets on its way from one point to the other is `harmless(hit)`.
-    /// The hits go into `hits`; filling it counts as blocked, since the cast may have missed something.
+    /// The hits go into `hits`.
     template <class Harmless>
     bool WayClear(Vec3 from, Vec3 to, float radius, std::span<Hit> hits, Harmless&& harmless,
                   QueryFilter filter = {}) const {
@@ -48,7 +62,7 @@ public:
         const float length = Distance(from, to);
         const std::size_t count = radius > 0 ? SphereCast(from, radius, direction, length, hits, filter)
                                              : Raycast({from, direction}, length, hits, filter);
-        return count < hits.size() && std::ranges::all_of(hits.first(count), harmless);
+        return AllHarmless(hits, count, harmless);
     }
 
     /// How `body` gets out of `obstacle` (of a mesh: out of its deepest triangle); nothing when they lie apart.
