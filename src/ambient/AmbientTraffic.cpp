@@ -315,11 +315,11 @@ bool AmbientTraffic::StepCollides(const AmbientTrafficVehicle& actor) const {
         !(VanWaitsFor(actor) && !InTheVan(actor, actor.nextPosition, actor.nextHeading, -Hair)))
         return true;
     const auto vanInTheWay = [&](Vec3 at) {
-        return PointBlocks(actor, actor.nextPosition, actor.nextHeading, at, 2.8f) &&
+        return PointBlocks(actor, actor.nextPosition, actor.nextHeading, at, DrivenVanRadius) &&
                !VanOutOfTheWay(actor, actor.nextPosition, actor.nextHeading, Vec3(0));
     };
     if (PlayerDriving() ? vanInTheWay(PlayerPosition())
-                        : PointBlocks(actor, actor.nextPosition, actor.nextHeading, PlayerPosition(), 0.65f)) {
+                        : PointBlocks(actor, actor.nextPosition, actor.nextHeading, PlayerPosition(), PersonRadius)) {
         return true;
     }
     if (site_.actors.van && vanInTheWay(site_.actors.van->Position())) return true;

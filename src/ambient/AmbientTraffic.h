@@ -81,6 +81,9 @@ public:
     static constexpr float HiddenRange = 100;
     /// Kept from other cars and the van by a car that appears, and from the van where it is put down (metres).
     static constexpr float SpawnGap = 2;
+    /// How far round its middle a driven van, and a person, stand in a car's way (metres).
+    static constexpr float DrivenVanRadius = 2.8f;
+    static constexpr float PersonRadius = 0.65f;
 
     /// One direction of one street section; its cars keep to the left of the centre line.
     struct Lane {

@@ -9,8 +9,6 @@
 namespace lumora {
 namespace {
 
-constexpr float PersonRadius = 0.65f;
-constexpr float DrivenVanRadius = 2.8f;
 constexpr float ProbeHeight = 1.05f;  // the middle of the physics box above the ground
 constexpr float OwnerLead = 0.65f;    // seconds ahead that the driven van is looked for
 
@@ -82,11 +80,10 @@ bool AmbientTraffic::PhysicsBlocked(const AmbientTrafficVehicle& actor, Vec3 cen
                                     bool pastTheVan) {
     ++lastPhysicsQueries_;
     const std::size_t count = physics_.OverlapBox(center, half, LookRotation(heading, Axis::Up), obstacleBuffer_);
-    if (count == obstacleBuffer_.size()) return true;
     const auto van = [&](const engine::Collider& collider) {
         return pastTheVan && (collider.IsUnder(site_.actors.van) || collider.IsUnder(site_.actors.player));
     };
-    return std::ranges::any_of(std::span(obstacleBuffer_).first(count), [&](const engine::Collider* collider) {
+    return engine::Physics::AnyInTheWay(obstacleBuffer_, count, [&](const engine::Collider* collider) {
         return collider && !collider->IsUnder(actor.Transform) && !IsTrafficCollider(*collider) && !van(*collider);
     });
 }
