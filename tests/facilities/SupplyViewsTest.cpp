@@ -100,14 +100,7 @@ TEST_F(SupplyViewsTest, TheVanStacksParcelsBeforeItsMealsAndOpensForWhoeverWorks
 
 /// What is shown below `top`, in the space of `space`.
 Bounds ShownBounds(const engine::Node& top, const engine::Node& space) {
-    const Mat4 toSpace = glm::inverse(space.WorldMatrix());
-    Bounds shown;
-    top.ForEachBelow<engine::MeshRenderer>(
-        [&](const engine::MeshRenderer& part) {
-            if (part.GetMesh()) shown.Include(part.LocalBounds().Transformed(toSpace * part.Owner().WorldMatrix()));
-        },
-        engine::Search::Active);
-    return shown;
+    return engine::MeshBoundsBelow(top, space, engine::Search::Active);
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {

@@ -32,12 +32,14 @@ Bounds MeshRenderer::LocalBounds() const {
     return mesh_ ? mesh_->LocalBounds() : Bounds{};
 }
 
-Bounds MeshBoundsBelow(const Node& top, const Node& space) {
+Bounds MeshBoundsBelow(const Node& top, const Node& space, Search search) {
     const Mat4 toSpace = glm::inverse(space.WorldMatrix());
     Bounds bounds;
-    top.ForEachBelow<MeshRenderer>([&](const MeshRenderer& part) {
-        if (part.GetMesh()) bounds.Include(part.LocalBounds().Transformed(toSpace * part.Owner().WorldMatrix()));
-    });
+    top.ForEachBelow<MeshRenderer>(
+        [&](const MeshRenderer& part) {
+            if (part.GetMesh()) bounds.Include(part.LocalBounds().Transformed(toSpace * part.Owner().WorldMatrix()));
+        },
+        search);
     return bounds;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace lumora::engine {
 
@@ -74,9 +75,9 @@ private:
     bool forcedOff_ = false;
 };
 
-/// The box around the meshes at rest of every renderer below `top`, `top` included, in the space of `space`. Empty when
-/// there are none.
-Bounds MeshBoundsBelow(const Node& top, const Node& space);
+/// The box around the meshes at rest of every renderer below `top`, `top` included, in the space of `space`; with
+/// `Search::Active`, of those shown only. Empty when there are none.
+Bounds MeshBoundsBelow(const Node& top, const Node& space, Search search = Search::All);
 
 /// Shows a mesh whose vertices follow bones. Its own node's pose does not move them.
 class SkinnedMeshRenderer final : public MeshRenderer {
