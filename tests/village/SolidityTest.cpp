@@ -40,6 +40,14 @@ TEST_F(SolidityTest, EveryPartDrawnInTheWayStopsTheOwnerAndTheVan) {
         if (!way) return;
         ++judged;
         if (!StopsBoth(way->point)) soft.push_back(Where(part.Owner(), way->point));
+        // Band by band: a part held only low would let the owner's head or the van's roof into what it draws higher.
+        for (const Bounds& band : way->bodies) {
+            const Bounds drawn = band.Transformed(part.Owner().WorldMatrix());
+            if (drawn.max.y <= Site().ground.GroundHeight(drawn.Center()) + reach::KneeHeight) continue;  // stood on
+            if (StopsBoth(drawn.Center(), glm::max(drawn.Extents() * 0.8f, Vec3(0.02f)), NoRotation)) continue;
+            soft.push_back(Where(part.Owner(), drawn.Center()) + " higher up");
+            break;
+        }
     });
     // The props are drawn merged; each keeps its place and its body, somewhere within its footprint at the height of
     // what moves: a shelter is open at its middle, under its roof.
@@ -53,6 +61,13 @@ TEST_F(SolidityTest, EveryPartDrawnInTheWayStopsTheOwnerAndTheVan) {
         ++judged;
         if (!StopsBoth(middle, within, prop.footprint.rotation))
             soft.push_back(fmt::format("{} at ({:.2f}, {:.2f})", prop.id, middle.x, middle.z));
+        // And over the owner's head, where what a prop draws stops the van's roof: a banana clump's leaves, a sign.
+        if (top > ground + reach::OverTheOwner + 0.1f) {
+            const Vec3 over = WithY(prop.footprint.center, (ground + reach::OverTheOwner + top) / 2);
+            const Vec3 across = FromXZ(prop.footprint.size * 0.4f, (top - ground - reach::OverTheOwner) / 2 * 0.8f);
+            if (!StopsBoth(over, across, prop.footprint.rotation))
+                soft.push_back(fmt::format("{} at ({:.2f}, {:.2f}) over the owner's head", prop.id, over.x, over.z));
+        }
     }
     EXPECT_GT(judged, 5000);
     EXPECT_THAT(soft, testing::IsEmpty()) << soft.size() << " of " << judged << " parts let the owner and the van in";

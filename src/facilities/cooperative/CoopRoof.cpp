@@ -60,21 +60,12 @@ void CoopRoofBeam(const FacilityParts& roof, std::string_view name, Vec3 from, V
 
 void Canopies(const FacilityParts& roof) {
     roof.Add({
-        // The two canopies are solid, so that the van's camera stays below them.
-        {"Kanopi teduh teras koperasi",
-         {0, 3.23, -8.1},
-         {18.5, 0.13, 2.55},
-         Red,
-         RedMetal | Turned(-4, 0, 0) | Blocking},
+        {"Kanopi teduh teras koperasi", {0, 3.23, -8.1}, {18.5, 0.13, 2.55}, Red, RedMetal | Turned(-4, 0, 0)},
         {"Lis merah kanopi teras koperasi", {0, 3.12, -9.34}, {18.55, 0.21, 0.12}, Red},
         {"Lis putih kanopi teras koperasi", {0, 3.055, -9.408}, {18.55, 0.045, 0.028}, White},
         {"Bilahan plafon teras koperasi", {0, 3.115, -8.04}, {6, 0.04, 1.68}, "B99573", Planks | PairX(5.2)},
         {"Lampu teras koperasi", {0, 3.065, -8.04}, {1.2, 0.045, 0.14}, Cream, PairX(4.6)},
-        {"Kanopi bongkar barang koperasi",
-         {0, 3.94, 7.95},
-         {5.5, 0.12, 2.3},
-         Red,
-         RedMetal | Turned(5, 0, 0) | Blocking},
+        {"Kanopi bongkar barang koperasi", {0, 3.94, 7.95}, {5.5, 0.12, 2.3}, Red, RedMetal | Turned(5, 0, 0)},
         {"Lis kanopi bongkar koperasi", {0, 3.83, 9.08}, {5.53, 0.14, 0.08}, Red},
     });
     for (const float x : {-8.2f, 8.2f}) {
