@@ -293,13 +293,16 @@ TEST_P(DrawnInTheVanTest, NothingIsDrawnInsideTheVan) {
     EXPECT_EQ(Report(carsInside), "");
 }
 
-std::string DrivesName(const testing::TestParamInfo<Drives>& drives) {
+std::string DrivesName(const Drives& drives) {
     using enum Drives::Way;
-    const Drives::Way way = drives.param.way;
-    return std::string(way == FromTheRoad     ? "FromTheRoadIntoEveryLot"
-                       : way == AlongTheLawns ? "AlongTheLawnsBesideEveryLot"
-                                              : "AtEveryPieceOfFurniture") +
-           (drives.param.backing ? "Backing" : "Forward");
+    return std::string(drives.way == FromTheRoad     ? "FromTheRoadIntoEveryLot"
+                       : drives.way == AlongTheLawns ? "AlongTheLawnsBesideEveryLot"
+                                                     : "AtEveryPieceOfFurniture") +
+           (drives.backing ? "Backing" : "Forward");
+}
+
+void PrintTo(const Drives& drives, std::ostream* out) {
+    *out << DrivesName(drives);
 }
 
 // Straight and at full lock either way, each.
@@ -308,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Drives{Drives::Way::FromTheRoad, false}, Drives{Drives::Way::FromTheRoad, true},
                     Drives{Drives::Way::AlongTheLawns, false}, Drives{Drives::Way::AlongTheLawns, true},
                     Drives{Drives::Way::AtTheFurniture, false}, Drives{Drives::Way::AtTheFurniture, true}),
-    DrivesName);
+    [](const testing::TestParamInfo<Drives>& drives) { return DrivesName(drives.param); });
 
 }  // namespace
 }  // namespace lumora

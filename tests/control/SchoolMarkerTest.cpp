@@ -24,7 +24,15 @@ using engine::Key;
 
 /// From wherever the guidance says a school is reached, the school's disc or its board must be in sight, on foot and in
 /// the van. The picture test below shows the disc by day and by night.
-class SchoolMarkerTest : public testing::TestWithParam<Vec2i> {
+struct Window {
+    int width, height;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << "x" << window.height;
+}
+
+class SchoolMarkerTest : public testing::TestWithParam<Window> {
 protected:
     const InteractionPoint& School(int school) const {
         const InteractionPoint* point = play.World().Site().points.Find(fmt::format("school{}", school));
@@ -49,7 +57,9 @@ protected:
         return samples;
     }
 
-    test::TestGame play{[this](engine::ApplicationSettings& settings) { settings.screen.size = GetParam(); }};
+    test::TestGame play{[this](engine::ApplicationSettings& settings) {
+        settings.screen.size = {GetParam().width, GetParam().height};
+    }};
 };
 
 TEST_P(SchoolMarkerTest, FromWhereverTheArrivalIsToldTheSchoolsMarkerIsInSight) {
@@ -124,9 +134,9 @@ TEST_P(SchoolMarkerTest, FromWhereverTheArrivalIsToldTheSchoolsMarkerIsInSight) 
 
 // The HUD and the notice keep their places on the screen's height, whatever its width.
 INSTANTIATE_TEST_SUITE_P(Windows, SchoolMarkerTest,
-                         testing::Values(Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{2560, 1080}),
-                         [](const testing::TestParamInfo<Vec2i>& size) {
-                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         testing::Values(Window{1280, 720}, Window{1920, 1080}, Window{2560, 1080}),
+                         [](const testing::TestParamInfo<Window>& window) {
+                             return testing::PrintToString(window.param);
                          });
 
 TEST(SchoolMarkerPicture, TheDiscStandsOutOfTheStreetByDayAndByNight) {

@@ -130,7 +130,10 @@ TEST_P(SourceState, ListenersPauseHoldsAllButThoseThatIgnoreIt) {
     EXPECT_NEAR(source.TimeSamples(), 4410, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutDevice, SourceState, testing::Values(AudioOutput::Loopback, AudioOutput::None));
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutDevice, SourceState, testing::Values(AudioOutput::Loopback, AudioOutput::None),
+                         [](const testing::TestParamInfo<AudioOutput>& output) {
+                             return output.param == AudioOutput::None ? "None" : "Loopback";
+                         });
 
 TEST(HeardSound, PositionCatchesUpWithADeviceThatPlayedOnDuringAStall) {
     Stage stage;
@@ -141,4 +144,9 @@ TEST(HeardSound, PositionCatchesUpWithADeviceThatPlayedOnDuringAStall) {
 }
 
 }  // namespace
+
+void PrintTo(AudioOutput output, std::ostream* out) {
+    *out << (output == AudioOutput::None ? "no device" : "a loopback device");
+}
+
 }  // namespace lumora::engine
