@@ -55,10 +55,7 @@ Sequence SampleSidewalkRuns(const StreetNetwork& streets, std::vector<Polyline>&
         const SidewalkRoadSampler sampler(road.path);
         for (const float side : {-1.f, 1.f}) {
             for (float distance = 2; distance < sampler.Length - 2; distance += 1) {
-                if (++samples % SamplesPerSlice == 0 || slice.Spent()) {
-                    co_yield Pause::Slice;
-                    slice = TimeSlice();  // each resumption has its own 6 ms
-                }
+                if (++samples % SamplesPerSlice == 0 || slice.Spent()) co_yield Pause::Slice;
                 Vec3 tangent{0};
                 const Vec3 center = sampler.Along(distance, tangent);
                 const Vec3 right = Normalized(Cross(Axis::Up, tangent));

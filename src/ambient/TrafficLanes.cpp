@@ -3,6 +3,7 @@
 #include "ambient/ArcLength.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lumora {
@@ -33,7 +34,7 @@ float CruiseSpeed(float width) {
 
 /// Around a line in the ground plane, grown by `margin`; for skipping lines that are too far apart to matter.
 struct FlatBounds {
-    FlatBounds(const Polyline& line, float margin) {
+    FlatBounds(std::span<const Vec3> line, float margin = 0) {
         for (const Vec3 point : line) {
             min = glm::min(min, Vec2(point.x, point.z));
             max = glm::max(max, Vec2(point.x, point.z));
@@ -139,17 +140,28 @@ void AmbientTraffic::AddRoad(const Polyline& source, float width, float speed) {
 // Junctions
 
 void AmbientTraffic::BuildJunctions() {
-    // Lines further apart than an end's reach can neither cross nor end on each other.
+    // Lines further apart than an end's reach can neither cross nor end on each other, nor can a stretch of one that
+    // lies outside the other's reach cross it.
     std::vector<FlatBounds> reach;
     for (const Lane& lane : lanes_) reach.emplace_back(lane.points, std::sqrt(EndpointReachSquared) / 2);
+    std::vector<std::size_t> nearA, nearB;
+    const auto stretchesMeeting = [](const Polyline& line, const FlatBounds& other, std::vector<std::size_t>& found) {
+        found.clear();
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            const std::array stretch{line[i], line[i + 1]};
+            if (other.Meets(FlatBounds(stretch))) found.push_back(i);
+        }
+    };
     for (std::size_t first = 0; first < lanes_.size(); first += 2) {
         const Polyline& a = lanes_[first].points;
         for (std::size_t second = first + 2; second < lanes_.size(); second += 2) {
             if (!reach[first].Meets(reach[second])) continue;
             const Polyline& b = lanes_[second].points;
-            for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+            stretchesMeeting(a, reach[second], nearA);
+            stretchesMeeting(b, reach[first], nearB);
+            for (const std::size_t i : nearA) {
                 const Vec2 da = XZ(a[i + 1]) - XZ(a[i]);
-                for (std::size_t j = 0; j + 1 < b.size(); ++j) {
+                for (const std::size_t j : nearB) {
                     const Vec2 db = XZ(b[j + 1]) - XZ(b[j]);
                     const float denominator = Cross(da, db);
                     if (std::abs(Dot(Normalized(da), Normalized(db))) > ParallelCrossing ||
@@ -184,15 +196,21 @@ void AmbientTraffic::GroupJunctions() {
         const int to = std::min(junctionGroups_[a], junctionGroups_[b]);
         std::ranges::replace(junctionGroups_, from, to);
     };
-    std::vector<int> near;
+    constexpr float Reach = ApproachReach + GroupSampling;
+    std::vector<int> nearLane, near;
     for (const Lane& lane : lanes_) {
+        // Only the junctions within reach of the lane's bounds can be within reach of a point on it.
+        const FlatBounds around(lane.points, Reach);
+        nearLane.clear();
+        for (std::size_t k = 0; k < junctions_.size(); ++k) {
+            if (around.Contains(junctions_[k])) nearLane.push_back(static_cast<int>(k));
+        }
         for (float along = 0; along <= lane.length + GroupSampling; along += GroupSampling) {
             Vec3 point, heading, center;
             lane.Sample(std::min(along, lane.length), point, heading, center);
             near.clear();
-            for (std::size_t k = 0; k < junctions_.size(); ++k) {
-                if (Within(point, heading, junctions_[k], ApproachReach + GroupSampling, NearReach + GroupSampling))
-                    near.push_back(static_cast<int>(k));
+            for (const int k : nearLane) {
+                if (Within(point, heading, junctions_[k], Reach, NearReach + GroupSampling)) near.push_back(k);
             }
             for (std::size_t i = 1; i < near.size(); ++i) join(near[0], near[i]);
         }

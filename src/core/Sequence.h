@@ -78,18 +78,20 @@ private:
     Coroutine coroutine_;
 };
 
-/// Cuts a heavy loop into slices: `if (slice.Spent()) co_yield Pause::Slice;`
+/// Cuts a heavy loop into slices: `if (slice.Spent()) co_yield Pause::Slice;`. The slice is timed from the start of
+/// the sequence's step it runs in, so that the loops a step runs one after another, each in a sequence of its own,
+/// share that step's time rather than each taking a whole slice.
 class TimeSlice {
 public:
     explicit TimeSlice(double milliseconds = 6) : milliseconds_(milliseconds) {}
 
-    /// True once the slice's time is used up. The next slice is timed from the next call.
-    bool Spent();
+    /// True once the step that runs now has used up the slice's time; outside any step, once the slice has since it
+    /// was made.
+    bool Spent() const;
 
 private:
     double milliseconds_;
-    Stopwatch watch_;
-    bool paused_ = false;
+    Stopwatch made_;
 };
 
 }  // namespace lumora

@@ -161,10 +161,7 @@ Sequence DecorateLandscapeIncrementally(WorldSite& site) {
         const float z = random.Range(-Reach, Reach);
         if (IsForest({x, 0, z})) LandscapeTree(site, {x, 0, z}, random.Range(1.2f, 2.5f), attempt);
         const int done = attempt + 1;
-        if (done < ForestAttempts && (done % AttemptsPerStep == 0 || slice.Spent())) {
-            co_yield Pause::Slice;
-            slice = TimeSlice();  // each resumption has its own 6 ms
-        }
+        if (done < ForestAttempts && (done % AttemptsPerStep == 0 || slice.Spent())) co_yield Pause::Slice;
     }
     for (const Vec2 farm : FarmCenters) {
         for (int field = 0; field < FieldsPerFarm; ++field) {
