@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "control/CameraRig.h"
+#include "control/JumpMotionModel.h"
 #include "control/OwnerOnFoot.h"
 #include "control/VanDriving.h"
 #include "engine/physics/CapsuleMover.h"
@@ -23,6 +24,7 @@
 #include "world/BuildingPlots.h"
 #include "world/LowParts.h"
 #include "world/PositionResolver.h"
+#include "world/Sight.h"
 #include "world/WorldMapNavigation.h"
 #include "world/WorldSectors.h"
 #include "world/WorldSite.h"
@@ -100,6 +102,22 @@ protected:
             }
         }
         return false;
+    }
+
+    /// The nearest thing over `from`, within `reach`, that the eye keeps out of, the owner's own body aside.
+    const engine::Collider* OverheadOf(const engine::Physics& physics, Vec3 from, float reach) const {
+        std::array<engine::Hit, 16> hits;
+        const std::size_t count = physics.Raycast({from, Axis::Up}, reach, hits, SightFilter);
+        const engine::Collider* nearest = nullptr;
+        float distance = reach;
+        for (const engine::Hit& hit : std::span(hits).first(count)) {
+            if (hit.distance > distance || hit.collider->IsUnder(play.World().Player()) ||
+                !KeepsOutTheEye(*hit.collider))
+                continue;
+            nearest = hit.collider;
+            distance = hit.distance;
+        }
+        return nearest;
     }
 
     /// Whether the owner's body stands in something solid, as nothing walked there does.
@@ -409,6 +427,48 @@ TEST_F(EyeClearanceTest, WalkingAlongTheOutsideOfEverySchoolHouseRowAndFacilityK
         }
         if (HasFailure()) break;
     }
+}
+
+TEST_F(EyeClearanceTest, JumpingWhereverTheOwnerStandsUnderSomethingKeepsTheEyeUnderIt) {
+    // Every metre over and round every lot, the kitchen's, the houses', the schools' and the facilities', where
+    // something hangs over the spot within a jump's reach of the eyes: a veranda's ceiling, a roof's edge, eaves, a
+    // canopy, a crown. The owner stands there and rises as a jump lifts him, stopped by what stops him; the eye is
+    // judged at every tenth of a metre of the rise.
+    constexpr float Rise = 0.1f;
+    const float reach = play.World().PlayerEyeHeight() + JumpMotionModel::JumpHeight;
+    engine::Physics& physics = play.App().CurrentScene().System<engine::Physics>();
+    engine::CharacterController& body = play.World().Controller();
+    engine::Node& owner = play.World().Player();
+    Tallies faults;
+    int spots = 0, views = 0;
+    for (const SettlementPlot& plot : play.World().Site().plots.All()) {
+        ShowAround(plot.center);
+        const Vec2 half = plot.footprint / 2.f + 2.f;
+        for (float x = -half.x; x <= half.x; x += 1) {
+            for (float z = -half.y; z <= half.y; z += 1) {
+                const Vec3 spot = plot.center + plot.rotation * Vec3(x, 0, z);
+                const Vec3 feet = WithY(spot, StandingHeight(play.World().Site(), spot));
+                const engine::Collider* over = OverheadOf(physics, feet + Axis::Up * 0.4f, reach);
+                if (!over) continue;
+                owner.SetPosition(feet + Axis::Up * 0.1f);
+                play.Game().Walking().ResetOwnerJump();
+                body.Move(Axis::Down * 0.2f);
+                if (InSomethingSolid() || FlatDistance(owner.Position(), feet) > 0.05f) continue;
+                ++spots;
+                for (float risen = 0; risen <= JumpMotionModel::JumpHeight; risen += Rise) {
+                    play.Game().Cameras().UpdateCamera(Step);
+                    ++views;
+                    Tally(faults, Faults(),
+                          fmt::format("{} at {:.1f} {:.1f}, risen {:.1f} m under {}", plot.name, feet.x, feet.z,
+                                      risen, over->Owner().Name()));
+                    body.Move(Axis::Up * Rise);
+                }
+            }
+        }
+    }
+    std::cout << spots << " spots, " << views << " views\n";
+    EXPECT_GT(spots, 1000);
+    EXPECT_EQ(Report(faults), "") << "over " << spots << " spots";
 }
 
 TEST_F(EyeClearanceTest, OnFootInTheDistrictTownsTheEyeKeepsOutOfWhatIsDrawn) {
