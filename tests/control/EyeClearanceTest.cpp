@@ -459,8 +459,8 @@ TEST_F(EyeClearanceTest, JumpingWhereverTheOwnerStandsUnderSomethingKeepsTheEyeU
                     play.Game().Cameras().UpdateCamera(Step);
                     ++views;
                     Tally(faults, Faults(),
-                          fmt::format("{} at {:.1f} {:.1f}, risen {:.1f} m under {}", plot.name, feet.x, feet.z,
-                                      risen, over->Owner().Name()));
+                          fmt::format("{} at {:.1f} {:.1f}, risen {:.1f} m under {}", plot.name, feet.x, feet.z, risen,
+                                      over->Owner().Name()));
                     body.Move(Axis::Up * Rise);
                 }
             }
