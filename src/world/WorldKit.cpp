@@ -122,6 +122,9 @@ const engine::MaterialPtr& WorldKit::FacilitySignMaterial() {
         const engine::MaterialPtr source = resources_.LoadMaterial("WorldSign");
         facilitySignMaterial_ = source ? source->Copy(name) : engine::MakeTextMaterial(name, nullptr, true);
         facilitySignMaterial_->baseMap = worldFont_->WorldTexture();
+        // Lettering is read from its face. From behind, under a porch or through a gap, it would read mirrored: the
+        // board behind it shows there instead, or nothing where it stands free.
+        facilitySignMaterial_->twoSided = false;
     }
     return facilitySignMaterial_;
 }

@@ -63,5 +63,24 @@ TEST_F(PropsTest, EveryPropStandsUprightWhereItWasPlaced) {
     EXPECT_GT(pieces, 20000);
 }
 
+// The village's lettering, on its signs, boards, gates, porches and placards, is read from its face: seen from behind,
+// from under a porch or through a gap, it would read mirrored, so its back is never drawn. Labels drawn over all else
+// always face the camera and are not asked.
+TEST_F(PropsTest, NoLetteringInTheVillageReadsMirroredFromBehind) {
+    int lettering = 0;
+    std::vector<std::string> mirrored;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        const auto* text = node.Get<engine::WorldText>();
+        if (text && text->GetMaterial()->depthTest) {
+            ++lettering;
+            if (text->GetMaterial()->twoSided) mirrored.push_back(Where(node, node.Position()));
+        }
+        for (const auto& child : node.Children()) walk(*child);
+    };
+    walk(Site().kit.Root());
+    EXPECT_THAT(mirrored, testing::IsEmpty()) << "of " << lettering;
+    EXPECT_GT(lettering, 50);
+}
+
 }  // namespace
 }  // namespace lumora
