@@ -110,7 +110,7 @@ TEST_F(VisitHudTest, ThePuzzleTurnsTheTileThatIsClickedAndSendsTheSolutionOnce) 
     }
     ASSERT_TRUE(Puzzle().Submitting) << Puzzle().Active << " " << Puzzle().RetryAvailable << " "
                                      << Puzzle().RemainingSeconds << " " << Puzzle().Message << " "
-                                     << Client().View().Error;
+                                     << Client().View().Error << " notice: " << Notice();
     EXPECT_FALSE(Panel().Tile(0).Interactable());
     EXPECT_EQ(TextOf("Sisa waktu puzzle lokal"), "Validasi…");
     ClickTile(0);
